@@ -1,0 +1,60 @@
+// Key words (PC BIOS scan code * 256 + character code) and the decoder that
+// turns terminal bytes into them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tarn {
+
+namespace key {
+constexpr std::uint16_t kEnter = 0x1C0D;
+constexpr std::uint16_t kBackspace = 0x0E08;
+constexpr std::uint16_t kEsc = 0x011B;
+constexpr std::uint16_t kF1 = 0x3B00;
+constexpr std::uint16_t kF2 = 0x3C00;
+constexpr std::uint16_t kF3 = 0x3D00;
+constexpr std::uint16_t kF4 = 0x3E00;
+constexpr std::uint16_t kF5 = 0x3F00;
+constexpr std::uint16_t kF6 = 0x4000;
+constexpr std::uint16_t kF7 = 0x4100;
+constexpr std::uint16_t kF8 = 0x4200;
+constexpr std::uint16_t kF9 = 0x4300;
+constexpr std::uint16_t kF10 = 0x4400;
+constexpr std::uint16_t kHome = 0x4700;
+constexpr std::uint16_t kUp = 0x4800;
+constexpr std::uint16_t kPgUp = 0x4900;
+constexpr std::uint16_t kLeft = 0x4B00;
+constexpr std::uint16_t kRight = 0x4D00;
+constexpr std::uint16_t kEnd = 0x4F00;
+constexpr std::uint16_t kDown = 0x5000;
+constexpr std::uint16_t kPgDn = 0x5100;
+constexpr std::uint16_t kInsert = 0x5200;
+constexpr std::uint16_t kDelete = 0x5300;
+}  // namespace key
+
+/// Turns a stream of terminal bytes into key words. State is kept across
+/// calls, so a sequence may arrive split over several reads.
+class KeyDecoder {
+ public:
+  /// Decodes `size` bytes, appending every key completed to `keys`.
+  void feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint16_t>& keys);
+  /// End of input: a lone pending ESC becomes the ESC key; an unfinished
+  /// sequence is dropped.
+  void endOfInput(std::vector<std::uint16_t>& keys);
+  /// No further byte came in time: a lone pending ESC becomes the ESC key.
+  /// Anything else pending stays pending.
+  void timeout(std::vector<std::uint16_t>& keys);
+  /// Whether a lone ESC is waiting for a byte that may continue it.
+  bool escapePending() const;
+
+ private:
+  enum class Mode { Ground, Escape, Csi, CsiBracket, Ss3 };
+  Mode mode_ = Mode::Ground;
+  bool lastWasCr_ = false;
+  std::vector<std::uint8_t> params_;
+  std::size_t csiLength_ = 0;
+};
+
+}  // namespace tarn

@@ -1,0 +1,69 @@
+#include "settings/settings.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tarn {
+
+namespace {
+
+void putWord(std::uint8_t* at, std::int16_t value) {
+  auto bits = static_cast<std::uint16_t>(value);
+  at[0] = static_cast<std::uint8_t>(bits & 0xFF);
+  at[1] = static_cast<std::uint8_t>(bits >> 8);
+}
+
+std::int16_t getWord(const std::uint8_t* at) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
+
+}  // namespace
+
+std::array<std::uint8_t, kSettingsBytes> encodeSettings(const Settings& s) {
+  std::array<std::uint8_t, kSettingsBytes> image{};
+  putWord(&image[0], s.lastAppNumber);
+  putWord(&image[2], s.urlWordOption);
+  putWord(&image[4], s.siteSearchOption);
+  putWord(&image[6], s.appendOption);
+  std::copy(s.counterDigits.begin(), s.counterDigits.end(), image.begin() + 8);
+  putWord(&image[12], s.counterDigitsMinusOne);
+  putWord(&image[14], s.compressOption);
+  putWord(&image[16], s.urlType);
+  return image;
+}
+
+Settings decodeSettings(std::span<const std::uint8_t> bytes) {
+  std::array<std::uint8_t, kSettingsBytes> image = encodeSettings(Settings{});
+  std::copy_n(bytes.begin(), std::min(bytes.size(), kSettingsBytes), image.begin());
+  Settings s;
+  s.lastAppNumber = getWord(&image[0]);
+  s.urlWordOption = getWord(&image[2]);
+  s.siteSearchOption = getWord(&image[4]);
+  s.appendOption = getWord(&image[6]);
+  std::copy_n(image.begin() + 8, 4, s.counterDigits.begin());
+  s.counterDigitsMinusOne = getWord(&image[12]);
+  s.compressOption = getWord(&image[14]);
+  s.urlType = getWord(&image[16]);
+  return s;
+}
+
+void loadSettings(ProgramState& state) {
+  FoundFile found = state.files.find(kSettingsFileName);
+  if (found.status != FsStatus::Ok) return;
+  if (!state.files.writable(found.path)) return;
+  std::vector<std::uint8_t> bytes;
+  // A read that fails part-way keeps what came before the failure; a failed
+  // open reads nothing, which decodes as the defaults.
+  state.files.read(found.path, kSettingsBytes, bytes);
+  state.settings = decodeSettings(bytes);
+}
+
+void saveSettings(ProgramState& state) {
+  FoundFile found = state.files.find(kSettingsFileName);
+  if (found.status == FsStatus::Failed) return;
+  std::string path = found.status == FsStatus::Ok ? found.path : kSettingsFileName;
+  auto image = encodeSettings(state.settings);
+  state.files.replace(path, image);
+}
+
+}  // namespace tarn

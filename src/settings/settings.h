@@ -1,0 +1,35 @@
+// The settings file tarn.cfg: eighteen bytes, eight little-endian fields,
+// read once at start-up and written once at the end of an extraction run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "shell/state.h"
+
+namespace tarn {
+
+constexpr const char* kSettingsFileName = "tarn.cfg";
+constexpr std::size_t kSettingsBytes = 18;
+
+/// The file image of `settings`: lastAppNumber, urlWordOption,
+/// siteSearchOption, appendOption, counterDigits, counterDigitsMinusOne,
+/// compressOption, urlType, words low byte first.
+std::array<std::uint8_t, kSettingsBytes> encodeSettings(const Settings& settings);
+
+/// The settings that `bytes` hold. Bytes past 18 are ignored; bytes that a
+/// short file lacks are taken from the image of the start-up defaults.
+/// Values are taken as they are, none brought into range.
+Settings decodeSettings(std::span<const std::uint8_t> bytes);
+
+/// Reads tarn.cfg into state.settings. A file that is missing, cannot be
+/// found, or cannot be opened for writing leaves the settings as they are;
+/// a read that fails part-way counts as the file ending there. Silent.
+void loadSettings(ProgramState& state);
+
+/// Writes state.settings to tarn.cfg, replacing it whole. Every failure is
+/// silent and leaves the old file as it was.
+void saveSettings(ProgramState& state);
+
+}  // namespace tarn

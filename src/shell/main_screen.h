@@ -1,0 +1,22 @@
+// The main screen: the settings on show, the option keys, the typed name,
+// and the hand-over to a run.
+#pragma once
+
+#include "shell/endings.h"
+#include "shell/state.h"
+
+namespace tarn {
+
+/// Clears the screen and draws it from the current settings; the write
+/// position and the cursor end at row 13, column 19.
+void drawMainScreen(ProgramState& state);
+
+/// Takes keys until one ends the program or hands over to a run; returns
+/// the ending of that run.
+Ending runKeyLoop(ProgramState& state);
+
+/// Blanks rows 12 and 13 in columns 0 to 33 and shows "* * * SORTING * * *"
+/// on row 14; the write position is left at row 15, column 0.
+void showSortingStatus(ProgramState& state);
+
+}  // namespace tarn

@@ -1,0 +1,104 @@
+#include "support/memory_file_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarn::test {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return s;
+}
+
+/// Resolves "." and ".." textually; enough for the names tests use.
+std::string normal(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") parts.pop_back();
+      else parts.push_back(part);
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string joined;
+  for (const auto& p : parts) joined += (joined.empty() ? "" : "/") + p;
+  return joined;
+}
+
+}  // namespace
+
+void MemoryFileSystem::put(const std::string& path, std::string_view bytes, bool writable) {
+  files_[path] = File{{bytes.begin(), bytes.end()}, writable, true};
+}
+
+std::string MemoryFileSystem::text(const std::string& path) const {
+  const auto& bytes = files_.at(path).bytes;
+  return {bytes.begin(), bytes.end()};
+}
+
+bool MemoryFileSystem::failsNow() { return ++operations_ == failAt_; }
+
+FoundFile MemoryFileSystem::find(const std::string& name) {
+  if (failsNow()) return {FsStatus::Failed, "", 0};
+  if (auto it = files_.find(name); it != files_.end())
+    return {FsStatus::Ok, name, it->second.bytes.size()};
+  std::string folder = folderOf(name);
+  std::string wanted = lower(name.substr(folder.size()));
+  for (const auto& [path, file] : files_) {  // std::map: byte order
+    if (folderOf(path) == folder && lower(path.substr(folder.size())) == wanted)
+      return {FsStatus::Ok, path, file.bytes.size()};
+  }
+  return {FsStatus::NotFound, "", 0};
+}
+
+FsStatus MemoryFileSystem::read(const std::string& path, std::size_t limit,
+                                std::vector<std::uint8_t>& out) {
+  out.clear();
+  auto it = files_.find(path);
+  bool fails = failsNow();
+  if (it == files_.end() || !it->second.readable) return FsStatus::Failed;
+  const auto& bytes = it->second.bytes;
+  if (fails) {
+    out.assign(bytes.begin(), bytes.begin() + std::min({partialRead_, bytes.size(), limit}));
+    return FsStatus::Failed;
+  }
+  out.assign(bytes.begin(), bytes.begin() + std::min(limit, bytes.size()));
+  return FsStatus::Ok;
+}
+
+bool MemoryFileSystem::writable(const std::string& path) {
+  if (failsNow()) return false;
+  auto it = files_.find(path);
+  return it != files_.end() && it->second.writable;
+}
+
+FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std::uint8_t> data) {
+  replaced_.push_back(path);
+  if (failsNow()) return FsStatus::Failed;
+  auto it = files_.find(path);
+  if (it != files_.end() && !it->second.writable) return FsStatus::Failed;
+  if (folders_.count(path)) return FsStatus::Failed;
+  files_[path].bytes.assign(data.begin(), data.end());
+  return FsStatus::Ok;
+}
+
+bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
+  if (failsNow()) return false;
+  return lower(normal(a)) == lower(normal(b));
+}
+
+}  // namespace tarn::test

@@ -1,0 +1,58 @@
+// An in-memory stand-in for the disk that can fail any chosen operation.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "files/file_system.h"
+
+namespace tarn::test {
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  struct File {
+    std::vector<std::uint8_t> bytes;
+    bool writable = true;
+    bool readable = true;
+  };
+
+  /// Adds or overwrites a regular file.
+  void put(const std::string& path, std::string_view bytes, bool writable = true);
+  /// Makes `path` a folder: find never reports it.
+  void addFolder(const std::string& path) { folders_.insert(path); }
+  /// The file's bytes as a string; throws when there is no such file.
+  std::string text(const std::string& path) const;
+  bool exists(const std::string& path) const { return files_.count(path) != 0; }
+  File& file(const std::string& path) { return files_.at(path); }
+  const std::map<std::string, File>& files() const { return files_; }
+
+  /// Makes operation number `n` (counted from 1 over every call) fail; 0 for none.
+  void failOperation(int n) { failAt_ = n; }
+  /// Operations made so far.
+  int operations() const { return operations_; }
+  /// A read that fails delivers this many bytes first.
+  void setPartialRead(std::size_t bytes) { partialRead_ = bytes; }
+  /// Every path that replace was asked for, in order, successful or not.
+  const std::vector<std::string>& replaced() const { return replaced_; }
+
+  FoundFile find(const std::string& name) override;
+  FsStatus read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) override;
+  bool writable(const std::string& path) override;
+  FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
+  bool samePlace(const std::string& a, const std::string& b) override;
+
+ private:
+  /// Counts the operation; true when it is the one that must fail.
+  bool failsNow();
+
+  std::map<std::string, File> files_;
+  std::set<std::string> folders_;
+  std::vector<std::string> replaced_;
+  int operations_ = 0;
+  int failAt_ = 0;
+  std::size_t partialRead_ = 0;
+};
+
+}  // namespace tarn::test
