@@ -1,8 +1,226 @@
 #include "shell/main_screen.h"
 
 #include <string>
+#include <string_view>
+
+#include "console/keys.h"
+#include "extract/extraction.h"
+#include "pages/link_list.h"
+#include "pages/site_search.h"
 
 namespace tarn {
+
+namespace {
+
+constexpr int kNameRow = 13;
+constexpr int kNameCol = 19;
+constexpr int kMaxNameLength = 12;
+constexpr std::int16_t kKeyLimit = 9000;
+
+constexpr std::string_view kBanner[] = {
+    "TARN Vs 1.5   Brackenfold",
+    "Turns the links of your web pages into",
+    "ready-made HTML: sorted link lists and",
+    "a JavaScript 'Site Search' page.",
+    "Run it in the folder of your site: links collect in TARNAPP.HTL,",
+    "and F10 builds TARN.HTM from them.",
+    "",
+};
+
+constexpr std::string_view kUrlTypeAtStart[] = {
+    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
+    "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
+    "<a href='http:// no Link Exchange"};
+
+constexpr std::string_view kUrlTypeAfterF9[] = {
+    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
+    "<a href='http:// + Link Exchange ", "<a href='.STRIP'http://'+no files",
+    "<a href='http:// no Link Exchange"};
+
+constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
+
+std::string_view yesNo(std::int16_t option) { return option == 1 ? "NO " : "YES"; }
+
+/// printText at a place, then a line feed.
+void writeAt(Screen& screen, int row, int col, std::string_view text) {
+  screen.gotoRowCol(row, col);
+  screen.printText(text);
+  screen.newLine();
+}
+
+void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (&texts)[5]) {
+  screen.gotoRowCol(9, 16);
+  if (urlType >= 0 && urlType <= 4) screen.printText(texts[urlType]);
+  screen.newLine();
+}
+
+/// The Last APP value at row 9, column 68, with `blanks` blanks after it.
+void writeLastApp(ProgramState& state, int blanks) {
+  Screen& screen = state.console.screen;
+  screen.gotoRowCol(9, 68);
+  screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
+  screen.printText(std::string(blanks, ' '));
+  screen.newLine();
+}
+
+/// 1 becomes 0 and 0 becomes 1; any other value stays as it is.
+std::int16_t toggled(std::int16_t option) {
+  if (option == 1) return 0;
+  if (option == 0) return 1;
+  return option;
+}
+
+void toggleSiteSearch(ProgramState& state) {
+  Screen& screen = state.console.screen;
+  Settings& s = state.settings;
+  if (s.siteSearchOption == 1) {
+    s.siteSearchOption = 0;
+    writeAt(screen, 10, 35, std::string(20, ' '));
+    s.compressOption = 1;
+  } else if (s.siteSearchOption == 0) {
+    s.siteSearchOption = 1;
+    writeAt(screen, 10, 35, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
+  }
+  writeAt(screen, 11, 52, yesNo(s.siteSearchOption));
+}
+
+void toggleCompress(ProgramState& state) {
+  Screen& screen = state.console.screen;
+  Settings& s = state.settings;
+  writeAt(screen, 10, 35, kCompressLabel);
+  s.compressOption = s.compressOption == 1 ? 0 : 1;
+  writeAt(screen, 10, 52, yesNo(s.compressOption));
+}
+
+void eraseLastCharacter(ProgramState& state) {
+  Screen& screen = state.console.screen;
+  --state.nameLength;
+  writeAt(screen, kNameRow, kNameCol + state.nameLength, " ");
+  screen.setCursor(kNameRow, kNameCol + state.nameLength);
+  state.sourceName[state.nameLength] = 0x0D;
+}
+
+void addCharacter(ProgramState& state, std::uint8_t c) {
+  Screen& screen = state.console.screen;
+  screen.gotoRowCol(kNameRow, kNameCol + state.nameLength);
+  screen.putChar(c);
+  state.sourceName[state.nameLength] = c;
+  ++state.nameLength;
+  screen.setCursor(kNameRow, kNameCol + state.nameLength);
+}
+
+/// Acts on an option key; false when `word` is none that acts now.
+bool optionKey(ProgramState& state, std::uint16_t word) {
+  Settings& s = state.settings;
+  Screen& screen = state.console.screen;
+  switch (word) {
+    case key::kF9:
+      s.urlType = static_cast<std::int16_t>(s.urlType + 1 > 4 ? 0 : s.urlType + 1);
+      writeUrlType(screen, s.urlType, kUrlTypeAfterF9);
+      return true;
+    case key::kUp:
+      if (s.lastAppNumber >= kKeyLimit) return false;
+      ++s.lastAppNumber;
+      writeLastApp(state, 1);
+      return true;
+    case key::kDown:
+      if (s.lastAppNumber <= 0) return false;
+      --s.lastAppNumber;
+      writeLastApp(state, 1);
+      return true;
+    case key::kHome:
+      s.lastAppNumber = 0;
+      writeLastApp(state, 5);
+      return true;
+    case key::kPgUp:
+      if (s.lastAppNumber >= kKeyLimit) return false;
+      s.lastAppNumber = static_cast<std::int16_t>(s.lastAppNumber + 10);
+      writeLastApp(state, 5);
+      return true;
+    case key::kPgDn:
+      if (s.lastAppNumber <= 10) return false;
+      s.lastAppNumber = static_cast<std::int16_t>(s.lastAppNumber - 10);
+      writeLastApp(state, 5);
+      return true;
+    case key::kF1:
+      s.urlWordOption = toggled(s.urlWordOption);
+      writeAt(screen, 11, 28, yesNo(s.urlWordOption));
+      return true;
+    case key::kF3:
+      toggleSiteSearch(state);
+      return true;
+    case key::kF5:
+      s.appendOption = toggled(s.appendOption);
+      writeAt(screen, 11, 70, yesNo(s.appendOption));
+      return true;
+    case key::kF8:
+      if (s.siteSearchOption != 1) return false;
+      toggleCompress(state);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void drawMainScreen(ProgramState& state) {
+  Screen& screen = state.console.screen;
+  const Settings& s = state.settings;
+  screen.clearScreen();
+  for (int row = 0; row < 7; ++row) writeAt(screen, row, 0, kBanner[row]);
+  writeAt(screen, 0, 43, "********************************");
+  writeAt(screen, 1, 43, "* F10 creates 'Site Search' and*");
+  writeAt(screen, 2, 43, "*    HTML documents. (Sorted). *");
+  writeAt(screen, 3, 43, "********************************");
+  writeAt(screen, 7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
+  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  writeAt(screen, 9, 0, "[F9] URL type =");
+  writeUrlType(screen, s.urlType, kUrlTypeAtStart);
+  writeAt(screen, 9, 56, "\x18\x19 Last APP=");
+  writeLastApp(state, 0);
+  writeAt(screen, 10, 35, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
+  writeAt(screen, 11, 0,
+          "URL WORD <B><FONT> etc [F1]:      'Site Search'[F3]:      APPEND[F5]:    ");
+  writeAt(screen, 11, 28, yesNo(s.urlWordOption));
+  writeAt(screen, 11, 52, yesNo(s.siteSearchOption));
+  writeAt(screen, 11, 70, yesNo(s.appendOption));
+  writeAt(screen, kNameRow, 0, "Enter Source Name:");
+  screen.gotoRowCol(kNameRow, kNameCol);
+  screen.setCursor(kNameRow, kNameCol);
+}
+
+Ending runKeyLoop(ProgramState& state) {
+  for (;;) {
+    std::uint16_t word = state.console.pollKey();
+    if ((word & 0xFF) >= 'A' && (word & 0xFF) <= 'Z') word = static_cast<std::uint16_t>(word + 0x20);
+    const std::int16_t siteSearch = state.settings.siteSearchOption;
+    if (word == key::kF10 && (siteSearch == 0 || siteSearch == 1)) {
+      auto ending = siteSearch == 1 ? buildLinkListPage(state) : buildSiteSearchPage(state);
+      if (ending) return *ending;
+      continue;
+    }
+    if (optionKey(state, word)) continue;
+
+    const std::uint8_t c = word & 0xFF;
+    const int n = state.nameLength;
+    if (c == 0x1B) return endTerminatedByUser(state);
+    if (c == 0x08) {
+      if (n > 0) eraseLastCharacter(state);
+    } else if (c == 0x0D) {
+      if (state.sourceName[0] == 0x0D) return endTerminatedByUser(state);
+      if (state.sourceName[0] == ' ' || state.sourceName[0] == '.') continue;
+      if (state.sourceName[n - 1] == 'x') {
+        eraseLastCharacter(state);
+        continue;
+      }
+      state.sourceName[n] = 0;
+      return runExtraction(state);
+    } else if (c >= 0x20 && c <= 0x7A && n < kMaxNameLength) {
+      addCharacter(state, c);
+    }
+  }
+}
 
 void showSortingStatus(ProgramState& state) {
   Screen& screen = state.console.screen;
@@ -14,12 +232,5 @@ void showSortingStatus(ProgramState& state) {
   screen.printText("      * * * SORTING * * *         ");
   screen.newLine();
 }
-
-}  // namespace tarn
-
-namespace tarn {
-
-void drawMainScreen(ProgramState& state) { state.console.screen.clearScreen(); }
-Ending runKeyLoop(ProgramState& state) { return endTerminatedByUser(state); }
 
 }  // namespace tarn

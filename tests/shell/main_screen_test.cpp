@@ -1,0 +1,247 @@
+#include "shell/main_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "settings/settings.h"
+#include "shell/program.h"
+#include "support/rig.h"
+
+namespace tarn {
+namespace {
+
+using test::Rig;
+
+/// The 25 rows of the main screen as drawn with the default settings.
+std::vector<std::string> defaultScreen() {
+  std::vector<std::string> rows(kRows, std::string(kCols, ' '));
+  auto at = [&](int r, int c, const std::string& text) { rows[r].replace(c, text.size(), text); };
+  at(0, 0, "TARN Vs 1.5   Brackenfold");
+  at(1, 0, "Turns the links of your web pages into");
+  at(2, 0, "ready-made HTML: sorted link lists and");
+  at(3, 0, "a JavaScript 'Site Search' page.");
+  at(4, 0, "Run it in the folder of your site: links collect in TARNAPP.HTL,");
+  at(5, 0, "and F10 builds TARN.HTM from them.");
+  at(0, 43, "********************************");
+  at(1, 43, "* F10 creates 'Site Search' and*");
+  at(2, 43, "*    HTML documents. (Sorted). *");
+  at(3, 43, "********************************");
+  at(7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
+  at(8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  at(9, 0, "[F9] URL type = <a href='http:// no Link Exchange");
+  at(9, 56, "\x18\x19 Last APP=1");
+  at(10, 35, "F8=Compress HTM?:NO ");
+  at(11, 0, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES");
+  at(13, 0, "Enter Source Name:");
+  return rows;
+}
+
+TEST(MainScreen, DrawnCellByCellWithCursorInNameField) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  auto expected = defaultScreen();
+  for (int r = 0; r < kRows; ++r) {
+    EXPECT_EQ(rig.screen().rowText(r), expected[r]) << "row " << r;
+    for (int c = 0; c < kCols; ++c) ASSERT_EQ(rig.screen().cell(r, c).attr, 0x07);
+  }
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(rig.screen().cell(r, 42).ch, ' ') << "banner row " << r;
+  EXPECT_EQ(rig.screen().writeRow(), 13);
+  EXPECT_EQ(rig.screen().writeCol(), 19);
+  EXPECT_EQ(rig.screen().cursorRow(), 13);
+  EXPECT_EQ(rig.screen().cursorCol(), 19);
+}
+
+TEST(MainScreen, EscAtStartEndsOnRow15WithCursorOnRow20AndSavesNothing) {
+  Rig rig;
+  rig.terminal.press({key::kF1, key::kUp, key::kF5, key::kEsc});
+  EXPECT_EQ(runProgram(rig.state), Ending{0});
+  EXPECT_EQ(rig.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: NO");
+  EXPECT_EQ(rig.row(14), "Terminated by User.  No action taken");
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+  EXPECT_EQ(rig.screen().cursorCol(), 0);
+  EXPECT_TRUE(rig.files.replaced().empty());
+
+  Rig plain;
+  plain.terminal.press({key::kEsc});
+  runProgram(plain.state);
+  EXPECT_EQ(plain.row(15), "Terminated by User.  No action taken");
+}
+
+struct KeyCase {
+  const char* name;
+  std::vector<std::uint16_t> keys;
+  std::int16_t startLastApp;
+  int messageRow;  // two rows below where the keys left the write position
+  int row, col;    // a place whose text the keys wrote
+  std::string text;
+};
+
+class OptionKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(OptionKeys, WriteTheirFieldAndLeaveTheWritePosition) {
+  const KeyCase& k = GetParam();
+  Rig rig;
+  rig.state.settings.lastAppNumber = k.startLastApp;
+  drawMainScreen(rig.state);
+  for (auto w : k.keys) rig.terminal.press({w});
+  EXPECT_EQ(runKeyLoop(rig.state), Ending{0});
+  EXPECT_EQ(rig.screen().rowText(k.row).substr(k.col, k.text.size()), k.text);
+  EXPECT_EQ(rig.screen().rowText(k.messageRow).substr(0, 10), "Terminated");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionKeys,
+    testing::Values(
+        KeyCase{"F9", {key::kF9}, 0, 12, 9, 16, "<a href='file, mailto: etc..ONLY!"},
+        KeyCase{"F9x3", {key::kF9, key::kF9, key::kF9}, 0, 12, 9, 16, "<a href='http:// + Link Exchange "},
+        KeyCase{"Up", {key::kUp}, 0, 12, 9, 68, "2 "},
+        KeyCase{"UpShortens", {key::kUp}, 8, 12, 9, 67, "=10  "},
+        KeyCase{"DownAtOne", {key::kDown}, 0, 15, 9, 68, "1 "},
+        KeyCase{"UpAtLimit", {key::kUp}, 9000, 15, 9, 68, "9001"},
+        KeyCase{"PgUpAtLimit", {key::kPgUp}, 9000, 15, 9, 68, "9001"},
+        KeyCase{"HomeBlanks", {key::kHome}, 1233, 12, 9, 67, "=1     "},
+        KeyCase{"HomePgUpUp", {key::kHome, key::kPgUp, key::kUp}, 40, 12, 9, 68, "12    "},
+        KeyCase{"PgDnAt11", {key::kPgDn}, 10, 15, 9, 68, "11"},
+        KeyCase{"PgDnAt12", {key::kPgDn}, 11, 12, 9, 68, "2     "},
+        KeyCase{"F1", {key::kF1}, 0, 14, 11, 28, "YES"},
+        KeyCase{"F1Twice", {key::kF1, key::kF1}, 0, 14, 11, 28, "NO "},
+        KeyCase{"F5", {key::kF5}, 0, 14, 11, 70, "NO "},
+        KeyCase{"F3HidesF8", {key::kF3}, 0, 14, 10, 35, std::string(20, ' ')},
+        KeyCase{"F3Site", {key::kF3}, 0, 14, 11, 52, "YES"},
+        KeyCase{"F8", {key::kF8}, 0, 13, 10, 35, "F8=Compress HTM?:YES"},
+        KeyCase{"F8F3F3", {key::kF8, key::kF3, key::kF3}, 0, 14, 10, 35, "F8=Compress HTM?:NO "},
+        KeyCase{"F3F8Ignored", {key::kF3, key::kF8}, 0, 14, 10, 35, std::string(20, ' ')},
+        KeyCase{"UnknownKey", {key::kF2, key::kEnd, 0x7B}, 0, 15, 13, 19, "  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainScreen, OptionKeysChangeSettingsInMemory) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  rig.terminal.press({key::kF8, key::kF3, key::kF9, key::kF1, key::kF5, key::kPgUp, key::kUp});
+  runKeyLoop(rig.state);
+  const Settings& s = rig.state.settings;
+  EXPECT_EQ(s.compressOption, 1);  // Site Search YES forces Compress NO
+  EXPECT_EQ(s.siteSearchOption, 0);
+  EXPECT_EQ(s.urlType, 0);
+  EXPECT_EQ(s.urlWordOption, 0);
+  EXPECT_EQ(s.appendOption, 1);
+  EXPECT_EQ(s.lastAppNumber, 11);
+}
+
+TEST(MainScreen, F9RunsThroughAllFiveTypes) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  for (int i = 0; i < 5; ++i) rig.terminal.press({key::kF9});
+  runKeyLoop(rig.state);
+  EXPECT_EQ(rig.state.settings.urlType, 4);
+  EXPECT_EQ(rig.screen().rowText(9).substr(16, 33), "<a href='http:// no Link Exchange");
+}
+
+struct NameCase {
+  const char* name;
+  std::string typed;  // '\b' is Backspace, '\r' Enter
+  std::string field;  // what row 13 shows from column 19
+  std::string stored;
+  int messageRow;
+};
+
+class NameTyping : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameTyping, ShowsAndStoresTheName) {
+  const NameCase& n = GetParam();
+  Rig rig;
+  drawMainScreen(rig.state);
+  for (char c : n.typed)
+    rig.terminal.press({c == '\b' ? key::kBackspace : c == '\r' ? key::kEnter : static_cast<std::uint16_t>(static_cast<std::uint8_t>(c))});
+  EXPECT_EQ(runKeyLoop(rig.state), Ending{0});
+  const std::string row = rig.screen().rowText(13);
+  EXPECT_EQ(row.substr(0, 19), "Enter Source Name: ");
+  EXPECT_EQ(row.substr(19), n.field + std::string(kCols - 19 - n.field.size(), ' '));
+  EXPECT_EQ(rig.state.typedName(), n.stored);
+  EXPECT_EQ(rig.state.sourceName[n.stored.size()], 0x0D);
+  EXPECT_EQ(rig.screen().rowText(n.messageRow).substr(0, 10), "Terminated");
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NameTyping,
+    testing::Values(NameCase{"Shifted", "INDEX.HTM", "index.htm", "index.htm", 15},
+                    NameCase{"ThirteenthIgnored", "abcdefghijklm", "abcdefghijkl", "abcdefghijkl", 15},
+                    NameCase{"Backspace", "ab\b", "a", "a", 16},
+                    NameCase{"BackspaceOnEmpty", "\b\b", "", "", 15},
+                    NameCase{"EnterOnEmpty", "\r", "", "", 15},
+                    NameCase{"LeadingBlankIgnoresEnter", " a\r", " a", " a", 15},
+                    NameCase{"LeadingDotIgnoresEnter", ".a\r", ".a", ".a", 15},
+                    NameCase{"TrailingXErased", "page.htx\r", "page.ht", "page.ht", 16},
+                    NameCase{"OutOfRangeCharacters", "a{~\x7f\x01", "a", "a", 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainScreen, EnterHandsOnTheNameClosedByNul) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  rig.terminal.type("page.htx");
+  rig.terminal.press({key::kEnter, key::kEnter});
+  runKeyLoop(rig.state);
+  EXPECT_EQ(rig.state.nameLength, 7);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(rig.state.sourceName.data()), 8),
+            std::string("page.ht\0", 8));
+}
+
+TEST(MainScreen, DamagedSettingsShowYesAndStayPut) {
+  Rig rig;
+  Settings damaged;
+  damaged.urlWordOption = 3;
+  damaged.siteSearchOption = 5;
+  damaged.appendOption = -1;
+  damaged.compressOption = 7;
+  damaged.urlType = 9;
+  auto image = encodeSettings(damaged);
+  rig.files.put("tarn.cfg", std::string(image.begin(), image.end()));
+  rig.terminal.press({key::kF1, key::kF5, key::kF3, key::kF10, key::kF8});
+  EXPECT_EQ(runProgram(rig.state), Ending{0});
+  EXPECT_EQ(rig.screen().rowText(9).substr(0, 56), "[F9] URL type =" + std::string(41, ' '));
+  EXPECT_EQ(rig.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: YES");
+  EXPECT_EQ(rig.row(10).substr(35), "F8=Compress HTM?:YES");
+  const Settings& s = rig.state.settings;
+  EXPECT_EQ(s.urlWordOption, 3);
+  EXPECT_EQ(s.siteSearchOption, 5);
+  EXPECT_EQ(s.appendOption, -1);
+  EXPECT_EQ(s.compressOption, 7);  // F8 acts only with Site Search NO
+  EXPECT_EQ(rig.row(14), "Terminated by User.  No action taken");
+}
+
+TEST(MainScreen, F8SetsDamagedCompressToNoAndF9BringsTypeIntoRange) {
+  Rig rig;
+  rig.state.settings.compressOption = 7;
+  rig.state.settings.urlType = -3;
+  drawMainScreen(rig.state);
+  rig.terminal.press({key::kF8, key::kF9});
+  runKeyLoop(rig.state);
+  EXPECT_EQ(rig.state.settings.compressOption, 1);
+  EXPECT_EQ(rig.state.settings.urlType, -2);
+  EXPECT_EQ(rig.screen().rowText(9).substr(15, 41), std::string(41, ' '));
+}
+
+TEST(MainScreen, EscAfterF8WritesOverTheNameRow) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  rig.terminal.press({key::kF8, key::kEsc});
+  runKeyLoop(rig.state);
+  EXPECT_EQ(rig.row(13), "Terminated by User.  No action taken");
+}
+
+TEST(MainScreen, SortingStatusBlanksRowsTwelveAndThirteen) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  showSortingStatus(rig.state);
+  EXPECT_EQ(rig.screen().rowText(13).substr(0, 34), std::string(34, ' '));
+  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
+  EXPECT_EQ(rig.screen().writeRow(), 15);
+  EXPECT_EQ(rig.screen().writeCol(), 0);
+}
+
+}  // namespace
+}  // namespace tarn
