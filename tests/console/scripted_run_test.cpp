@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "support/run_binary.h"
 
@@ -75,6 +78,15 @@ TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
     EXPECT_EQ(result.out, "") << strsignal(signal);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
   }
+}
+
+TEST(ScriptedRun, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+  Folder folder;
+  // The final screen (over 512 bytes) goes to a file limited to one block.
+  std::string command = "cd '" + folder.path + "' && ulimit -f 1 && '" TARN_BINARY "' < /dev/null > screen.txt";
+  int status = std::system(("sh -c \"" + command + "\"").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(std::filesystem::file_size(folder.path + "/screen.txt"), 512u);
 }
 
 }  // namespace
