@@ -135,16 +135,19 @@ TEST_F(RealReplace, TerminationWaitsUntilTheFileIsWhole) {
     if (child == 0) {
       char go = 1;
       if (::write(ready[1], &go, 1) != 1) ::_exit(2);
-      for (int round = 0;; ++round) replace("tarnapp.htl", round % 2 ? first : second);
+      // Replaces until the signal ends it; running out of rounds is a failure.
+      for (int round = 0; round < 1000; ++round) replace("tarnapp.htl", round % 2 ? first : second);
+      ::_exit(3);
     }
     char go = 0;
-    ASSERT_EQ(::read(ready[0], &go, 1), 1);
+    const bool started = ::read(ready[0], &go, 1) == 1;
     ::usleep(static_cast<useconds_t>(delayMs * 1000));
     ::kill(child, SIGTERM);
     int status = 0;
     ::waitpid(child, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
+    ASSERT_TRUE(started);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     std::string now = fileText("tarnapp.htl");
