@@ -57,6 +57,8 @@ class Pass {
         case Step::carryOn:
           break;
         case Step::textEnded:
+          // The link is still open where the text ends: it is not written,
+          // and nothing is left behind it to scan.
           out_.resize(mark);
           return ExtractOutcome::ok;
         case Step::badCommand:

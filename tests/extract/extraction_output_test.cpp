@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "extract/extraction.h"
 #include "extraction_rig.h"
@@ -101,14 +103,25 @@ TEST(ExtractionOutput, AppendsLinkLinesUnderTheNameFound) {
   EXPECT_EQ(rig.state.settings.lastAppNumber, 0);
 }
 
-TEST(ExtractionOutput, PageWithoutLinksStillAppends) {
-  Rig rig;
-  setOptions(rig, kYes, kYes);
-  rig.files.put("index.htm", "<p>\r\nno links</p>\r\n");
-  enterName(rig, "index.htm");
-  expectCompleted(rig, runExtraction(rig.state));
-  EXPECT_EQ(rig.files.text("tarnapp.htl"), "");
-  EXPECT_EQ(rig.row(15), "File APPENDED to TARNAPP.HTL");
+TEST(ExtractionOutput, PageWithoutLinksStillWritesAndSaves) {
+  struct Case {
+    std::int16_t append;
+    const char* written;
+    const char* message;
+  };
+  const Case cases[] = {{kYes, "tarnapp.htl", "File APPENDED to TARNAPP.HTL"},
+                        {kNo, "index.htl", "     File created is: index.htl"}};
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, kYes, c.append);
+    rig.state.settings.lastAppNumber = 41;
+    rig.files.put("index.htm", "<p>\r\nno links</p>\r\n");
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text(c.written), "") << c.written;
+    EXPECT_NE(rowOf(rig, c.message), -1) << c.written;
+    EXPECT_EQ(rig.state.settings.lastAppNumber, 41);
+  }
 }
 
 TEST(ExtractionOutput, AppendUpTo64k) {
