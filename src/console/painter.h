@@ -16,7 +16,8 @@ constexpr const char* kEnlargeNotice = "TARN needs a terminal of at least 80 x 2
 /// Keeps what the terminal shows and produces the bytes that bring it to a
 /// new screen: only the cells that changed, each as UTF-8, then the
 /// hardware cursor where the screen places it. The screen stands at the
-/// terminal's top left; rows and columns beyond it stay blank.
+/// terminal's top left; rows and columns beyond it stay blank. Every cell
+/// has the one text attribute, shown in the terminal's own colours.
 class Painter {
  public:
   /// The bytes that make the terminal show `screen`. The first paint, and
