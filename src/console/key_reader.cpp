@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace tarn {
@@ -22,7 +23,11 @@ void KeyReader::readMore() {
   ssize_t n = ::read(fd_, bytes, sizeof bytes);
   if (n > 0) {
     decoder_.feed(bytes, static_cast<std::size_t>(n), keys_);
-  } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+  } else if (n < 0 && errno == EAGAIN) {
+    // A descriptor left non-blocking: wait for input instead of spinning.
+    pollfd input{fd_, POLLIN, 0};
+    poll(&input, 1, -1);
+  } else if (n < 0 && errno == EINTR) {
     return;
   } else {
     decoder_.endOfInput(keys_);

@@ -67,6 +67,14 @@ TEST(ScriptedRun, EndOfInputActsAsEsc) {
   EXPECT_EQ(lines(result.out).at(15), "Terminated by User.  No action taken");
 }
 
+TEST(ScriptedRun, TheBellGoesToStandardError) {
+  Folder folder;
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path, "nosuch.htm\r"));
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "\a");
+  EXPECT_EQ(lines(result.out).size(), 25u);
+}
+
 TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     Folder folder;

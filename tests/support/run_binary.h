@@ -39,7 +39,8 @@ struct RunResult {
 /// A child still running after a minute is killed (SIGKILL), so a hanging
 /// program fails its test instead of stopping the whole run. Exit status 126
 /// means the child could not be set up (folder, limit or user), 127 that
-/// the binary could not be started.
+/// the binary could not be started. The calling process ignores SIGPIPE
+/// from then on, so that a child leaving its input unread cannot end it.
 RunResult runBinary(const std::string& binary, const RunOptions& options);
 
 }  // namespace tarn::test
