@@ -87,7 +87,7 @@ class InteractiveRun : public testing::Test {
     folder = mkdtemp(pattern);
     tmux.emplace(folder);
     std::string script = "cd '" + folder + "'; stty -a > before.txt; sh -c 'echo \\$\\$ > pid.txt; exec " TARN_BINARY
-                         "' > out.txt; echo \\$? > status.txt; stty -a > after.txt; exec sleep 600";
+                         "' > out.txt; echo \\$? > status.txt; stty -a > after.tmp; mv after.tmp after.txt; exec sleep 600";
     tmux->run("new-session -d -x 80 -y 25 -s t \"" + script + "\"");
     ASSERT_TRUE(eventually([&] { return tmux->row(0).rfind("TARN Vs 1.5", 0) == 0; })) << tmux->row(0);
   }
@@ -141,7 +141,7 @@ TEST_F(InteractiveRun, CtrlCIsEsc) {
 }
 
 TEST_F(InteractiveRun, SigtermRestoresTheTerminal) {
-  ASSERT_TRUE(eventually([&] { return !file("pid.txt").empty(); }));
+  ASSERT_TRUE(eventually([&] { return file("pid.txt").ends_with("\n"); }));
   kill(std::stoi(file("pid.txt")), SIGTERM);
   expectEndedWithTerminalRestored("143\n");
 }
