@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The manual page renders at 80 columns without a single warning.
+# The manual page renders at 80 columns without a single warning, and its
+# NAME line gives the whatis entry.
 # Usage: manual_page.sh PAGE
 set -uo pipefail
 page=$1
-for tool in man groff; do
+for tool in man groff lexgrog; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -14,3 +15,6 @@ if [[ $status -ne 0 || -n $warnings ]]; then
   echo "$warnings"
   exit 1
 fi
+
+whatis=$(lexgrog "$page") || { echo "lexgrog finds no NAME line: $whatis"; exit 1; }
+[[ $whatis == *'"tarn - '* ]] || { echo "whatis entry: $whatis"; exit 1; }
