@@ -1,3 +1,32 @@
-#include <cstdio>
+// Wires the real console, file system and memory to the program's one run.
+#include <unistd.h>
 
-int main() { return 0; }
+#include "console/interactive_terminal.h"
+#include "console/scripted_terminal.h"
+#include "console/signals.h"
+#include "files/real_file_system.h"
+#include "shell/program.h"
+
+namespace {
+
+int run(tarn::Terminal& terminal) {
+  tarn::Console console(terminal);
+  tarn::RealFileSystem files;
+  tarn::SystemMemory memory;
+  tarn::ProgramState state(console, files, memory);
+  tarn::Ending ending = tarn::runProgram(state);
+  terminal.finish(console.screen, console.screen.everCleared());
+  return ending.exitStatus;
+}
+
+}  // namespace
+
+int main() {
+  tarn::installSignalEndings();
+  if (isatty(STDIN_FILENO)) {
+    tarn::InteractiveTerminal terminal(STDIN_FILENO);
+    return run(terminal);
+  }
+  tarn::ScriptedTerminal terminal(STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+  return run(terminal);
+}

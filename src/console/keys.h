@@ -36,6 +36,14 @@ constexpr std::uint16_t kDelete = 0x5300;
 
 /// Turns a stream of terminal bytes into key words. State is kept across
 /// calls, so a sequence may arrive split over several reads.
+///
+/// CR and LF give Enter, a CR directly followed by LF one Enter only (however
+/// the two arrive); 08h and 7Fh give Backspace; 03h (Ctrl-C) and an ESC that
+/// starts no sequence give ESC. ESC [ and ESC O start the escape sequences of
+/// the function, cursor and editing keys; a complete sequence the program has
+/// no key for is consumed whole and gives nothing, and one cut off by a byte
+/// that cannot continue it is dropped, that byte being decoded afresh. Every
+/// other byte, 80h and up included, is the character key of that code.
 class KeyDecoder {
  public:
   /// Decodes `size` bytes, appending every key completed to `keys`.
@@ -51,9 +59,21 @@ class KeyDecoder {
 
  private:
   enum class Mode { Ground, Escape, Csi, CsiBracket, Ss3 };
+  void ground(std::uint8_t b, std::vector<std::uint16_t>& keys);
+  void escape(std::uint8_t b, std::vector<std::uint16_t>& keys);
+  void csi(std::uint8_t b, std::vector<std::uint16_t>& keys);
+  void csiBracket(std::uint8_t b, std::vector<std::uint16_t>& keys);
+  void ss3(std::uint8_t b, std::vector<std::uint16_t>& keys);
+  /// Leaves a cut-off sequence and decodes `b` as if nothing came before.
+  void restart(std::uint8_t b, std::vector<std::uint16_t>& keys);
+
   Mode mode_ = Mode::Ground;
+  /// The byte before was a CR, so an LF now belongs to its Enter.
   bool lastWasCr_ = false;
-  std::vector<std::uint8_t> params_;
+  /// The bytes of the CSI sequence after ESC [, up to the final byte; only
+  /// the first kCsiKept are kept, a longer one matching no key anyway.
+  static constexpr std::size_t kCsiKept = 32;
+  std::uint8_t params_[kCsiKept] = {};
   std::size_t csiLength_ = 0;
 };
 

@@ -1,0 +1,81 @@
+// The real binary with standard input from a pipe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+
+namespace tarn {
+namespace {
+
+using test::RunOptions;
+using test::runBinary;
+
+RunOptions inFolder(const std::string& folder, const std::string& input) {
+  RunOptions options;
+  options.folder = folder;
+  options.input = input;
+  return options;
+}
+
+/// A fresh empty folder, removed again at the end.
+struct Folder {
+  Folder() {
+    char pattern[] = "/tmp/tarn-scripted-XXXXXX";
+    path = mkdtemp(pattern);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(ScriptedRun, PrintsTheFinalScreenOnlyAtTheEnd) {
+  Folder folder;
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path, "ab\x7f"));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, "");
+  ASSERT_EQ(result.out.back(), '\n');
+  auto screen = lines(result.out);
+  ASSERT_EQ(screen.size(), 25u);
+  EXPECT_EQ(screen[0].rfind("TARN Vs 1.5", 0), 0u);
+  EXPECT_NE(screen[9].find("\u2191\u2193"), std::string::npos) << "arrows as UTF-8";
+  EXPECT_EQ(screen[13], "Enter Source Name: a");
+  EXPECT_NE(std::find(screen.begin(), screen.end(), "Terminated by User.  No action taken"), screen.end());
+  for (const std::string& line : screen) EXPECT_TRUE(line.empty() || line.back() != ' ');
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+TEST(ScriptedRun, EndOfInputActsAsEsc) {
+  Folder folder;
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path, ""));
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(lines(result.out).at(15), "Terminated by User.  No action taken");
+}
+
+TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    Folder folder;
+    RunOptions options = inFolder(folder.path, "a");
+    options.signalOnceRead = signal;
+    auto result = runBinary(TARN_BINARY, options);
+    EXPECT_EQ(result.signal, 0) << strsignal(signal);
+    EXPECT_EQ(result.exitStatus, 128 + signal) << strsignal(signal);
+    EXPECT_EQ(result.out, "") << strsignal(signal);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+  }
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,45 @@
+// Runs a program binary (the real `tarn`, for end-to-end tests) in a folder
+// with given standard input, and collects what it leaves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarn::test {
+
+struct RunOptions {
+  /// The folder the program runs in.
+  std::string folder = ".";
+  /// The bytes of standard input, which is closed once they are written
+  /// (unless signalOnceRead is set).
+  std::string input;
+  /// The child's file-size limit (RLIMIT_FSIZE) in bytes; none when unset.
+  std::optional<std::uint64_t> fileSizeLimit;
+  /// Runs as user and group 65534 with no supplementary groups, from a copy
+  /// of the binary in a fresh folder under /tmp that anyone can read; the
+  /// folder to run in must be open to that user.
+  bool unprivileged = false;
+  /// When not 0: this signal is sent once the child has read every byte of
+  /// `input` (which must not be empty); standard input then stays open
+  /// until the child ends.
+  int signalOnceRead = 0;
+};
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  /// The exit status, or -1 when the child was ended by a signal.
+  int exitStatus = -1;
+  /// The signal that ended the child, or 0.
+  int signal = 0;
+};
+
+/// Runs `binary` without arguments as `options` say and waits for it to end.
+/// A child still running after a minute is killed (SIGKILL), so a hanging
+/// program fails its test instead of stopping the whole run. Exit status 126
+/// means the child could not be set up (folder, limit or user), 127 that
+/// the binary could not be started.
+RunResult runBinary(const std::string& binary, const RunOptions& options);
+
+}  // namespace tarn::test
