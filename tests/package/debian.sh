@@ -50,7 +50,7 @@ row15=$(sed -n 16p "$scratch/screen")
 [[ ! -s $scratch/errors ]] || fail "standard error: $(cat -v "$scratch/errors")"
 [[ -z $(ls -A) ]] || fail "the run left files: $(ls -A)"
 
-version=$("$tarn" --version) || fail "--version ended with status $?"
+version=$("$tarn" --version </dev/null) || fail "--version ended with status $?"
 [[ $version == "tarn 1.5" ]] || fail "--version printed '$version'"
 
 if [[ $failures -ne 0 ]]; then
