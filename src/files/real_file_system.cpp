@@ -1,15 +1,119 @@
 #include "files/real_file_system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "files/path_parts.h"
+#include "files/replace_file.h"
+
 namespace tarn {
 
-FoundFile RealFileSystem::find(const std::string&) { return {}; }
-FsStatus RealFileSystem::read(const std::string&, std::size_t, std::vector<std::uint8_t>&) {
-  return FsStatus::Failed;
+namespace {
+
+/// Bytes asked of the system per read call.
+constexpr std::size_t kReadChunk = 65536;
+
+/// Failures that mean "there is no such file", as opposed to "cannot look".
+bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+
+char foldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return foldAsciiCase(x) == foldAsciiCase(y); });
 }
-bool RealFileSystem::writable(const std::string&) { return false; }
-FsStatus RealFileSystem::replace(const std::string&, std::span<const std::uint8_t>) {
-  return FsStatus::Failed;
+
+/// The folder of `name` to hand to the system: its folder part, or "." for a bare name.
+std::string folderOrCurrent(const std::string& name) {
+  std::string folder = folderPart(name);
+  return folder.empty() ? std::string(".") : folder;
 }
-bool RealFileSystem::samePlace(const std::string&, const std::string&) { return false; }
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+}  // namespace
+
+FoundFile RealFileSystem::find(const std::string& name) {
+  struct stat st {};
+  if (::stat(name.c_str(), &st) == 0) {
+    if (S_ISREG(st.st_mode)) return {FsStatus::Ok, name, static_cast<std::uint64_t>(st.st_size)};
+  } else if (!isAbsence(errno)) {
+    return {FsStatus::Failed, "", 0};
+  }
+
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folderOrCurrent(name).c_str()));
+  if (!dir) return {isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed, "", 0};
+  const std::string folder = folderPart(name);
+  const std::string wanted = lastComponent(name);
+  FoundFile best;
+  std::string bestEntry;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      if (errno != 0) return {FsStatus::Failed, "", 0};
+      break;
+    }
+    std::string_view entryName = entry->d_name;
+    if (!equalIgnoringCase(entryName, wanted)) continue;
+    // Byte order: std::char_traits<char> compares as unsigned char.
+    if (best.status == FsStatus::Ok && entryName >= bestEntry) continue;
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
+      if (isAbsence(errno)) continue;  // a dangling link, or gone meanwhile
+      return {FsStatus::Failed, "", 0};
+    }
+    if (!S_ISREG(st.st_mode)) continue;
+    bestEntry = entryName;
+    best = {FsStatus::Ok, folder + bestEntry, static_cast<std::uint64_t>(st.st_size)};
+  }
+  return best;
+}
+
+FsStatus RealFileSystem::read(const std::string& path, std::size_t limit,
+                              std::vector<std::uint8_t>& out) {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FsStatus::Failed;
+  FsStatus status = FsStatus::Ok;
+  while (out.size() < limit) {
+    const std::size_t before = out.size();
+    const std::size_t chunk = std::min(limit - before, kReadChunk);
+    out.resize(before + chunk);
+    const ssize_t got = ::read(fd, out.data() + before, chunk);
+    out.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) status = FsStatus::Failed;
+    if (got <= 0) break;
+  }
+  ::close(fd);
+  return status;
+}
+
+bool RealFileSystem::writable(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+FsStatus RealFileSystem::replace(const std::string& path, std::span<const std::uint8_t> data) {
+  return replaceFile(path, data) ? FsStatus::Ok : FsStatus::Failed;
+}
+
+bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
+  std::unique_ptr<char, decltype(&std::free)> folderA(::realpath(folderOrCurrent(a).c_str(), nullptr),
+                                                      &std::free);
+  std::unique_ptr<char, decltype(&std::free)> folderB(::realpath(folderOrCurrent(b).c_str(), nullptr),
+                                                      &std::free);
+  return folderA && folderB && std::string_view(folderA.get()) == std::string_view(folderB.get()) &&
+         equalIgnoringCase(lastComponent(a), lastComponent(b));
+}
 
 }  // namespace tarn

@@ -5,6 +5,8 @@
 
 namespace tarn {
 
+/// The FileSystem contract carried out on the machine's own disk. Names are
+/// taken relative to the current folder; letter case is folded for A to Z only.
 class RealFileSystem : public FileSystem {
  public:
   FoundFile find(const std::string& name) override;

@@ -50,10 +50,13 @@ std::string MemoryFileSystem::text(const std::string& path) const {
   return {bytes.begin(), bytes.end()};
 }
 
-bool MemoryFileSystem::failsNow() { return ++operations_ == failAt_; }
+bool MemoryFileSystem::failsNow(const char* kind, const std::string& path) {
+  log_.push_back({kind, path});
+  return ++operations_ == failAt_;
+}
 
 FoundFile MemoryFileSystem::find(const std::string& name) {
-  if (failsNow()) return {FsStatus::Failed, "", 0};
+  if (failsNow("find", name)) return {FsStatus::Failed, "", 0};
   if (auto it = files_.find(name); it != files_.end())
     return {FsStatus::Ok, name, it->second.bytes.size()};
   std::string folder = folderOf(name);
@@ -69,7 +72,7 @@ FsStatus MemoryFileSystem::read(const std::string& path, std::size_t limit,
                                 std::vector<std::uint8_t>& out) {
   out.clear();
   auto it = files_.find(path);
-  bool fails = failsNow();
+  bool fails = failsNow("read", path);
   if (it == files_.end() || !it->second.readable) return FsStatus::Failed;
   const auto& bytes = it->second.bytes;
   if (fails) {
@@ -81,14 +84,14 @@ FsStatus MemoryFileSystem::read(const std::string& path, std::size_t limit,
 }
 
 bool MemoryFileSystem::writable(const std::string& path) {
-  if (failsNow()) return false;
+  if (failsNow("writable", path)) return false;
   auto it = files_.find(path);
   return it != files_.end() && it->second.writable;
 }
 
 FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std::uint8_t> data) {
   replaced_.push_back(path);
-  if (failsNow()) return FsStatus::Failed;
+  if (failsNow("replace", path)) return FsStatus::Failed;
   auto it = files_.find(path);
   if (it != files_.end() && !it->second.writable) return FsStatus::Failed;
   if (folders_.count(path)) return FsStatus::Failed;
@@ -97,7 +100,7 @@ FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std:
 }
 
 bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
-  if (failsNow()) return false;
+  if (failsNow("samePlace", a)) return false;
   return lower(normal(a)) == lower(normal(b));
 }
 

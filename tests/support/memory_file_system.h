@@ -37,6 +37,13 @@ class MemoryFileSystem : public FileSystem {
   /// Every path that replace was asked for, in order, successful or not.
   const std::vector<std::string>& replaced() const { return replaced_; }
 
+  struct Operation {
+    std::string kind;  ///< "find", "read", "writable", "replace" or "samePlace"
+    std::string path;  ///< the name or path it was asked for
+  };
+  /// Every operation made so far, in order: operation n is log()[n - 1].
+  const std::vector<Operation>& log() const { return log_; }
+
   FoundFile find(const std::string& name) override;
   FsStatus read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) override;
   bool writable(const std::string& path) override;
@@ -44,12 +51,13 @@ class MemoryFileSystem : public FileSystem {
   bool samePlace(const std::string& a, const std::string& b) override;
 
  private:
-  /// Counts the operation; true when it is the one that must fail.
-  bool failsNow();
+  /// Logs the operation; true when it is the one that must fail.
+  bool failsNow(const char* kind, const std::string& path);
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
   std::vector<std::string> replaced_;
+  std::vector<Operation> log_;
   int operations_ = 0;
   int failAt_ = 0;
   std::size_t partialRead_ = 0;

@@ -1,0 +1,218 @@
+#include "extract/link_extractor.h"
+
+#include <string_view>
+
+#include "extract/entry_number.h"
+
+namespace tarn {
+
+namespace {
+
+/// How a link is recognised; modes 3 and 4 compare all of it, the others
+/// only up to and including the double quote.
+constexpr std::string_view kLinkStart = "<a href=\"http://";
+/// How a link line begins; mode 4 writes all of it, the others the same
+/// first nine bytes.
+constexpr std::string_view kLineStart = "<A HREF=\"http://";
+constexpr std::size_t kShortStart = 9;
+constexpr std::string_view kEntryNumberEnd = "]=\"";
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+std::uint8_t fold(std::uint8_t byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<std::uint8_t>(byte + 32) : byte;
+}
+
+/// What became of one step of the pass.
+enum class Step { carryOn, textEnded, badCommand, entryNumberTooLarge };
+
+class Pass {
+ public:
+  Pass(std::span<const std::uint8_t> text, Settings& settings, std::vector<std::uint8_t>& out)
+      : text_(text),
+        settings_(settings),
+        out_(out),
+        mode_(settings.urlType >= 0 && settings.urlType <= 4 ? settings.urlType : 1),
+        siteSearch_(isYes(settings.siteSearchOption)),
+        keepTags_(isYes(settings.urlWordOption)) {}
+
+  ExtractOutcome run() {
+    while (pos_ < text_.size()) {
+      if (text_[pos_] != '<') {
+        ++pos_;
+        continue;
+      }
+      if (!matchLinkStart()) continue;
+      std::size_t address = pos_;
+      if (failsSchemeTest(address)) {
+        pos_ = address + 1;
+        continue;
+      }
+      if (isLinkExchange(address)) {
+        std::size_t close = findClosingTag(address);
+        pos_ = close == kNone ? text_.size() : close + 3;
+        continue;
+      }
+      std::size_t mark = out_.size();
+      switch (siteSearch_ ? writeEntry(address) : writeLinkLine(address)) {
+        case Step::carryOn:
+          break;
+        case Step::textEnded:
+          // The link is still open where the text ends: it is not written,
+          // and nothing is left behind it to scan.
+          out_.resize(mark);
+          return ExtractOutcome::ok;
+        case Step::badCommand:
+          return ExtractOutcome::badCommand;
+        case Step::entryNumberTooLarge:
+          return ExtractOutcome::entryNumberTooLarge;
+      }
+    }
+    return ExtractOutcome::ok;
+  }
+
+ private:
+  /// The byte at `i`; past the text, the end-of-text byte.
+  std::uint8_t at(std::size_t i) const { return i < text_.size() ? text_[i] : kEndOfText; }
+
+  /// Compares the link start at the '<' under pos_. On a match pos_ moves to
+  /// the address behind it; otherwise behind the byte that differed.
+  bool matchLinkStart() {
+    std::size_t length = mode_ >= 3 ? kLinkStart.size() : kShortStart;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (pos_ + k >= text_.size()) {
+        pos_ = text_.size();
+        return false;
+      }
+      if (fold(text_[pos_ + k]) != static_cast<std::uint8_t>(kLinkStart[k])) {
+        pos_ += k + 1;
+        return false;
+      }
+    }
+    pos_ += length;
+    return true;
+  }
+
+  /// Mode 0 keeps only addresses that are not http, mode 2 only those that are.
+  bool failsSchemeTest(std::size_t address) const {
+    if (mode_ != 0 && mode_ != 2) return false;
+    bool http = fold(at(address)) == 'h' && at(address + 4) == ':';
+    return http == (mode_ == 0);
+  }
+
+  bool startsWith(std::size_t i, std::string_view word) const {
+    for (std::size_t k = 0; k < word.size(); ++k)
+      if (fold(at(i + k)) != static_cast<std::uint8_t>(word[k])) return false;
+    return true;
+  }
+
+  bool isLinkExchange(std::size_t address) const {
+    bool leaderToo = mode_ == 0 || mode_ >= 3;
+    return startsWith(address, "tracker") || (leaderToo && startsWith(address, "leader"));
+  }
+
+  /// The first `byte` in [from, end), or kNone.
+  std::size_t find(std::uint8_t byte, std::size_t from, std::size_t end) const {
+    for (std::size_t i = from; i < end && i < text_.size(); ++i)
+      if (text_[i] == byte) return i;
+    return kNone;
+  }
+  std::size_t find(std::uint8_t byte, std::size_t from) const {
+    return find(byte, from, text_.size());
+  }
+
+  bool isClosingTag(std::size_t i) const {
+    return at(i) == '<' && at(i + 1) == '/' && fold(at(i + 2)) == 'a';
+  }
+
+  /// The '<' of the next closing tag of a link from `from` on, or kNone.
+  std::size_t findClosingTag(std::size_t from) const {
+    for (std::size_t i = from; i < text_.size(); ++i)
+      if (isClosingTag(i)) return i;
+    return kNone;
+  }
+
+  void write(std::string_view bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void copy(std::size_t from, std::size_t end) {
+    out_.insert(out_.end(), text_.begin() + from, text_.begin() + end);
+  }
+  /// A byte of link text; site-search entries turn double quotes into apostrophes.
+  void writeTextByte(std::uint8_t byte) {
+    out_.push_back(siteSearch_ && byte == '"' ? '\'' : byte);
+  }
+
+  Step writeLinkLine(std::size_t address) {
+    write(mode_ == 4 ? kLineStart : kLineStart.substr(0, kShortStart));
+    std::size_t tagEnd = find('>', address);
+    if (tagEnd == kNone) return Step::textEnded;
+    copy(address, tagEnd + 1);
+    if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;
+    write("</A><BR>\r\n");
+    return Step::carryOn;
+  }
+
+  Step writeEntry(std::size_t address) {
+    settings_.lastAppNumber = static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(settings_.lastAppNumber) + 1);
+    write("urlsArray[");
+    if (!writeEntryNumber(settings_, out_)) return Step::entryNumberTooLarge;
+    write(kEntryNumberEnd);
+    std::size_t quote = find('"', address);
+    if (quote == kNone) return Step::textEnded;
+    copy(address, quote);
+    write("\"\r\n");
+    std::size_t tagEnd = find('>', quote);
+    if (tagEnd == kNone) return Step::textEnded;
+    write("namesArray[");
+    writeEntryNumber(settings_, out_);
+    write(kEntryNumberEnd);
+    if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;
+    if (out_.back() == '"') write("!!");
+    write("\"\r\n");
+    return Step::carryOn;
+  }
+
+  /// Writes the link text from `from` up to the closing tag, behind which
+  /// the scan then resumes.
+  Step writeLinkText(std::size_t from) {
+    std::size_t i = from;
+    while (i < text_.size()) {
+      std::uint8_t byte = text_[i];
+      if (byte != '<') {
+        writeTextByte(byte);
+        ++i;
+      } else if (isClosingTag(i)) {
+        pos_ = i + 3;
+        return Step::carryOn;
+      } else if (keepTags_) {
+        // The '<' and the byte after it (after "</", the byte after that)
+        // go out as they are; the rest of the tag is text like any other.
+        std::size_t length = at(i + 1) == '/' ? 3 : 2;
+        if (i + length > text_.size()) return Step::textEnded;
+        for (std::size_t k = 0; k < length; ++k) writeTextByte(text_[i + k]);
+        i += length;
+      } else {
+        std::size_t tagEnd = find('>', i + 1, i + 1 + kMaxInnerTag);
+        if (tagEnd == kNone) return Step::badCommand;
+        i = tagEnd + 1;
+      }
+    }
+    return Step::textEnded;
+  }
+
+  std::span<const std::uint8_t> text_;
+  Settings& settings_;
+  std::vector<std::uint8_t>& out_;
+  const int mode_;
+  const bool siteSearch_;
+  const bool keepTags_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
+                            std::vector<std::uint8_t>& out) {
+  return Pass(text, settings, out).run();
+}
+
+}  // namespace tarn

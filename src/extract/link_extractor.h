@@ -1,0 +1,45 @@
+// The link extractor: one pass over the joined page text that finds each
+// link (an anchor with a double-quoted href, its text and its closing tag),
+// filters it by the link-type mode and writes the links it keeps as link
+// lines or as numbered site-search entries.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "shell/state.h"
+
+namespace tarn {
+
+enum class ExtractOutcome {
+  ok,
+  /// With URL WORD NO, an inner tag of a link text has no '>' within the
+  /// 1,000 bytes after its '<' (the text may end first).
+  badCommand,
+  /// A site-search entry would need a number of 10000 or more.
+  entryNumberTooLarge,
+};
+
+/// The longest inner tag that URL WORD NO leaves out: its '>' must lie within
+/// this many bytes after its '<'.
+constexpr std::size_t kMaxInnerTag = 1000;
+
+/// Scans `text` once and appends the links it keeps to `out`.
+///
+/// Reads settings.urlType (0 to 4; any other value works as 1),
+/// settings.urlWordOption (YES keeps inner tags in the link text) and
+/// settings.siteSearchOption (YES writes site-search entries, NO link lines).
+/// Each site-search entry first raises settings.lastAppNumber by one and is
+/// numbered with the new value, which also goes into counterDigits and
+/// counterDigitsMinusOne. Link lines leave the settings untouched.
+///
+/// Nothing past the end of `text` is read. A link still open where the text
+/// ends (no closing quote, no '>', no closing tag) is not written, and the
+/// pass ends there; an entry dropped so keeps the number it was given. On
+/// badCommand or entryNumberTooLarge the pass stops at once; `out` and the
+/// settings are then left as the pass had them.
+ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
+                            std::vector<std::uint8_t>& out);
+
+}  // namespace tarn

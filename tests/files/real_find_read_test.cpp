@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/real_file_system.h"
+#include "files/scratch_folder.h"
+
+namespace tarn::test {
+namespace {
+
+class RealFind : public ::testing::Test {
+ protected:
+  ScratchFolder scratch;
+  RealFileSystem files;
+};
+
+TEST_F(RealFind, FollowsTheCaseRule) {
+  writeFile("index.htm", "12345");
+  for (const char* variant : {"INDEX.HTM", "INdex.htm", "Index.htm", "iNDEX.HTM", "index.HTm"})
+    writeFile(variant, "variant");
+  ::mkdir("page.htm", 0755);
+  ::mkdir("PAGE.htm", 0755);
+  writeFile("Page.Htm", "page");
+  ::mkdir("only.dir", 0755);
+  ::symlink("index.htm", "Linked.htm");
+  ::symlink("page.htm", "dirlink.htm");
+  ::symlink("missing.htm", "dangling.htm");
+  writeFile("@.htm", "at");
+  writeFile("\xC9.htm", "e acute");
+  ::mkdir("sub", 0755);
+  writeFile("sub/a.txt", "sub");
+
+  struct Case {
+    const char* name;
+    FsStatus status;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"index.htm", FsStatus::Ok, "index.htm"},          // exact name first
+      {"index.HTm", FsStatus::Ok, "index.HTm"},          // exact, though lower ones exist
+      {"INDEX.htm", FsStatus::Ok, "INDEX.HTM"},          // lowest in byte order
+      {"page.htm", FsStatus::Ok, "Page.Htm"},            // the exact name is a folder
+      {"ONLY.DIR", FsStatus::NotFound, ""},              // folders never count
+      {"linked.HTM", FsStatus::Ok, "Linked.htm"},        // a link to a file counts
+      {"dirlink.htm", FsStatus::NotFound, ""},           // a link to a folder does not
+      {"dangling.htm", FsStatus::NotFound, ""},          // nor a link to nothing
+      {"@.HTM", FsStatus::Ok, "@.htm"},
+      {"`.htm", FsStatus::NotFound, ""},                 // '@' and '`' are no letters
+      {"\xE9.htm", FsStatus::NotFound, ""},              // only A to Z fold
+      {"sub/../sub/A.TXT", FsStatus::Ok, "sub/../sub/a.txt"},  // folder part as given
+      {"missing/a.txt", FsStatus::NotFound, ""},
+      {"index.htm/a.txt", FsStatus::NotFound, ""},       // a file in the folder part
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FoundFile found = files.find(c.name);
+    EXPECT_EQ(found.status, c.status);
+    if (c.status == FsStatus::Ok) {
+      EXPECT_EQ(found.path, c.path);
+    }
+  }
+  EXPECT_EQ(files.find("INDEX.htm").size, 7u);
+  EXPECT_EQ(files.find("linked.htm").size, 5u);  // the size of the file the link leads to
+}
+
+TEST_F(RealFind, ACaseVariantIsFoundByAbsoluteName) {
+  writeFile("Tarn.Cfg", "x");
+  FoundFile found = files.find(scratch.root() + "/TARN.CFG");
+  EXPECT_EQ(found.status, FsStatus::Ok);
+  EXPECT_EQ(found.path, scratch.root() + "/Tarn.Cfg");
+}
+
+TEST_F(RealFind, AFolderThatCannotBeLookedIntoFails) {
+  ::mkdir("locked", 0755);
+  writeFile("locked/index.htm", "locked");
+  ::chmod("locked", 0111);  // may be entered, not listed
+  ::mkdir("dark", 0755);
+  writeFile("dark/index.htm", "dark");
+  ::chmod("dark", 0);  // may be neither
+  int result = asUnprivileged([&] {
+    return (files.find("locked/index.htm").status == FsStatus::Ok ? 0 : 1) |  // no listing needed
+           (files.find("locked/INDEX.HTM").status == FsStatus::Failed ? 0 : 2) |
+           (files.find("dark/index.htm").status == FsStatus::Failed ? 0 : 4) |
+           (files.find("dark/INDEX.HTM").status == FsStatus::Failed ? 0 : 8);
+  });
+  EXPECT_EQ(result, 0);
+}
+
+class RealRead : public ::testing::Test {
+ protected:
+  ScratchFolder scratch;
+  RealFileSystem files;
+};
+
+TEST_F(RealRead, ReadsUpToTheLimitOrTheEnd) {
+  std::string big(200001, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+  writeFile("big.htm", big);
+  writeFile("small.htm", "<A HREF=\"x\">");
+  writeFile("empty.htm", "");
+  ::mkdir("folder.htm", 0755);
+
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    FsStatus status;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"small.htm", 65536, FsStatus::Ok, "<A HREF=\"x\">"},
+      {"small.htm", 5, FsStatus::Ok, "<A HR"},
+      {"big.htm", 150000, FsStatus::Ok, big.substr(0, 150000)},
+      {"big.htm", 1 << 20, FsStatus::Ok, big},
+      {"empty.htm", 18, FsStatus::Ok, ""},
+      {"small.htm", 0, FsStatus::Ok, ""},
+      {"missing.htm", 18, FsStatus::Failed, ""},
+      {"folder.htm", 18, FsStatus::Failed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
+    std::vector<std::uint8_t> out{'o', 'l', 'd'};
+    EXPECT_EQ(files.read(c.name, c.limit, out), c.status);
+    EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes);
+  }
+}
+
+TEST_F(RealRead, AFileThisUserMayNotReadFails) {
+  writeFile("secret.htm", "secret", 0200);
+  int result = asUnprivileged([&] {
+    std::vector<std::uint8_t> out;
+    return files.read("secret.htm", 100, out) == FsStatus::Failed && out.empty() ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0);
+}
+
+}  // namespace
+}  // namespace tarn::test

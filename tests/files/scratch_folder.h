@@ -1,0 +1,110 @@
+// Helpers for tests on the real disk: a fresh folder that is the current
+// folder while a test runs, and child processes that run as another user or
+// under limits the test process itself must not take on.
+#pragma once
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace tarn::test {
+
+/// The user that permission tests run as when the tests run as root.
+constexpr uid_t kUnprivilegedId = 65534;
+
+/// A fresh folder under /tmp, made the current folder for its lifetime, then
+/// removed with everything in it and the old current folder restored. Anyone
+/// may enter it, so that a child running as the unprivileged user can.
+class ScratchFolder {
+ public:
+  ScratchFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = "/tmp/tarn-files-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    root_ = pattern;
+    std::filesystem::permissions(root_, std::filesystem::perms(0755));
+    std::filesystem::current_path(root_);
+  }
+  ~ScratchFolder() {
+    std::filesystem::current_path(previous_);
+    // Folders a test locked must be opened again before they can be emptied.
+    std::error_code ignored;
+    std::filesystem::recursive_directory_iterator it(
+        root_, std::filesystem::directory_options::skip_permission_denied, ignored);
+    for (; it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+      if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory)
+        ::chmod(it->path().c_str(), 0700);
+    }
+    std::filesystem::remove_all(root_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  /// The folder's absolute name, without a trailing '/'.
+  const std::string& root() const { return root_; }
+
+ private:
+  std::filesystem::path previous_;
+  std::string root_;
+};
+
+/// Writes `bytes` to `name` (relative to the current folder) with mode `mode`.
+inline void writeFile(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+  ::chmod(name.c_str(), mode);
+}
+
+/// The bytes of `name`.
+inline std::string fileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Whether `name` exists as anything, a dangling link included.
+inline bool entryExists(const std::string& name) {
+  struct stat st {};
+  return ::lstat(name.c_str(), &st) == 0;
+}
+
+inline mode_t permissionBits(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+/// Runs `body` in a forked child and returns the child's wait status. The
+/// body's result is the exit status; the child never returns into the tests.
+inline int inChild(const std::function<int()>& body) {
+  pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+/// Runs `body` in a child as the unprivileged user when the tests run as root
+/// (for anyone else permissions bind already) and returns its exit status,
+/// or -1 when the child did not exit normally or could not change user.
+inline int asUnprivileged(const std::function<int()>& body) {
+  int status = inChild([&] {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+         ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)) {
+      return 255;
+    }
+    return body();
+  });
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace tarn::test
