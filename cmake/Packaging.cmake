@@ -6,8 +6,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/tarn.1 DESTINATION ${CMAKE_INSTALL_MAND
 
 set(CPACK_PACKAGE_NAME tarn)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "TARN project")
-set(CPACK_PACKAGE_CONTACT "TARN project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turns the links of web pages into ready-made HTML")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "TARN (Brackenfold) is a full-screen 80 x 25 text-mode program that reads a"
