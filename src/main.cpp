@@ -1,10 +1,13 @@
 // Wires the real console, file system and memory to the program's one run.
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "console/interactive_terminal.h"
 #include "console/scripted_terminal.h"
 #include "console/signals.h"
 #include "files/real_file_system.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
 namespace {
@@ -21,7 +24,8 @@ int run(tarn::Terminal& terminal) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (auto status = tarn::handleCommandLine(argc, argv, stdout)) return *status;
   tarn::installSignalEndings();
   if (isatty(STDIN_FILENO)) {
     tarn::InteractiveTerminal terminal(STDIN_FILENO);
