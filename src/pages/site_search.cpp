@@ -58,9 +58,9 @@ std::optional<Entry> readEntry(Bytes text, std::size_t start) {
 
   std::size_t namesStart = addressEnd + 1;
   std::size_t lineFeed = findFrom(text, namesStart, end, kLf);
-  std::size_t quote =
-      findFrom(text, namesStart, std::min(end, namesStart + kQuoteSearchBytes), '"');
-  if (lineFeed == end || quote >= lineFeed) return std::nullopt;
+  std::size_t searchEnd = std::min(end, namesStart + kQuoteSearchBytes);
+  std::size_t quote = findFrom(text, namesStart, searchEnd, '"');
+  if (lineFeed == end || quote == searchEnd || quote >= lineFeed) return std::nullopt;
   if (findFrom(text, namesStart, quote, '=') == quote) return std::nullopt;
 
   std::size_t nameStart = quote + 1;
