@@ -17,21 +17,45 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
 
+// Pieces are often a few bytes long, so plain loops beat library calls here.
 std::size_t findFrom(Bytes text, std::size_t from, std::uint8_t byte) {
-  auto it = std::find(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), byte);
-  return static_cast<std::size_t>(it - text.begin());
+  while (from < text.size() && text[from] != byte) ++from;
+  return std::min(from, text.size());
 }
 
-/// Cuts `text` into pieces and appends one record per piece to `records`:
+/// Writes bytes one piece after another into a buffer sized beforehand.
+class Writer {
+ public:
+  explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+  void put(Bytes bytes) {
+    for (std::uint8_t b : bytes) out_[at_++] = b;
+  }
+  void put(std::uint8_t byte) { out_[at_++] = byte; }
+  std::size_t at() const { return at_; }
+  /// Cuts the buffer to what was written.
+  void finish() { out_.resize(at_); }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+  std::size_t at_ = 0;
+};
+
+/// Cuts `text` into pieces and writes one record per piece into `records`:
 /// the link text (capitalised, or "!!" in front of an empty one), a line
 /// feed, the head, a NUL. Returns the number of records.
 std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::uint8_t>& records) {
+  // Each piece holds a '>' and adds at most "!!", a line feed and a NUL.
+  std::size_t pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '>'));
+  state.ensureCapacity(records, text.size() + 4 * pieces);
+  records.resize(text.size() + 4 * pieces);
+  Writer out(records);
+
   const std::size_t end = text.size();
   std::size_t count = 0;
   std::size_t pieceStart = 0;
-  for (;;) {
+  while (pieceStart < end) {
     std::size_t firstClose = findFrom(text, pieceStart, '>');
-    if (firstClose == end) return count;  // no '>' left: these bytes form no piece
+    if (firstClose == end) break;  // no '>' left: these bytes form no piece
 
     // The head takes every tag that opens directly after its last '>'.
     std::size_t headEnd = firstClose + 1;
@@ -46,41 +70,44 @@ std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::ui
     }
 
     std::size_t lineEnd = findFrom(text, headEnd, kLf);
-    std::size_t textStart = records.size();
-    if (emptyText) appendText(state, records, "!!");
-    appendBytes(state, records, text.subspan(headEnd, lineEnd - headEnd));
-    if (!emptyText) {
-      std::span<std::uint8_t> linkText(records.data() + textStart, records.size() - textStart);
-      auto tag = std::find(linkText.begin(), linkText.end(), '<');
-      capitaliseFirstWord(linkText.first(static_cast<std::size_t>(tag - linkText.begin())));
+    Bytes linkText = text.subspan(headEnd, lineEnd - headEnd);
+    if (emptyText) {
+      out.put('!');
+      out.put('!');
+      out.put(linkText);
+    } else {
+      std::size_t textAt = out.at();
+      out.put(linkText);
+      std::size_t tag = std::min(findFrom(linkText, 0, '<'), linkText.size());
+      capitaliseFirstWord(std::span<std::uint8_t>(records.data() + textAt, tag));
     }
-    const std::uint8_t tail[] = {kLf};
-    appendBytes(state, records, tail);
-    appendBytes(state, records, text.subspan(pieceStart, headEnd - pieceStart));
-    const std::uint8_t nul[] = {0};
-    appendBytes(state, records, nul);
+    out.put(kLf);
+    out.put(text.subspan(pieceStart, headEnd - pieceStart));
+    out.put(0);
     ++count;
-
-    if (lineEnd == end) return count;
     pieceStart = lineEnd + 1;
   }
+  out.finish();
+  return count;
 }
 
 /// Turns each sorted record back into its line: head, link text, line feed.
 std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
   std::vector<std::uint8_t> lines;
   state.ensureCapacity(lines, sorted.size());
+  lines.resize(sorted.size());
+  Writer out(lines);
   std::size_t start = 0;
   while (start < sorted.size()) {
     std::size_t nul = findFrom(sorted, start, 0);
     Bytes record = sorted.subspan(start, nul - start);
     std::size_t lf = findFrom(record, 0, kLf);
-    if (lf < record.size()) appendBytes(state, lines, record.subspan(lf + 1));
-    appendBytes(state, lines, record.first(lf));
-    const std::uint8_t tail[] = {kLf};
-    appendBytes(state, lines, tail);
+    if (lf < record.size()) out.put(record.subspan(lf + 1));
+    out.put(record.first(lf));
+    out.put(kLf);
     start = nul + 1;
   }
+  out.finish();
   return lines;
 }
 
@@ -89,7 +116,6 @@ std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
 std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std::uint8_t> text) {
   state.settings.counterDigitsMinusOne = 0;
   std::vector<std::uint8_t> records;
-  state.ensureCapacity(records, text.size() + text.size() / 2 + 1);
   std::size_t count = makeLinkRecords(state, text, records);
 
   showSortingStatus(state);

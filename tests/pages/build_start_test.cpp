@@ -46,6 +46,19 @@ TEST(CheckBuildStart, ProceedsAtOnceWithoutTarnHtm) {
   EXPECT_EQ(rig.screen().writePosition(), 0);
 }
 
+TEST(CheckBuildStart, LookUpsThatFailNeverCountAsMissing) {
+  Rig appendFails;  // the builder's own look-up then reports it
+  appendFails.files.failOperation(1);
+  EXPECT_EQ(checkBuildStart(appendFails.state), BuildStart::proceed);
+
+  Rig pageFails;  // tarn.htm may be there: ask
+  pageFails.files.put("tarnapp.htl", "");
+  pageFails.files.failOperation(2);
+  pageFails.terminal.type("n");
+  EXPECT_EQ(checkBuildStart(pageFails.state), BuildStart::userTerminated);
+  EXPECT_EQ(pageFails.row(13), "  REPLACE it [Yes or No]");
+}
+
 TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
   const struct {
     std::vector<std::uint16_t> keys;

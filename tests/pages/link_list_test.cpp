@@ -215,6 +215,14 @@ TEST(BuildLinkListPage, EachFailingFileOperationGivesItsMessage) {
   }
 }
 
+TEST(BuildLinkListPage, MemoryRefusedLeavesTarnHtmAlone) {
+  BuildRig rig(kSixLines);
+  rig.memory.refuseFrom(1);
+  EXPECT_THROW(buildLinkListPage(rig.state), OutOfMemory);
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+  EXPECT_TRUE(rig.files.replaced().empty());
+}
+
 TEST(SortLinkLines, HandsTheTextBackForDirectOutput) {
   Rig rig;
   rig.state.directOutputFlag = 1;

@@ -261,6 +261,14 @@ TEST(BuildSiteSearchPage, AnswersOtherThanYesBuildNothing) {
   EXPECT_TRUE(missing.files.replaced().empty());
 }
 
+TEST(BuildSiteSearchPage, MemoryRefusedLeavesTarnHtmAlone) {
+  BuildRig rig(entry(1, "a", "b"));
+  rig.memory.refuseFrom(2);
+  EXPECT_THROW(buildSiteSearchPage(rig.state), OutOfMemory);
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+  EXPECT_TRUE(rig.files.replaced().empty());
+}
+
 TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
   const std::string append = entry(1, "a", "b");
   const std::string built = page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1);
