@@ -114,6 +114,47 @@ void appendEntryLines(ProgramState& state, Bytes record, std::string_view digits
   appendText(state, page, "\r\n");
 }
 
+/// Makes one record per entry in `records` and counts them. No value when
+/// every entry is whole; otherwise the line of the damaged entry's address
+/// line, counted from 1.
+std::optional<std::size_t> makeSiteRecords(ProgramState& state, Bytes text,
+                                           std::vector<std::uint8_t>& records, std::size_t& count) {
+  records.clear();
+  state.ensureCapacity(records, text.size() + text.size() / 4);
+  count = 0;
+  std::size_t line = 1;
+  for (std::size_t at = 0; at < text.size(); line += 2) {
+    std::optional<Entry> entry = readEntry(text, at);
+    if (!entry) return line;
+    appendRecord(state, text, *entry, records);
+    ++count;
+    at = entry->lineFeed + 1;
+  }
+  return std::nullopt;
+}
+
+/// The whole page: head, the entry lines numbered on from lastAppNumber,
+/// the linksize line, tail.
+std::vector<std::uint8_t> generatePage(ProgramState& state, Bytes sorted) {
+  std::vector<std::uint8_t> page;
+  state.ensureCapacity(page, kSearchPageHead.size() + sorted.size() + kSearchPageTail.size() + 64);
+  appendText(state, page, kSearchPageHead);
+  std::string digits = "0";
+  std::vector<std::uint8_t> number;
+  for (std::size_t start = 0; start < sorted.size();) {
+    std::size_t nul = findFrom(sorted, start, sorted.size(), 0);
+    ++state.settings.lastAppNumber;
+    number.clear();
+    writeEntryNumber(state.settings, number);
+    digits.assign(number.begin(), number.end());
+    appendEntryLines(state, sorted.subspan(start, nul - start), digits, page);
+    start = nul + 1;
+  }
+  appendText(state, page, "linksize = " + digits + "\r\n");
+  appendText(state, page, kSearchPageTail);
+  return page;
+}
+
 }  // namespace
 
 std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
@@ -145,18 +186,9 @@ std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
   }
 
   std::vector<std::uint8_t>& records = state.outputBuffer;
-  records.clear();
-  state.ensureCapacity(records, text.size() + text.size() / 4);
   std::size_t count = 0;
-  std::size_t line = 1;
-  for (std::size_t at = 0; at < text.size(); line += 2) {
-    std::optional<Entry> entry = readEntry(text, at);
-    if (!entry)
-      return refuseBuild(state, "TARNAPP.HTL has a damaged entry at line " + std::to_string(line) + ".");
-    appendRecord(state, text, *entry, records);
-    ++count;
-    at = entry->lineFeed + 1;
-  }
+  if (auto line = makeSiteRecords(state, text, records, count))
+    return refuseBuild(state, "TARNAPP.HTL has a damaged entry at line " + std::to_string(*line) + ".");
   for (std::size_t k = 1; k <= count; ++k) {
     if (static_cast<std::uint16_t>(state.settings.lastAppNumber + k) > kMaxEntryNumber)
       return refuseBuild(state, "Entry number passes 9999. Please lower Last APP.");
@@ -164,25 +196,7 @@ std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
 
   showSortingStatus(state);
   state.sortedBuffer = sortRecords(records, count, 0, 4);
-
-  std::vector<std::uint8_t> page;
-  state.ensureCapacity(page, kSearchPageHead.size() + state.sortedBuffer.size() +
-                                 kSearchPageTail.size() + 64);
-  appendText(state, page, kSearchPageHead);
-  std::string digits = "0";
-  Bytes sorted = state.sortedBuffer;
-  for (std::size_t start = 0; start < sorted.size();) {
-    std::size_t nul = findFrom(sorted, start, sorted.size(), 0);
-    ++state.settings.lastAppNumber;
-    std::vector<std::uint8_t> number;
-    writeEntryNumber(state.settings, number);
-    digits.assign(number.begin(), number.end());
-    appendEntryLines(state, sorted.subspan(start, nul - start), digits, page);
-    start = nul + 1;
-  }
-  appendText(state, page, "linksize = " + digits + "\r\n");
-  appendText(state, page, kSearchPageTail);
-
+  std::vector<std::uint8_t> page = generatePage(state, state.sortedBuffer);
   if (auto failed = writePage(state, page)) return failed;
   return finishBuild(state);
 }
