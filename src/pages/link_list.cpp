@@ -20,7 +20,7 @@ constexpr std::uint8_t kCr = 0x0D;
 // Pieces are often a few bytes long, so plain loops beat library calls here.
 std::size_t findFrom(Bytes text, std::size_t from, std::uint8_t byte) {
   while (from < text.size() && text[from] != byte) ++from;
-  return std::min(from, text.size());
+  return from;
 }
 
 /// Writes bytes one piece after another into a buffer sized beforehand.
@@ -78,7 +78,7 @@ std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::ui
     } else {
       std::size_t textAt = out.at();
       out.put(linkText);
-      std::size_t tag = std::min(findFrom(linkText, 0, '<'), linkText.size());
+      std::size_t tag = findFrom(linkText, 0, '<');
       capitaliseFirstWord(std::span<std::uint8_t>(records.data() + textAt, tag));
     }
     out.put(kLf);
@@ -93,9 +93,10 @@ std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::ui
 
 /// Turns each sorted record back into its line: head, link text, line feed.
 std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
+  // Each line takes its record's bytes less the NUL, plus a line feed.
   std::vector<std::uint8_t> lines;
-  state.ensureCapacity(lines, sorted.size());
-  lines.resize(sorted.size());
+  state.ensureCapacity(lines, sorted.size() + 1);
+  lines.resize(sorted.size() + 1);
   Writer out(lines);
   std::size_t start = 0;
   while (start < sorted.size()) {
