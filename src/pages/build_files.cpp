@@ -54,8 +54,7 @@ void appendBytes(ProgramState& state, std::vector<std::uint8_t>& buffer,
 }
 
 void appendText(ProgramState& state, std::vector<std::uint8_t>& buffer, std::string_view text) {
-  appendBytes(state, buffer,
-              {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  appendBytes(state, buffer, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace tarn

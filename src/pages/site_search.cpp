@@ -35,8 +35,9 @@ bool holdsLinkTags(Bytes text) {
   static constexpr std::string_view kPattern = "A HREF";
   for (std::size_t i = 0; i + kPattern.size() < text.size(); ++i) {
     if (text[i] != '<') continue;
-    if (std::equal(kPattern.begin(), kPattern.end(), text.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                   [](char p, std::uint8_t c) { return foldCase(c) == static_cast<std::uint8_t>(p); }))
+    if (std::equal(
+            kPattern.begin(), kPattern.end(), text.begin() + static_cast<std::ptrdiff_t>(i + 1),
+            [](char p, std::uint8_t c) { return foldCase(c) == static_cast<std::uint8_t>(p); }))
       return true;
   }
   return false;
@@ -54,7 +55,8 @@ struct Entry {
 std::optional<Entry> readEntry(Bytes text, std::size_t start) {
   const std::size_t end = text.size();
   std::size_t addressEnd = findFrom(text, start, end, kLf);
-  if (addressEnd == end || findFrom(text, start, addressEnd, ']') == addressEnd) return std::nullopt;
+  if (addressEnd == end || findFrom(text, start, addressEnd, ']') == addressEnd)
+    return std::nullopt;
 
   std::size_t namesStart = addressEnd + 1;
   std::size_t lineFeed = findFrom(text, namesStart, end, kLf);
@@ -77,7 +79,8 @@ std::optional<Entry> readEntry(Bytes text, std::size_t start) {
 
 /// Appends the entry's record: nameText capitalised, a line feed, the entry
 /// through the opening quote, the leading tags with '"' as '\'', a NUL.
-void appendRecord(ProgramState& state, Bytes text, const Entry& e, std::vector<std::uint8_t>& records) {
+void appendRecord(ProgramState& state, Bytes text, const Entry& e,
+                  std::vector<std::uint8_t>& records) {
   std::size_t nameAt = records.size();
   appendBytes(state, records, text.subspan(e.nameStart, e.lineFeed - e.nameStart));
   capitaliseFirstWord(std::span<std::uint8_t>(records).subspan(nameAt));
@@ -188,7 +191,8 @@ std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
   std::vector<std::uint8_t>& records = state.outputBuffer;
   std::size_t count = 0;
   if (auto line = makeSiteRecords(state, text, records, count))
-    return refuseBuild(state, "TARNAPP.HTL has a damaged entry at line " + std::to_string(*line) + ".");
+    return refuseBuild(state,
+                       "TARNAPP.HTL has a damaged entry at line " + std::to_string(*line) + ".");
   for (std::size_t k = 1; k <= count; ++k) {
     if (static_cast<std::uint16_t>(state.settings.lastAppNumber + k) > kMaxEntryNumber)
       return refuseBuild(state, "Entry number passes 9999. Please lower Last APP.");

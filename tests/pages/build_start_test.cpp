@@ -70,7 +70,9 @@ TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
       {{'n'}, BuildStart::userTerminated, 17},
       {{'N'}, BuildStart::userTerminated, 17},
       {{key::kEsc}, BuildStart::userTerminated, 17},
-      {{key::kEnter, ' ', key::kF10, 'x', 0x1579 /* scan code of Y with y */}, BuildStart::proceed, 14},
+      {{key::kEnter, ' ', key::kF10, 'x', 0x1579 /* scan code of Y with y */},
+       BuildStart::proceed,
+       14},
       {{key::kF1, 0x3100 | 'n'}, BuildStart::userTerminated, 17},
   };
   for (const auto& c : cases) {
@@ -90,8 +92,8 @@ TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
     EXPECT_EQ(rig.row(13), "  REPLACE it [Yes or No]");
     EXPECT_EQ(rig.screen().writeRow(), c.writeRow);
     EXPECT_EQ(rig.screen().writeCol(), 0);
-    std::string expectedRow = c.outcome == BuildStart::proceed ? std::string(50, '#')
-                                                               : std::string(49, ' ') + "#";
+    std::string expectedRow =
+        c.outcome == BuildStart::proceed ? std::string(50, '#') : std::string(49, ' ') + "#";
     for (int r = 14; r <= 16; ++r) EXPECT_EQ(rig.row(r), expectedRow) << r;
   }
 }

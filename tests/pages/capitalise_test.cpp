@@ -22,14 +22,14 @@ TEST(CapitaliseFirstWord, OnlyTheFirstWordChanges) {
       {"the weekly post", "The weekly post"},
       {"1ST CHOICE", "1st CHOICE"},
       {"mcDONALD's place", "Mcdonald's place"},
-      {" LEADING blank", " leading blank"},   // any first byte starts the word
+      {" LEADING blank", " leading blank"},  // any first byte starts the word
       {"ABC\r", "Abc\r"},
       {"x", "X"},
       {"", ""},
-      {"\x80" "AB CD", "\x80" "ab CD"},
-      {"ab\x81" "CD", "Ab\x81" "CD"},         // a byte from 80h up ends the word
+      {"\200AB CD", "\200ab CD"},
+      {"ab\201CD", "Ab\201CD"},  // a byte from 80h up ends the word
       {"{AB", "{ab"},
-      {"Z[AB", "Z[AB"},                        // '[' lies between Z and a
+      {"Z[AB", "Z[AB"},  // '[' lies between Z and a
   };
   for (const auto& c : cases) EXPECT_EQ(capitalised(c.in), c.out) << c.in;
 }

@@ -24,9 +24,20 @@ std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens)
 }
 
 TEST(OddText, SiteSearchEndsWithAPageOrARefusal) {
-  const std::vector<std::string> tokens = {
-      "urlsArray[1]=\"a\"\r\n", "namesArray[1]=\"", "\r\n", "\n", "<b>", "<", ">", "\"", "=",
-      "]", "xY", std::string(1, '\0'), "\x1A", "b\"\r\n"};
+  const std::vector<std::string> tokens = {"urlsArray[1]=\"a\"\r\n",
+                                           "namesArray[1]=\"",
+                                           "\r\n",
+                                           "\n",
+                                           "<b>",
+                                           "<",
+                                           ">",
+                                           "\"",
+                                           "=",
+                                           "]",
+                                           "xY",
+                                           std::string(1, '\0'),
+                                           "\x1A",
+                                           "b\"\r\n"};
   std::mt19937 random(7);
   int built = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -46,8 +57,9 @@ TEST(OddText, SiteSearchEndsWithAPageOrARefusal) {
 }
 
 TEST(OddText, LinkListKeepsEveryByteOfItsPieces) {
-  const std::vector<std::string> tokens = {"<A HREF=\"x\">", "</A><BR>", "\r\n", "\n", "<b>", "<",
-                                           ">", "</", "aB", "Zz", std::string(1, '\0')};
+  const std::vector<std::string> tokens = {
+      "<A HREF=\"x\">",    "</A><BR>", "\r\n", "\n", "<b>", "<", ">", "</", "aB", "Zz",
+      std::string(1, '\0')};
   std::mt19937 random(11);
   for (int round = 0; round < 3000; ++round) {
     std::string text = stitch(random, tokens);
@@ -56,9 +68,9 @@ TEST(OddText, LinkListKeepsEveryByteOfItsPieces) {
     // Lines only move and gain "!!" or a last line feed; letters only change case.
     std::string page = rig.files.text("tarn.htm");
     auto count = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
-    for (char c : {'<', '>', '/', '"', '\r', '\0'}) EXPECT_LE(count(page, c), count(text, c)) << text;
-    EXPECT_LE(page.size(), text.size() + 1 + static_cast<std::size_t>(count(page, '!')))
-        << text;
+    for (char c : {'<', '>', '/', '"', '\r', '\0'})
+      EXPECT_LE(count(page, c), count(text, c)) << text;
+    EXPECT_LE(page.size(), text.size() + 1 + static_cast<std::size_t>(count(page, '!'))) << text;
   }
 }
 
