@@ -93,6 +93,16 @@ TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
                  5));
 }
 
+TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
+  // Keys: x"\r\n for the first entry, x"\nu for the second, whose names line
+  // has no CR.
+  BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\r\n"
+                                             "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
+                                             2));
+}
+
 TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
   std::string append, lines;
   for (int i = 0; i < 10; ++i) {
