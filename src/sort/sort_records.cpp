@@ -157,18 +157,20 @@ std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
   for (std::size_t i = n; i-- > 0;) {
+    // `passed` is the node that ends the ranges passed so far: its number
+    // is the count of slots in front of the one taken.
     Index skip = place[i];
-    std::size_t slot = 0;
+    Index* passed = freeTree.get();
     for (std::size_t step = size / 2; step > 0; step /= 2) {
-      Index& node = freeTree[slot + step];
-      if (node <= skip) {
-        skip -= node;
-        slot += step;
+      Index* node = passed + step;
+      if (*node <= skip) {
+        skip -= *node;
+        passed = node;
       } else {
-        --node;
+        --*node;
       }
     }
-    order[slot] = static_cast<Index>(i);
+    order[static_cast<std::size_t>(passed - freeTree.get())] = static_cast<Index>(i);
   }
   return order;
 }
