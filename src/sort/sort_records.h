@@ -20,7 +20,8 @@ namespace tarn {
 /// Records end where the input ends: a last record without its NUL is taken
 /// up to the end of `records` and gets its NUL in the result, and a `count`
 /// beyond the records present sorts those present. Nothing past `records` is
-/// read. Runs in O(n (k + log n)) for n records and a key of k bytes.
+/// read. Runs in O(n (k + log n)) for n records and a key of k bytes; takes
+/// fewer than 2^32 records.
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
                                       std::size_t keyOffset, std::size_t keyLength);
 
@@ -31,6 +32,6 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
 /// order. Each insertion is searched over the records placed so far with lo
 /// and hi starting at 0 and at that number, mid = lo + (hi - lo) / 2, and
 /// the record goes directly in front of the first equal key a probe meets.
-std::vector<std::size_t> insertionOrder(std::span<const std::size_t> keyRanks);
+std::vector<std::uint32_t> insertionOrder(std::span<const std::uint32_t> keyRanks);
 
 }  // namespace tarn

@@ -57,11 +57,14 @@ TEST(SortAgainstOracle, LongRecords) {
   for (int round = 0; round < 20; ++round) expectSameOrder(randomCase(random, 30, 2500));
 }
 
-// Records of 64k of '>' lines: three bytes each, all with one key.
+// Link-list records of lines that hold only '>' all have one key; here each
+// also carries its number behind the key, so that their order shows.
 TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   std::vector<std::uint8_t> records;
-  for (int r = 0; r < 4096; ++r) records.insert(records.end(), {0x0A, '>', 0});
-  EXPECT_EQ(sortRecords(records, 4096, 0, 4), test::walkingSortRecords(records, 4096, 0, 4));
+  for (unsigned r = 0; r < 4096; ++r)
+    records.insert(records.end(), {0x0A, '>', static_cast<std::uint8_t>(1 + r % 255),
+                                   static_cast<std::uint8_t>(1 + r / 255), 0});
+  EXPECT_EQ(sortRecords(records, 4096, 0, 2), test::walkingSortRecords(records, 4096, 0, 2));
 }
 
 TEST(SearchRecords, FollowsItsProbes) {

@@ -136,10 +136,10 @@ TEST(SortRecords, OrdersCountsBeyondSixteenBits) {
 }
 
 TEST(InsertionOrder, TakesRanksAsGiven) {
-  const std::vector<std::size_t> sevenEqual(7, 9);
-  EXPECT_EQ(insertionOrder(sevenEqual), (std::vector<std::size_t>{1, 3, 5, 6, 4, 2, 0}));
-  const std::vector<std::size_t> gapped{40, 0, 40, 7};
-  EXPECT_EQ(insertionOrder(gapped), (std::vector<std::size_t>{1, 3, 2, 0}));
+  const std::vector<std::uint32_t> sevenEqual(7, 9);
+  EXPECT_EQ(insertionOrder(sevenEqual), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
+  const std::vector<std::uint32_t> gapped{40, 0, 40, 7};
+  EXPECT_EQ(insertionOrder(gapped), (std::vector<std::uint32_t>{1, 3, 2, 0}));
   EXPECT_TRUE(insertionOrder({}).empty());
 }
 
