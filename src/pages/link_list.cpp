@@ -26,18 +26,20 @@ std::size_t findFrom(Bytes text, std::size_t from, std::uint8_t byte) {
 /// Writes bytes one piece after another into a buffer sized beforehand.
 class Writer {
  public:
-  explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+  explicit Writer(std::vector<std::uint8_t>& out) : out_(out), next_(out.data()) {}
   void put(Bytes bytes) {
-    for (std::uint8_t b : bytes) out_[at_++] = b;
+    std::uint8_t* to = next_;  // a local pointer: the stores cannot alias it
+    for (std::uint8_t b : bytes) *to++ = b;
+    next_ = to;
   }
-  void put(std::uint8_t byte) { out_[at_++] = byte; }
-  std::size_t at() const { return at_; }
+  void put(std::uint8_t byte) { *next_++ = byte; }
+  std::size_t at() const { return static_cast<std::size_t>(next_ - out_.data()); }
   /// Cuts the buffer to what was written.
-  void finish() { out_.resize(at_); }
+  void finish() { out_.resize(at()); }
 
  private:
   std::vector<std::uint8_t>& out_;
-  std::size_t at_ = 0;
+  std::uint8_t* next_;
 };
 
 /// Cuts `text` into pieces and writes one record per piece into `records`:
