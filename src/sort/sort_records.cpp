@@ -1,10 +1,207 @@
 #include "sort/sort_records.h"
 
-namespace tarn {
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <memory>
+#include <utility>
 
-std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t,
-                                      std::size_t, std::size_t) {
-  return {records.begin(), records.end()};
+// The insertion sort that defines the order probes its binary search against
+// records it finds by walking the buffer. The records placed so far are
+// always in key order, so a probe at rank r meets a smaller key when r is
+// below the number of placed records with smaller keys, an equal one inside
+// the group of the new record's own key, a greater one beyond it. Those two
+// counts come from a Fenwick tree over the distinct keys, which gives each
+// record's insertion place; a second pass, backwards, turns the places into
+// final slots (each record takes the p-th slot that later records left free).
+
+namespace tarn {
+namespace {
+
+using Index = std::uint32_t;
+
+/// Room for `n` values that are all written before they are read.
+std::unique_ptr<Index[]> scratch(std::size_t n) {
+  return std::make_unique_for_overwrite<Index[]>(n);
+}
+
+struct RecordText {
+  std::size_t begin;
+  /// Bytes before the NUL, or before the end of the input.
+  std::size_t length;
+};
+
+std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std::size_t count) {
+  std::vector<RecordText> texts;
+  texts.reserve(std::min(count, records.size()));
+  std::size_t at = 0;
+  while (texts.size() < count && at < records.size()) {
+    std::size_t end = at;
+    while (end < records.size() && records[end] != 0) ++end;
+    texts.push_back({at, end - at});
+    at = end + 1;
+  }
+  return texts;
+}
+
+struct KeyRanks {
+  std::unique_ptr<Index[]> ranks;
+  std::size_t distinct;
+};
+
+/// Each record's key rank. Key bytes that lie past every record are 00h for
+/// all of them and take no part.
+KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
+                  std::size_t keyOffset, std::size_t keyLength) {
+  const std::size_t n = texts.size();
+  std::size_t longest = 0;
+  for (const RecordText& t : texts) longest = std::max(longest, t.length);
+  const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
+
+  auto ranks = scratch(n);
+  std::fill_n(ranks.get(), n, Index{0});
+  if (width == 0 || n < 2) return {std::move(ranks), 1};
+
+  // Least significant byte first, each pass stable, so the order ends up
+  // sorted by the whole key. The keys are gathered side by side, `width`
+  // bytes each, 00h where a key runs past its record. A byte that all keys
+  // share needs no pass, and keys can differ only in the bytes that vary.
+  auto keys = std::make_unique_for_overwrite<std::uint8_t[]>(n * width);
+  auto order = scratch(n);
+  auto spare = scratch(n);
+  for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
+  std::vector<std::size_t> varying;
+  for (std::size_t j = width; j-- > 0;) {
+    std::array<std::size_t, 257> start{};
+    for (std::size_t r = 0; r < n; ++r) {
+      const RecordText& t = texts[r];
+      const std::size_t at = keyOffset + j;
+      const std::uint8_t byte = at < t.length ? records[t.begin + at] : 0;
+      keys[r * width + j] = byte;
+      ++start[byte + 1u];
+    }
+    if (std::find(start.begin(), start.end(), n) != start.end()) continue;
+    varying.push_back(j);
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    for (std::size_t t = 0; t < n; ++t) {
+      const Index r = order[t];
+      spare[start[keys[r * width + j]]++] = r;
+    }
+    order.swap(spare);
+  }
+  if (varying.empty()) return {std::move(ranks), 1};
+
+  Index rank = 0;
+  for (std::size_t t = 1; t < n; ++t) {
+    const std::uint8_t* key = &keys[std::size_t{order[t]} * width];
+    const std::uint8_t* before = &keys[std::size_t{order[t - 1]} * width];
+    for (std::size_t j : varying)
+      if (key[j] != before[j]) {
+        ++rank;
+        break;
+      }
+    ranks[order[t]] = rank;
+  }
+  return {std::move(ranks), std::size_t{rank} + 1};
+}
+
+/// Where the binary search over `placed` sorted records puts a new record
+/// when `smaller` of them have a smaller key and `equal` (at least 1) the
+/// same key: directly in front of the first equal record a probe meets. With
+/// an equal key present the probe never reaches past the last record.
+Index placeAmongEqual(Index placed, Index smaller, Index equal) {
+  Index lo = 0;
+  Index hi = placed;
+  for (;;) {
+    const Index mid = lo + (hi - lo) / 2;
+    if (mid < smaller)
+      lo = mid + 1;
+    else if (mid >= smaller + equal)
+      hi = mid - 1;
+    else
+      return mid;
+  }
+}
+
+/// The input numbers of the records in sorted order; see insertionOrder.
+/// Every rank is below `distinct`.
+std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size_t distinct) {
+  const std::size_t n = keyRanks.size();
+  auto order = scratch(n);
+  if (n == 0) return order;
+
+  // Forward: each record's 0-based place among the records placed before it
+  // and itself. Without an equal key the search ends behind the smaller ones.
+  std::vector<Index> smallerTree(distinct + 1, 0);
+  std::vector<Index> withRank(distinct, 0);
+  auto place = scratch(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Index rank = keyRanks[i];
+    Index smaller = 0;
+    for (std::size_t k = rank; k > 0; k &= k - 1) smaller += smallerTree[k];
+    const Index equal = withRank[rank];
+    place[i] = equal == 0 ? smaller : placeAmongEqual(static_cast<Index>(i), smaller, equal);
+    for (std::size_t k = std::size_t{rank} + 1; k <= distinct; k += k & (~k + 1)) ++smallerTree[k];
+    ++withRank[rank];
+  }
+
+  // Backward: the last record keeps its place; every earlier one takes the
+  // place-th of the slots still free. The tree counts free slots over a
+  // power-of-two range, the slots past n never free; the descent lowers the
+  // count of every node that covers the slot it takes, and never reads the
+  // node of the whole range.
+  const std::size_t size = std::bit_ceil(n);
+  auto freeTree = scratch(size);
+  for (std::size_t k = 1; k < size; ++k) {
+    const std::size_t first = k - (k & (~k + 1));
+    freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
+  }
+  for (std::size_t i = n; i-- > 0;) {
+    // `passed` is the node that ends the ranges passed so far: its number
+    // is the count of slots in front of the one taken.
+    Index skip = place[i];
+    Index* passed = freeTree.get();
+    for (std::size_t step = size / 2; step > 0; step /= 2) {
+      Index* node = passed + step;
+      if (*node <= skip) {
+        skip -= *node;
+        passed = node;
+      } else {
+        --*node;
+      }
+    }
+    order[static_cast<std::size_t>(passed - freeTree.get())] = static_cast<Index>(i);
+  }
+  return order;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> insertionOrder(std::span<const std::uint32_t> keyRanks) {
+  const std::size_t distinct =
+      keyRanks.empty() ? 0 : std::size_t{*std::max_element(keyRanks.begin(), keyRanks.end())} + 1;
+  const auto order = placeRecords(keyRanks, distinct);
+  return {order.get(), order.get() + keyRanks.size()};
+}
+
+std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
+                                      std::size_t keyOffset, std::size_t keyLength) {
+  const std::vector<RecordText> texts = splitRecords(records, count);
+  const std::size_t n = texts.size();
+  const KeyRanks keys = rankKeys(records, texts, keyOffset, keyLength);
+  const auto order = placeRecords({keys.ranks.get(), n}, keys.distinct);
+
+  std::size_t total = 0;
+  for (const RecordText& t : texts) total += t.length + 1;
+  std::vector<std::uint8_t> sorted(total);
+  std::uint8_t* to = sorted.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    const RecordText& t = texts[order[i]];
+    const std::uint8_t* from = records.data() + t.begin;
+    for (std::size_t j = 0; j < t.length; ++j) *to++ = from[j];
+    *to++ = 0;
+  }
+  return sorted;
 }
 
 }  // namespace tarn

@@ -1,0 +1,102 @@
+#include "pages/build_start.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "support/rig.h"
+
+namespace tarn {
+namespace {
+
+using test::Rig;
+
+TEST(CheckBuildStart, NoAppendFileSendsBackToTheKeyLoop) {
+  Rig rig;
+  rig.files.put("tarn.htm", "page");
+  rig.state.settings.lastAppNumber = 41;
+  rig.screen().gotoRowCol(9, 68);
+  rig.screen().printText("1234567");
+
+  EXPECT_EQ(checkBuildStart(rig.state), BuildStart::backToKeyLoop);
+  EXPECT_EQ(rig.row(15), "TARNAPP.HTL (append file) has NOT been CREATED!");
+  EXPECT_EQ(rig.row(16), "You need to create it first !");
+  EXPECT_EQ(rig.row(17), "Then re-start TARN, select Starting Number and continue.");
+  EXPECT_EQ(rig.row(9).substr(68), "42");
+  EXPECT_EQ(rig.row(12), "");  // no question
+  EXPECT_EQ(rig.screen().writeRow(), 10);
+  EXPECT_EQ(rig.screen().writeCol(), 0);
+  EXPECT_EQ(rig.terminal.readsPastEnd, 0);
+}
+
+TEST(CheckBuildStart, AFolderNamedLikeTheAppendFileDoesNotCount) {
+  Rig rig;
+  rig.files.addFolder("tarnapp.htl");
+  EXPECT_EQ(checkBuildStart(rig.state), BuildStart::backToKeyLoop);
+}
+
+TEST(CheckBuildStart, ProceedsAtOnceWithoutTarnHtm) {
+  Rig rig;
+  rig.files.put("TarnApp.HTL", "");
+  EXPECT_EQ(checkBuildStart(rig.state), BuildStart::proceed);
+  for (int r = 0; r < kRows; ++r) EXPECT_EQ(rig.row(r), "") << r;
+  EXPECT_EQ(rig.terminal.readsPastEnd, 0);
+  EXPECT_EQ(rig.screen().writePosition(), 0);
+}
+
+TEST(CheckBuildStart, LookUpsThatFailNeverCountAsMissing) {
+  Rig appendFails;  // the builder's own look-up then reports it
+  appendFails.files.failOperation(1);
+  EXPECT_EQ(checkBuildStart(appendFails.state), BuildStart::proceed);
+
+  Rig pageFails;  // tarn.htm may be there: ask
+  pageFails.files.put("tarnapp.htl", "");
+  pageFails.files.failOperation(2);
+  pageFails.terminal.type("n");
+  EXPECT_EQ(checkBuildStart(pageFails.state), BuildStart::userTerminated);
+  EXPECT_EQ(pageFails.row(13), "  REPLACE it [Yes or No]");
+}
+
+TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
+  const struct {
+    std::vector<std::uint16_t> keys;
+    BuildStart outcome;
+    int writeRow;
+  } cases[] = {
+      {{'y'}, BuildStart::proceed, 14},
+      {{'Y'}, BuildStart::proceed, 14},
+      {{'n'}, BuildStart::userTerminated, 17},
+      {{'N'}, BuildStart::userTerminated, 17},
+      {{key::kEsc}, BuildStart::userTerminated, 17},
+      {{key::kEnter, ' ', key::kF10, 'x', 0x1579 /* scan code of Y with y */},
+       BuildStart::proceed,
+       14},
+      {{key::kF1, 0x3100 | 'n'}, BuildStart::userTerminated, 17},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.files.put("tarnapp.htl", "");
+    rig.files.put("TARN.HTM", "page");
+    for (int r = 14; r <= 16; ++r) {
+      rig.screen().gotoRowCol(r, 0);
+      rig.screen().printText(std::string(50, '#'));
+    }
+    for (std::uint16_t k : c.keys) rig.terminal.press({k});
+
+    EXPECT_EQ(checkBuildStart(rig.state), c.outcome) << c.keys.front();
+    EXPECT_EQ(rig.terminal.keysLeft(), 0u);
+    EXPECT_EQ(rig.terminal.readsPastEnd, 0);
+    EXPECT_EQ(rig.row(12), "  TARN.HTM already esists");
+    EXPECT_EQ(rig.row(13), "  REPLACE it [Yes or No]");
+    EXPECT_EQ(rig.screen().writeRow(), c.writeRow);
+    EXPECT_EQ(rig.screen().writeCol(), 0);
+    std::string expectedRow =
+        c.outcome == BuildStart::proceed ? std::string(50, '#') : std::string(49, ' ') + "#";
+    for (int r = 14; r <= 16; ++r) EXPECT_EQ(rig.row(r), expectedRow) << r;
+  }
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,340 @@
+#include "pages/site_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/build_rig.h"
+#include "pages/page_text.h"
+
+namespace tarn {
+namespace {
+
+using test::BuildRig;
+using test::kOldPage;
+using test::Rig;
+
+/// One entry as an extraction run appends it.
+std::string entry(int n, const std::string& address, const std::string& text) {
+  std::string number = std::to_string(n);
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
+         "\"\r\n";
+}
+
+/// The page for the given entry lines and linksize value.
+std::string page(const std::string& lines, int linksize) {
+  return std::string(kSearchPageHead) + lines + "linksize = " + std::to_string(linksize) + "\r\n" +
+         std::string(kSearchPageTail);
+}
+
+TEST(SearchPageText, HasItsSeventyNineLines) {
+  std::string text = std::string(kSearchPageHead) + std::string(kSearchPageTail);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 79u);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 79);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 79);
+  EXPECT_EQ(std::count(kSearchPageHead.begin(), kSearchPageHead.end(), '\n'), 35);
+  EXPECT_EQ(lines[0], "<HTML>");
+  EXPECT_EQ(lines[20], "}               ");
+  EXPECT_EQ(lines[30], "var linksize=0 ");
+  EXPECT_EQ(lines[34], "var arraycount=0");
+  EXPECT_EQ(lines[35], "// ---end -------");
+  EXPECT_EQ(lines[59], "<B>Search:<br><input type=\"text\" size=25 \" name=\"search\"><br>");
+  EXPECT_TRUE(lines[74].ends_with("<BR>"));
+  EXPECT_NE(lines[74].find("The"), std::string::npos);
+  const std::string& help = lines[75];
+  EXPECT_EQ(help.size(), 500u);
+  EXPECT_TRUE(help.starts_with("Just enter in your search request ('case' type flexible)."));
+  EXPECT_NE(help.find("on a seperate sheet"), std::string::npos);
+  EXPECT_TRUE(help.ends_with("the 'search'(if required)."));
+  EXPECT_EQ(lines[78], "</HTML>");
+  EXPECT_EQ(text.find('\x1A'), std::string::npos);
+}
+
+TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
+  BuildRig rig(entry(7, "zoo.com/", "<B>ZEBRA crossing</B>") + entry(8, "fruit.com/", "apple PIE") +
+               entry(9, "x.com/a", "<FONT COLOR=\"red\"><I>mango</I></FONT>"));
+  rig.state.settings.lastAppNumber = 0;
+
+  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"),
+            page("urlsArray[1]=\"fruit.com/\"\r\nnamesArray[1]=\"Apple PIE\"\r\n"
+                 "urlsArray[2]=\"x.com/a\"\r\n"
+                 "namesArray[2]=\"<FONT COLOR='red'><I>Mango</I></FONT>\"\r\n"
+                 "urlsArray[3]=\"zoo.com/\"\r\nnamesArray[3]=\"<B>Zebra crossing</B>\"\r\n",
+                 3));
+  EXPECT_EQ(rig.state.settings.lastAppNumber, 3);
+  EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
+  EXPECT_EQ(rig.row(9).substr(68), "1");
+  EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
+  EXPECT_EQ(rig.row(15), "It's ready to add to you HTML pages.");
+  EXPECT_EQ(rig.row(17), "Task Completed.......Thank you.");
+  EXPECT_EQ(rig.terminal.bells, 0);
+}
+
+TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
+  BuildRig rig(entry(1, "a", "zoo") + entry(2, "b", "!!") + entry(3, "c", "News today") +
+               entry(4, "d", "9 lives") + entry(5, "e", "NEWS items"));
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"),
+            page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"!!\"\r\n"
+                 "urlsArray[2]=\"d\"\r\nnamesArray[2]=\"9 lives\"\r\n"
+                 "urlsArray[3]=\"e\"\r\nnamesArray[3]=\"News items\"\r\n"
+                 "urlsArray[4]=\"c\"\r\nnamesArray[4]=\"News today\"\r\n"
+                 "urlsArray[5]=\"a\"\r\nnamesArray[5]=\"Zoo\"\r\n",
+                 5));
+}
+
+TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
+  // Keys: x"\r\n for the first entry, x"\nu for the second, whose names line
+  // has no CR.
+  BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\r\n"
+                                             "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
+                                             2));
+}
+
+TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
+  std::string append, lines;
+  for (int i = 0; i < 10; ++i) {
+    std::string text = std::string(1, static_cast<char>('A' + i)) + "-item";
+    append += entry(i + 1, "site.com/" + std::to_string(i), text);
+    lines += "urlsArray[" + std::to_string(50 + i) + "]=\"site.com/" + std::to_string(i) +
+             "\"\r\nnamesArray[" + std::to_string(50 + i) + "]=\"" + text + "\"\r\n";
+  }
+  BuildRig rig(append);
+  rig.state.settings.lastAppNumber = 49;
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"), page(lines, 59));
+  EXPECT_EQ(rig.row(9).substr(68), "50");
+  EXPECT_EQ(rig.state.settings.lastAppNumber, 59);
+  EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 1);
+}
+
+TEST(BuildSiteSearchPage, SmallFixtures) {
+  const struct {
+    const char* name;
+    std::string append;
+    std::string lines;
+    int linksize;
+  } cases[] = {
+      {"one entry", entry(33, "one.org/", "only ONE"),
+       "urlsArray[1]=\"one.org/\"\r\nnamesArray[1]=\"Only ONE\"\r\n", 1},
+      {"names line without CR", "urlsArray[4]=\"a.b/\"\r\nnamesArray[4]=\"short\"\n",
+       "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\r\n", 1},
+      {"empty append file", "", "", 0},
+      {"1Ah ends the text", entry(1, "a", "b") + "\032garbage [<a href",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1},
+      {"a text that begins with '<' but is no tag", entry(1, "a", "<- back"),
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"<- back\"\r\n", 1},
+      {"link words without their tag start", entry(1, "a", "A HREF <A  HREF"),
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"A HREF <A  HREF\"\r\n", 1},
+      {"odd bytes between number and quote", "urlsArray[x]y]=\"a\"\r\nnamesArray[2] = \"t\"\r\n",
+       "urlsArray[1]y]=\"a\"\r\nnamesArray[1]= \"T\"\r\n", 1},
+      {"records longer than 1,001 bytes",
+       entry(1, std::string(1200, 'u'), "<B " + std::string(1500, 't') + ">big"),
+       "urlsArray[1]=\"" + std::string(1200, 'u') + "\"\r\nnamesArray[1]=\"<B " +
+           std::string(1500, 't') + ">Big\"\r\n",
+       1},
+      {"quote as the 1001st byte after the address line",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(986, 'x') + "\"t\"\r\n",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(986, 'x') + "\"T\"\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    BuildRig rig(c.append);
+    EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0}) << c.name;
+    EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, c.linksize)) << c.name;
+  }
+}
+
+TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
+  const std::string good = entry(1, "a", "b");
+  const struct {
+    const char* name;
+    std::string append;
+    std::int16_t lastApp;
+    std::vector<std::string> rows;  // from row 12 on
+  } cases[] = {
+      {"too large", std::string(65536, 'x'), 0, {"TARNAPP.HTL is larger than 64k."}},
+      {"too large beats link content",
+       "<A HREF" + std::string(65530, 'x'),
+       0,
+       {"TARNAPP.HTL is larger than 64k."}},
+      {"link content",
+       good + "<a hReF=\"x\">",
+       0,
+       {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
+        "Please remove file and create with 'Site Search' switched to 'YES'."}},
+      {"link content after a '<' that breaks off",
+       "<<A HREF",
+       0,
+       {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
+        "Please remove file and create with 'Site Search' switched to 'YES'."}},
+      {"blank first line", "\r\n" + good, 0, {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"stray last line", good + "hello\r\n", 0, {"TARNAPP.HTL has a damaged entry at line 3."}},
+      {"last line without LF",
+       good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 3."}},
+      {"address line alone",
+       good + "urlsArray[2]=\"b\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 3."}},
+      {"no ']' in the address line",
+       "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"no quote in the names line",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"quote past the 1001 bytes",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(987, 'x') + "\"t\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"no '=' before the quote",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]\"b\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"empty nameText",
+       good + "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"<B>\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 3."}},
+      {"a NUL inside an entry",
+       std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n",
+       0,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"damaged beats the entry numbers",
+       "\n",
+       9999,
+       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"entry number 10000",
+       good + entry(2, "c", "d"),
+       9998,
+       {"Entry number passes 9999. Please lower Last APP."}},
+      {"entry numbers wrap past 65535", good, -1, {}},
+  };
+  for (const auto& c : cases) {
+    BuildRig rig(c.append);
+    rig.state.settings.lastAppNumber = c.lastApp;
+    std::optional<Ending> ending = buildSiteSearchPage(rig.state);
+    if (c.rows.empty()) {  // the control case: it builds
+      EXPECT_EQ(ending, Ending{0}) << c.name;
+      continue;
+    }
+    EXPECT_EQ(ending, Ending{1}) << c.name;
+    EXPECT_EQ(rig.terminal.bells, 1) << c.name;
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+      EXPECT_EQ(rig.row(12 + static_cast<int>(i)), c.rows[i]) << c.name;
+    EXPECT_EQ(rig.row(14), "") << c.name;  // decided before the sorting status
+    EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
+    EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
+    EXPECT_EQ(rig.state.settings.lastAppNumber, c.lastApp) << c.name;
+  }
+}
+
+TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
+  BuildRig rig(entry(1, "a", "b") + entry(2, "c", "d"));
+  rig.state.settings.lastAppNumber = 9997;
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[9998]=\"a\"\r\nnamesArray[9998]=\"B\"\r\n"
+                                             "urlsArray[9999]=\"c\"\r\nnamesArray[9999]=\"D\"\r\n",
+                                             9999));
+}
+
+TEST(BuildSiteSearchPage, UnreadableOrMissingAppendFileIsRefused) {
+  BuildRig rig(entry(1, "a", "b"));
+  rig.files.file("tarnapp.htl").readable = false;
+  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{1});
+  EXPECT_EQ(rig.row(12), "Can not read TARNAPP.HTL !");
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+}
+
+TEST(BuildSiteSearchPage, ReadOnlyAppendFileBuilds) {
+  BuildRig rig(entry(1, "a", "b"));
+  rig.files.file("tarnapp.htl").writable = false;
+  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarnapp.htl"), entry(1, "a", "b"));
+}
+
+TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
+  Rig rig;
+  rig.files.put("TARNAPP.HTL", entry(1, "a", "b"));
+  rig.files.put("Tarn.Htm", kOldPage);
+  rig.terminal.type("Y");
+  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("Tarn.Htm"), page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1));
+  EXPECT_FALSE(rig.files.exists("tarn.htm"));
+}
+
+TEST(BuildSiteSearchPage, AnUnwritableTarnHtmIsKept) {
+  BuildRig rig(entry(1, "a", "b"));
+  rig.files.file("tarn.htm").writable = false;
+  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{1});
+  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
+  EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !");
+  EXPECT_EQ(rig.terminal.bells, 1);
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+}
+
+TEST(BuildSiteSearchPage, AnswersOtherThanYesBuildNothing) {
+  Rig rig;
+  rig.files.put("tarnapp.htl", entry(1, "a", "b"));
+  rig.files.put("tarn.htm", kOldPage);
+  rig.terminal.type("n");
+  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.row(19), "Terminated by User.  No action taken");
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+
+  Rig missing;
+  EXPECT_EQ(buildSiteSearchPage(missing.state), std::nullopt);
+  EXPECT_TRUE(missing.files.replaced().empty());
+}
+
+TEST(BuildSiteSearchPage, MemoryRefusedLeavesTarnHtmAlone) {
+  BuildRig rig(entry(1, "a", "b"));
+  rig.memory.refuseFrom(2);
+  EXPECT_THROW(buildSiteSearchPage(rig.state), OutOfMemory);
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+  EXPECT_TRUE(rig.files.replaced().empty());
+}
+
+TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
+  const std::string append = entry(1, "a", "b");
+  const std::string built = page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1);
+  for (int n = 1;; ++n) {
+    BuildRig rig(append);
+    rig.files.failOperation(n);
+    std::optional<Ending> ending = buildSiteSearchPage(rig.state);
+    if (rig.files.operations() < n) {  // no operation failed: the flow runs clean
+      EXPECT_EQ(ending, Ending{0});
+      EXPECT_EQ(rig.files.text("tarn.htm"), built);
+      break;
+    }
+    std::string tarnHtm = rig.files.text("tarn.htm");
+    if (ending == Ending{0}) {
+      EXPECT_EQ(tarnHtm, built) << n;
+      continue;
+    }
+    EXPECT_EQ(ending, Ending{1}) << n;
+    EXPECT_EQ(tarnHtm, kOldPage) << n;
+    EXPECT_EQ(rig.terminal.bells, 1) << n;
+    // Reading fails before the sort, writing after it.
+    if (rig.row(14) == "      * * * SORTING * * *")
+      EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !") << n;
+    else
+      EXPECT_EQ(rig.row(12), "Can not read TARNAPP.HTL !") << n;
+  }
+}
+
+}  // namespace
+}  // namespace tarn
