@@ -85,7 +85,7 @@ async function checkSearch(browser, page) {
 
 async function checkList(browser, page, name, expectedTexts) {
   const tab = await browser.newPage();
-  await tab.route('http://**', (route) => route.fulfill({ body: 'followed' }));
+  await tab.route((url) => url.protocol === 'http:', (route) => route.fulfill({ body: 'followed' }));
   await tab.goto('file://' + page);
   const links = await tab.$$eval('a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
   assert.deepEqual(links.map(([, text]) => text), expectedTexts, `${name}: the links in sorted order`);
