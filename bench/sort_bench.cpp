@@ -2,6 +2,7 @@
 // and walking, so that their growth shows.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,20 @@ std::vector<std::uint8_t> shortestLinkLines(std::size_t count) {
   for (std::size_t r = 0; r + 1 < count && r < 3120; ++r)
     addRecord(records, "!!</A><BR>\r", "<A HREF=\"\">");
   addRecord(records, "!!</A>", "<A HREF=\"\">");
+  return records;
+}
+
+/// The link-list records of a 65,535-byte append file of link lines whose
+/// texts are one letter or digit, in a scattered order: 2,978 lines
+/// `<A HREF="">` x "</A><BR>" CR LF, 36 keys.
+std::vector<std::uint8_t> oneCharacterLinkLines(std::size_t count) {
+  constexpr std::string_view characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::vector<std::uint8_t> records;
+  for (std::size_t r = 0; r < count; ++r) {
+    std::string text(1, characters[r * 7919 % characters.size()]);
+    text += "</A><BR>\r";
+    addRecord(records, text, "<A HREF=\"\">");
+  }
   return records;
 }
 
@@ -58,6 +73,15 @@ BENCHMARK(sortBench<shortestLinkLines, walking>)
     ->Arg(1024)
     ->Arg(2048)
     ->Arg(3121)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(sortBench<oneCharacterLinkLines, fast>)
+    ->Name("Fast/OneCharacterLinkLines")
+    ->Arg(1024)
+    ->Arg(2978);
+BENCHMARK(sortBench<oneCharacterLinkLines, walking>)
+    ->Name("Walking/OneCharacterLinkLines")
+    ->Arg(1024)
+    ->Arg(2978)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(sortBench<onlyHeads, fast>)
     ->Name("Fast/OnlyHeads")

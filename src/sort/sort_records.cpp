@@ -44,6 +44,7 @@ std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std:
   return texts;
 }
 
+/// The rank of each record's key, and the number of distinct keys.
 struct KeyRanks {
   std::unique_ptr<Index[]> ranks;
   std::size_t distinct;
@@ -62,11 +63,17 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   std::fill_n(ranks.get(), n, Index{0});
   if (width == 0 || n < 2) return {std::move(ranks), 1};
 
+  // Byte j of record r's key; 00h past the record's end.
+  const auto keyByte = [&](std::size_t r, std::size_t j) {
+    const RecordText& t = texts[r];
+    const std::size_t at = keyOffset + j;
+    return at < t.length ? records[t.begin + at] : std::uint8_t{0};
+  };
+
   // Least significant byte first, each pass stable, so the order ends up
-  // sorted by the whole key. The keys are gathered side by side, `width`
-  // bytes each, 00h where a key runs past its record. A byte that all keys
-  // share needs no pass, and keys can differ only in the bytes that vary.
-  auto keys = std::make_unique_for_overwrite<std::uint8_t[]>(n * width);
+  // sorted by the whole key. A byte that all keys share needs no pass, and
+  // keys can differ only in the bytes that vary.
+  auto column = std::make_unique_for_overwrite<std::uint8_t[]>(n);
   auto order = scratch(n);
   auto spare = scratch(n);
   for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
@@ -74,18 +81,15 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   for (std::size_t j = width; j-- > 0;) {
     std::array<std::size_t, 257> start{};
     for (std::size_t r = 0; r < n; ++r) {
-      const RecordText& t = texts[r];
-      const std::size_t at = keyOffset + j;
-      const std::uint8_t byte = at < t.length ? records[t.begin + at] : 0;
-      keys[r * width + j] = byte;
-      ++start[byte + 1u];
+      column[r] = keyByte(r, j);
+      ++start[column[r] + 1u];
     }
     if (std::find(start.begin(), start.end(), n) != start.end()) continue;
     varying.push_back(j);
     for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
     for (std::size_t t = 0; t < n; ++t) {
       const Index r = order[t];
-      spare[start[keys[r * width + j]]++] = r;
+      spare[start[column[r]]++] = r;
     }
     order.swap(spare);
   }
@@ -93,10 +97,8 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
 
   Index rank = 0;
   for (std::size_t t = 1; t < n; ++t) {
-    const std::uint8_t* key = &keys[std::size_t{order[t]} * width];
-    const std::uint8_t* before = &keys[std::size_t{order[t - 1]} * width];
     for (std::size_t j : varying)
-      if (key[j] != before[j]) {
+      if (keyByte(order[t], j) != keyByte(order[t - 1], j)) {
         ++rank;
         break;
       }

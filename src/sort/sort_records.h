@@ -27,8 +27,8 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
 
 /// The order in which the insertion of `sortRecords` leaves records, given
 /// for each record, in input order, the rank of its key among the distinct
-/// keys (0 for the smallest; equal keys share a rank, ranks need not be
-/// dense). Returns the input numbers of the records (0-based) in sorted
+/// keys (0 for the smallest; equal keys share a rank; ranks need not be
+/// dense, but memory grows with the largest). Returns the input numbers of the records (0-based) in sorted
 /// order. Each insertion is searched over the records placed so far with lo
 /// and hi starting at 0 and at that number, mid = lo + (hi - lo) / 2, and
 /// the record goes directly in front of the first equal key a probe meets.
