@@ -50,7 +50,10 @@ TEST(Screen, PrintNumberHasNoLeadingZerosOrBlanks) {
     Screen s;
     s.gotoRowCol(1, 1);
     s.printNumber(n);
-    EXPECT_EQ(s.rowText(1).substr(0, 8), (" " + std::string(text) + "        ").substr(0, 8)) << n;
+    std::string expected = " ";
+    expected += text;
+    expected.resize(8, ' ');
+    EXPECT_EQ(s.rowText(1).substr(0, 8), expected) << n;
     EXPECT_EQ(s.writeCol(), 1 + static_cast<int>(std::string(text).size()));
   }
 }
