@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/main_screen.h"
+
 namespace tarn {
 
 namespace {
@@ -30,10 +32,7 @@ BuildStart checkBuildStart(ProgramState& state) {
     printLine(screen, 15, 0, "TARNAPP.HTL (append file) has NOT been CREATED!");
     printLine(screen, 16, 0, "You need to create it first !");
     printLine(screen, 17, 0, "Then re-start TARN, select Starting Number and continue.");
-    screen.gotoRowCol(9, 68);
-    screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
-    screen.printText("     ");
-    screen.newLine();
+    writeLastApp(state, 5);
     return BuildStart::backToKeyLoop;
   }
 

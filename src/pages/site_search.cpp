@@ -170,10 +170,7 @@ std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
       break;
   }
   Screen& screen = state.console.screen;
-  screen.gotoRowCol(9, 68);
-  screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
-  screen.printText("     ");
-  screen.newLine();
+  writeLastApp(state, 5);
 
   if (auto refused = loadAppendFile(state)) return refused;
   Bytes text = state.sourceBuffer;

@@ -54,15 +54,6 @@ void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (
   screen.newLine();
 }
 
-/// The Last APP value at row 9, column 68, with `blanks` blanks after it.
-void writeLastApp(ProgramState& state, int blanks) {
-  Screen& screen = state.console.screen;
-  screen.gotoRowCol(9, 68);
-  screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
-  screen.printText(std::string(blanks, ' '));
-  screen.newLine();
-}
-
 /// 1 becomes 0 and 0 becomes 1; any other value stays as it is.
 std::int16_t toggled(std::int16_t option) {
   if (option == 1) return 0;
@@ -163,6 +154,14 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
 }
 
 }  // namespace
+
+void writeLastApp(ProgramState& state, int blanks) {
+  Screen& screen = state.console.screen;
+  screen.gotoRowCol(9, 68);
+  screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
+  screen.printText(std::string(blanks, ' '));
+  screen.newLine();
+}
 
 void drawMainScreen(ProgramState& state) {
   Screen& screen = state.console.screen;

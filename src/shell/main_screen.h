@@ -15,6 +15,10 @@ void drawMainScreen(ProgramState& state);
 /// the ending of that run.
 Ending runKeyLoop(ProgramState& state);
 
+/// Writes the Last APP value (lastAppNumber + 1) at row 9, column 68,
+/// `blanks` blanks after it, then a line feed.
+void writeLastApp(ProgramState& state, int blanks);
+
 /// Blanks rows 12 and 13 in columns 0 to 33 and shows "* * * SORTING * * *"
 /// on row 14; the write position is left at row 15, column 0.
 void showSortingStatus(ProgramState& state);
