@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/run_binary.h"
 
 namespace tarn::test {
@@ -110,12 +112,13 @@ class RunFolder {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  /// Every entry of the folder, hidden ones included, by name with its bytes.
+  /// Every entry of the folder, hidden ones included, by name with its
+  /// bytes; a folder in it stands as "<folder>".
   std::map<std::string, std::string> files() const {
     std::map<std::string, std::string> all;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
       std::string name = entry.path().filename().string();
-      all[name] = text(name);
+      all[name] = entry.is_directory() ? "<folder>" : text(name);
     }
     return all;
   }
@@ -136,6 +139,22 @@ class RunFolder {
  private:
   std::string path_;
 };
+
+/// Whether two listings of `RunFolder::files` agree; when they do not, names
+/// the entries that differ (the bytes can be large).
+inline ::testing::AssertionResult sameFiles(const std::map<std::string, std::string>& expected,
+                                            const std::map<std::string, std::string>& actual) {
+  std::string differing;
+  for (const auto& [name, bytes] : expected) {
+    auto found = actual.find(name);
+    if (found == actual.end()) differing += " " + name + " (gone)";
+    else if (found->second != bytes) differing += " " + name + " (changed)";
+  }
+  for (const auto& [name, bytes] : actual)
+    if (!expected.contains(name)) differing += " " + name + " (new)";
+  if (differing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "files differ:" << differing;
+}
 
 /// Options for a run as user 65534.
 inline RunOptions unprivileged() {
