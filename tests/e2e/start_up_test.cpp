@@ -55,6 +55,48 @@ TEST(EndToEndStartUp, OptionsChangedAndDroppedByEscAreNotSaved) {
   }
 }
 
+TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessage) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int row;  // a row that the keys rewrote
+    const char* text;
+    int messageRow;  // two rows below where the keys left the write position
+  };
+  const char* name = "Enter Source Name:";
+  const Case cases[] = {
+      {"typing, capitals lowered", "INDEX", 13, "Enter Source Name: index", 15},
+      {"a thirteenth character", "abcdefghijklm", 13, "Enter Source Name: abcdefghijkl", 15},
+      {"Backspace (7Fh)", "ab\x7f", 13, "Enter Source Name: a", 16},
+      {"Backspace (08h)", "ab\b", 13, "Enter Source Name: a", 16},
+      {"Backspace on an empty name", "\x7f", 13, name, 15},
+      {"Enter after a leading blank", " a" + kEnter, 13, "Enter Source Name:  a", 15},
+      {"Enter after a leading dot", ".a" + kEnter, 13, "Enter Source Name: .a", 15},
+      {"Enter on a trailing x", "page.htx" + kEnter, 13, "Enter Source Name: page.ht", 16},
+      {"Enter on an empty name", kEnter + "ab", 13, name, 15},
+      {"Ctrl-C", "\x03" "ab", 13, name, 15},
+      {"F9", kF9, 9, "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1", 12},
+      {"Home, PgUp, Up", kHome + "\x1b[5~" + kUp, 9,
+       "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=12", 12},
+      {"Down and PgDn at the bottom", "\x1b[B\x1b[6~", 9,
+       "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1", 15},
+      {"F8", kF8, 10, "                                   F8=Compress HTM?:YES", 13},
+      {"F1", kF1, 11, "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: YES", 14},
+      {"F5", kF5, 11, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: NO", 14},
+      {"F3 hides the F8 line, and F8 then does nothing", kF8 + kF3 + kF8, 10, "", 14},
+      {"F3 twice shows Compress NO again", kF8 + kF3 + kF3, 10,
+       "                                   F8=Compress HTM?:NO", 14},
+  };
+  for (const Case& c : cases) {
+    RunFolder folder;
+    auto run = folder.run(c.keys + kEsc);
+    EXPECT_EQ(run.result.exitStatus, 0) << c.what;
+    EXPECT_EQ(run.row(c.row), c.text) << c.what;
+    EXPECT_EQ(run.row(c.messageRow), "Terminated by User.  No action taken") << c.what;
+    EXPECT_TRUE(folder.files().empty()) << c.what;
+  }
+}
+
 TEST(EndToEndStartUp, AFirstRunWithTheDefaultsSavesTheEighteenBytes) {
   RunFolder folder;
   folder.put("index.htm", kPage);
