@@ -56,10 +56,11 @@ TEST(EndToEndBuild, F10BuildsBothKindsAndLeavesTheSettingsFileAlone) {
        }},
       {"site search, renumbered from Last APP", kEntries, siteSearchShowing(50).bytes(), kUp + kF10,
        [](const std::string& page) {
-         EXPECT_NE(page.find("\r\nurlsArray[51]=\"c.com/\"\r\nnamesArray[51]=\"<b>Cat</b> food\"\r\n"
-                             "urlsArray[52]=\"d.com/\"\r\nnamesArray[52]=\"Dog pages\"\r\n"
-                             "linksize = 52\r\n"),
-                   std::string::npos)
+         EXPECT_NE(
+             page.find("\r\nurlsArray[51]=\"c.com/\"\r\nnamesArray[51]=\"<b>Cat</b> food\"\r\n"
+                       "urlsArray[52]=\"d.com/\"\r\nnamesArray[52]=\"Dog pages\"\r\n"
+                       "linksize = 52\r\n"),
+             std::string::npos)
              << page;
          EXPECT_EQ(page.find("urlsArray[1]"), std::string::npos);
        }},
@@ -124,7 +125,8 @@ TEST(EndToEndBuild, WithoutAnAppendFileF10LeadsBackToAWorkingMainScreen) {
     folder.put("tarn.htm", kOldPage);
     auto run = folder.run(kind + kF10 + "ab" + kF9 + kF10 + kEsc);
     EXPECT_EQ(run.result.exitStatus, 0);
-    EXPECT_EQ(run.row(9), "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1");
+    EXPECT_EQ(run.row(9),
+              "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1");
     EXPECT_EQ(run.row(12), "Terminated by User.  No action taken");
     EXPECT_EQ(run.row(13), "Enter Source Name: ab");
     EXPECT_EQ(run.row(15), "TARNAPP.HTL (append file) has NOT been CREATED!");
@@ -159,18 +161,19 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
     const char* message;
   };
   const std::string siteSearch = siteSearchShowing(1).bytes();
-  RunOptions nobody = test::unprivileged();
+  const RunOptions asRoot;
+  const RunOptions nobody = test::unprivileged();
   const Case cases[] = {
-      {"site-search entries for a link list", kEntries, 0644, "", kF10, {}, 12,
+      {"site-search entries for a link list", kEntries, 0644, "", kF10, asRoot, 12,
        "TARNAPP.HTL is for 'Site Search' it has [] in it."},
-      {"link lines for a site search", kLinkLines, 0644, siteSearch, kF10, {}, 12,
+      {"link lines for a site search", kLinkLines, 0644, siteSearch, kF10, asRoot, 12,
        "TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it."},
-      {"larger than 64k", kLinkLines + std::string(65536 - kLinkLines.size(), ' '), 0644, "", kF10, {},
-       12, "TARNAPP.HTL is larger than 64k."},
+      {"larger than 64k", kLinkLines + std::string(65536 - kLinkLines.size(), ' '), 0644, "", kF10,
+       asRoot, 12, "TARNAPP.HTL is larger than 64k."},
       {"unreadable", kLinkLines, 0, "", kF10, nobody, 12, "Can not read TARNAPP.HTL !"},
-      {"a damaged entry", kEntries + "urlsArray[3]=\"x/\"\r\n\r\n", 0644, siteSearch, kF10, {}, 12,
-       "TARNAPP.HTL has a damaged entry at line 5."},
-      {"entry numbers past 9999", kEntries, 0644, siteSearchShowing(9999).bytes(), kF10, {}, 12,
+      {"a damaged entry", kEntries + "urlsArray[3]=\"x/\"\r\n\r\n", 0644, siteSearch, kF10, asRoot,
+       12, "TARNAPP.HTL has a damaged entry at line 5."},
+      {"entry numbers past 9999", kEntries, 0644, siteSearchShowing(9999).bytes(), kF10, asRoot, 12,
        "Entry number passes 9999. Please lower Last APP."},
       {"tarn.htm the user may not write", kLinkLines, 0644, "", kF10, nobody, 16,
        "Can not write TARN.HTM !"},
@@ -197,7 +200,8 @@ TEST(EndToEndBuild, AppendFileAndPageInCapitalsAreUsedUnderTheirNames) {
   auto run = folder.run(kF10 + "y");
   EXPECT_EQ(run.result.exitStatus, 0);
   EXPECT_EQ(run.row(14), "TARN.HTM 'Site Search' created !");
-  EXPECT_TRUE(test::sameFiles({{"TARNAPP.HTL", kLinkLines}, {"Tarn.Htm", kSortedLinkLines}}, folder.files()));
+  EXPECT_TRUE(test::sameFiles({{"TARNAPP.HTL", kLinkLines}, {"Tarn.Htm", kSortedLinkLines}},
+                              folder.files()));
 }
 
 }  // namespace

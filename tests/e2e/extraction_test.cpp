@@ -41,8 +41,10 @@ TEST(EndToEndExtraction, AppendsTwiceWithTheNumbersGoingOnAcrossRuns) {
 
   auto second = folder.run("index.htm" + kEnter);
   EXPECT_EQ(second.result.exitStatus, 0);
-  EXPECT_EQ(second.row(9), "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=4");
-  EXPECT_EQ(second.row(11), "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:YES   APPEND[F5]: YES");
+  EXPECT_EQ(second.row(9),
+            "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=4");
+  EXPECT_EQ(second.row(11),
+            "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:YES   APPEND[F5]: YES");
   EXPECT_EQ(folder.text("tarn.cfg"), siteSearch(6, "0006").bytes());
   std::string entries;
   for (int base : {0, 3}) {
@@ -119,37 +121,43 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
     const char* message;
     int bells;
   };
-  RunOptions nobody = test::unprivileged();
+  const RunOptions asRoot;
+  const RunOptions nobody = test::unprivileged();
   RunOptions tenBytes;
   tenBytes.fileSizeLimit = 10;
   auto none = [](const RunFolder&) {};
   const Case cases[] = {
-      {"not found", none, "nosuch.htm" + kEnter, {}, 15, "File Not found !", 1},
+      {"not found", none, "nosuch.htm" + kEnter, asRoot, 15, "File Not found !", 1},
       {"a folder of that name",
        [](const RunFolder& f) { std::filesystem::create_directory(f.path() + "/sub.htm"); },
-       "sub.htm" + kEnter, {}, 15, "File Not found !", 1},
+       "sub.htm" + kEnter, asRoot, 15, "File Not found !", 1},
       {"cannot be opened", [](const RunFolder& f) { f.put("index.htm", kPage, 0); },
        "index.htm" + kEnter, nobody, 15, "File can not be opened !", 1},
       {"too large",
-       [](const RunFolder& f) { f.put("index.htm", kPage + std::string(65536 - kPage.size(), ' ')); },
-       "index.htm" + kEnter, {}, 15, "File is too large. Max file size 64k.", 1},
-      {"crunched", [](const RunFolder& f) { f.put("index.htm", "<a href=\"http://x/\">x</a>\r\n"); },
-       "index.htm" + kEnter, {}, 14, "File has been CRUNCHED. Please use UN-Crunched version.", 1},
+       [](const RunFolder& f) {
+         f.put("index.htm", kPage + std::string(65536 - kPage.size(), ' '));
+       },
+       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 64k.", 1},
+      {"crunched",
+       [](const RunFolder& f) { f.put("index.htm", "<a href=\"http://x/\">x</a>\r\n"); },
+       "index.htm" + kEnter, asRoot, 14, "File has been CRUNCHED. Please use UN-Crunched version.",
+       1},
       {"bad command: an inner tag still open at the end",
-       [](const RunFolder& f) { f.put("index.htm", kPage + "<a href=\"http://x/\">x<img src=\"y\"\r\n"); },
-       kF3 + "index.htm" + kEnter, {}, 14, "Bad Command in this file", 0},
+       [](const RunFolder& f) {
+         f.put("index.htm", kPage + "<a href=\"http://x/\">x<img src=\"y\"\r\n");
+       },
+       kF3 + "index.htm" + kEnter, asRoot, 14, "Bad Command in this file", 0},
       {"entry number past 9999",
        [](const RunFolder& f) { f.put("tarn.cfg", siteSearch(9998, "9998").bytes()); },
-       "index.htm" + kEnter, {}, 15, "Entry number passes 9999. Please lower Last APP.", 1},
-      {"output would be the page itself",
-       [](const RunFolder& f) { f.put("page.htl", kPage); },
-       kF5 + "page.htl" + kEnter, {}, 15, "Output would replace PAGE.HTL. Nothing written.", 1},
-      {"output would be the append file",
-       [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
-       kF5 + "tarnapp.htm" + kEnter, {}, 15, "Output would replace TARNAPP.HTL. Nothing written.", 1},
+       "index.htm" + kEnter, asRoot, 15, "Entry number passes 9999. Please lower Last APP.", 1},
+      {"output would be the page itself", [](const RunFolder& f) { f.put("page.htl", kPage); },
+       kF5 + "page.htl" + kEnter, asRoot, 15, "Output would replace PAGE.HTL. Nothing written.", 1},
+      {"output would be the append file", [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
+       kF5 + "tarnapp.htm" + kEnter, asRoot, 15,
+       "Output would replace TARNAPP.HTL. Nothing written.", 1},
       {"append file would pass 64k",
        [](const RunFolder& f) { f.put("tarnapp.htl", std::string(65535 - 100, 'x')); },
-       "index.htm" + kEnter, {}, 15, "TARNAPP.HTL would pass 64k. Nothing appended.", 1},
+       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 64k. Nothing appended.", 1},
       {"append file cut short by the file-size limit", none, "index.htm" + kEnter, tenBytes, 15,
        "Can not write TARNAPP.HTL ! Nothing appended.", 1},
       {"append file the user may not write",
@@ -188,7 +196,8 @@ TEST(EndToEndExtraction, WorkingFilesAreFoundIgnoringCaseAndKeepTheirNames) {
   folder.put("TARNAPP.HTL", "old\r\n");
   auto run = folder.run("index.htm" + kEnter);
   EXPECT_EQ(run.result.exitStatus, 0);
-  EXPECT_EQ(run.row(9), "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=7");
+  EXPECT_EQ(run.row(9),
+            "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=7");
   EXPECT_EQ(run.row(15), "File APPENDED to TARNAPP.HTL");
   config.lastAppNumber = 9;
   config.counterDigits = "0009";

@@ -3,6 +3,7 @@
 // bytes, and what a run leaves behind.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/run_binary.h"
 
@@ -147,8 +146,11 @@ inline ::testing::AssertionResult sameFiles(const std::map<std::string, std::str
   std::string differing;
   for (const auto& [name, bytes] : expected) {
     auto found = actual.find(name);
-    if (found == actual.end()) differing += " " + name + " (gone)";
-    else if (found->second != bytes) differing += " " + name + " (changed)";
+    if (found == actual.end()) {
+      differing += " " + name + " (gone)";
+    } else if (found->second != bytes) {
+      differing += " " + name + " (changed)";
+    }
   }
   for (const auto& [name, bytes] : actual)
     if (!expected.contains(name)) differing += " " + name + " (new)";

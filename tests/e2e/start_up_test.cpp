@@ -50,7 +50,8 @@ TEST(EndToEndStartUp, OptionsChangedAndDroppedByEscAreNotSaved) {
     auto before = folder.files();
     auto run = folder.run(kF1 + kF3 + kF5 + kUp + kF9 + "index" + kEsc);
     EXPECT_EQ(run.result.exitStatus, 0);
-    EXPECT_EQ(run.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: NO");
+    EXPECT_EQ(run.row(11),
+              "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: NO");
     EXPECT_EQ(folder.files(), before) << (withFile ? "with" : "without") << " a settings file";
   }
 }
@@ -74,15 +75,18 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
       {"Enter after a leading dot", ".a" + kEnter, 13, "Enter Source Name: .a", 15},
       {"Enter on a trailing x", "page.htx" + kEnter, 13, "Enter Source Name: page.ht", 16},
       {"Enter on an empty name", kEnter + "ab", 13, name, 15},
-      {"Ctrl-C", "\x03" "ab", 13, name, 15},
-      {"F9", kF9, 9, "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1", 12},
+      {"Ctrl-C", "\003ab", 13, name, 15},
+      {"F9", kF9, 9,
+       "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1", 12},
       {"Home, PgUp, Up", kHome + "\x1b[5~" + kUp, 9,
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=12", 12},
       {"Down and PgDn at the bottom", "\x1b[B\x1b[6~", 9,
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1", 15},
       {"F8", kF8, 10, "                                   F8=Compress HTM?:YES", 13},
-      {"F1", kF1, 11, "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: YES", 14},
-      {"F5", kF5, 11, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: NO", 14},
+      {"F1", kF1, 11, "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: YES",
+       14},
+      {"F5", kF5, 11, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: NO",
+       14},
       {"F3 hides the F8 line, and F8 then does nothing", kF8 + kF3 + kF8, 10, "", 14},
       {"F3 twice shows Compress NO again", kF8 + kF3 + kF3, 10,
        "                                   F8=Compress HTM?:NO", 14},
@@ -122,15 +126,18 @@ TEST(EndToEndStartUp, SettingsAreReadAsSavedAndWrittenBackAsTheRunLeftThem) {
   // Up raises Last APP to 300; F3 collects one site-search entry numbered 301.
   auto run = folder.run(kUp + kF3 + "index.htm" + kEnter);
   EXPECT_EQ(run.result.exitStatus, 0);
-  EXPECT_EQ(run.row(9), "[F9] URL type = ...EVERYTHING POSSIBLE.                 \u2191\u2193 Last APP=301");
-  EXPECT_EQ(run.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: YES");
+  EXPECT_EQ(run.row(9),
+            "[F9] URL type = ...EVERYTHING POSSIBLE.                 \u2191\u2193 Last APP=301");
+  EXPECT_EQ(run.row(11),
+            "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: YES");
   ConfigImage left = saved;
   left.lastAppNumber = 301;
   left.siteSearchOption = 0;
   left.counterDigits = "1301";
   left.counterDigitsMinusOne = 2;
   EXPECT_EQ(folder.text("tarn.cfg"), left.bytes());
-  EXPECT_EQ(folder.text("tarnapp.htl"), "urlsArray[301]=\"http://a.com/\"\r\nnamesArray[301]=\"Alpha\"\r\n");
+  EXPECT_EQ(folder.text("tarnapp.htl"),
+            "urlsArray[301]=\"http://a.com/\"\r\nnamesArray[301]=\"Alpha\"\r\n");
 }
 
 TEST(EndToEndStartUp, DamagedValuesAreShownAsTheyRead) {
@@ -183,7 +190,8 @@ TEST(EndToEndStartUp, AReadOnlySettingsFileCountsAsMissingAndIsNotReplaced) {
   folder.put("index.htm", kPage);
   auto run = folder.run(kUp + "index.htm" + kEnter, test::unprivileged());
   EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
-  EXPECT_EQ(run.row(9), "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=2");
+  EXPECT_EQ(run.row(9),
+            "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=2");
   EXPECT_EQ(run.row(17), "Task Completed.......Thank you.");
   EXPECT_EQ(folder.text("tarn.cfg"), saved.bytes());
   EXPECT_EQ(folder.text("tarnapp.htl"), "<A HREF=\"http://a.com/\">Alpha</A><BR>\r\n");
