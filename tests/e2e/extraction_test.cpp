@@ -1,0 +1,230 @@
+// The real binary reading pages: appends across runs, the direct output
+// files, every refusal, and the working files found under any letter case.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "run_folder.h"
+
+namespace tarn {
+namespace {
+
+using namespace test::keys;
+using test::ConfigImage;
+using test::RunFolder;
+using test::RunOptions;
+
+const std::string kPage =
+    "<html>\r\n"
+    "  <a href=\"http://d.com/\">dog pages</a>\r\n"
+    "  <a href=\"http://c.com/\">CAT <b>food</b></a>\r\n"
+    "  <a href=\"http://e.com/\"><img src=\"e.gif\"></a>\r\n"
+    "</html>\r\n";
+
+ConfigImage siteSearch(std::int16_t lastApp, const std::string& digits) {
+  ConfigImage config;
+  config.lastAppNumber = lastApp;
+  config.siteSearchOption = 0;
+  config.counterDigits = digits;
+  return config;
+}
+
+TEST(EndToEndExtraction, AppendsTwiceWithTheNumbersGoingOnAcrossRuns) {
+  RunFolder folder;
+  folder.put("index.htm", kPage);
+  auto first = folder.run(kF3 + "index.htm" + kEnter);
+  EXPECT_EQ(first.result.exitStatus, 0);
+  EXPECT_EQ(first.row(15), "File APPENDED to TARNAPP.HTL");
+  EXPECT_EQ(first.row(16), "To create a FULL 'Site Search' re-run and press F10.");
+  EXPECT_EQ(folder.text("tarn.cfg"), siteSearch(3, "0003").bytes());
+
+  auto second = folder.run("index.htm" + kEnter);
+  EXPECT_EQ(second.result.exitStatus, 0);
+  EXPECT_EQ(second.row(9),
+            "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=4");
+  EXPECT_EQ(second.row(11),
+            "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:YES   APPEND[F5]: YES");
+  EXPECT_EQ(folder.text("tarn.cfg"), siteSearch(6, "0006").bytes());
+  std::string entries;
+  for (int base : {0, 3}) {
+    auto n = [&](int k) { return std::to_string(base + k); };
+    entries += "urlsArray[" + n(1) + "]=\"d.com/\"\r\nnamesArray[" + n(1) + "]=\"dog pages\"\r\n" +
+               "urlsArray[" + n(2) + "]=\"c.com/\"\r\nnamesArray[" + n(2) + "]=\"CAT food\"\r\n" +
+               "urlsArray[" + n(3) + "]=\"e.com/\"\r\nnamesArray[" + n(3) + "]=\"!!\"\r\n";
+  }
+  EXPECT_EQ(folder.text("tarnapp.htl"), entries);
+}
+
+TEST(EndToEndExtraction, DirectOutputInBothKinds) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string output;
+    ConfigImage saved;
+    int createdRow;  // below the sorting status when the lines were sorted
+  };
+  ConfigImage direct;
+  direct.appendOption = 1;
+  ConfigImage compressed = direct;
+  compressed.compressOption = 0;
+  ConfigImage entries = siteSearch(3, "0003");
+  entries.appendOption = 1;
+  const Case cases[] = {
+      {"link lines, sorted", kF5,
+       "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
+       "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
+       "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n",
+       direct, 15},
+      {"link lines, sorted and compressed", kF5 + kF8,
+       "<A HREF=\"http://e.com/\">!!</A><BR>"
+       "<A HREF=\"http://c.com/\">Cat food</A><BR>"
+       "<A HREF=\"http://d.com/\">Dog pages</A><BR>",
+       compressed, 15},
+      {"site-search entries, in page order", kF3 + kF5,
+       "urlsArray[1]=\"d.com/\"\r\nnamesArray[1]=\"dog pages\"\r\n"
+       "urlsArray[2]=\"c.com/\"\r\nnamesArray[2]=\"CAT food\"\r\n"
+       "urlsArray[3]=\"e.com/\"\r\nnamesArray[3]=\"!!\"\r\n",
+       entries, 14},
+  };
+  for (const Case& c : cases) {
+    RunFolder folder;
+    folder.put("index.htm", kPage);
+    auto run = folder.run(c.keys + "index.htm" + kEnter);
+    EXPECT_EQ(run.result.exitStatus, 0) << c.what;
+    EXPECT_EQ(run.row(c.createdRow), "     File created is: index.htl") << c.what;
+    EXPECT_EQ(run.row(c.createdRow + 2), "Task Completed.......Thank you.") << c.what;
+    EXPECT_EQ(folder.text("index.htl"), c.output) << c.what;
+    EXPECT_EQ(folder.text("tarn.cfg"), c.saved.bytes()) << c.what;
+    EXPECT_EQ(folder.text("index.htm"), kPage) << c.what;
+    EXPECT_EQ(folder.files().size(), 3u) << c.what << ": no append file, nothing else";
+  }
+}
+
+/// A folder that already holds every working file, with settings of its own.
+void putWorkingFiles(const RunFolder& folder) {
+  ConfigImage config;
+  config.lastAppNumber = 20;
+  folder.put("tarn.cfg", config.bytes());
+  folder.put("tarnapp.htl", "<A HREF=\"http://old/\">Old</A><BR>\r\n");
+  folder.put("index.htl", "old direct output\r\n");
+  folder.put("index.htm", kPage);
+}
+
+TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(const RunFolder&)> setUp;
+    std::string keys;
+    RunOptions options;
+    int row;
+    const char* message;
+    int bells;
+  };
+  const RunOptions asRoot;
+  const RunOptions nobody = test::unprivileged();
+  RunOptions tenBytes;
+  tenBytes.fileSizeLimit = 10;
+  auto none = [](const RunFolder&) {};
+  const Case cases[] = {
+      {"not found", none, "nosuch.htm" + kEnter, asRoot, 15, "File Not found !", 1},
+      {"a folder of that name",
+       [](const RunFolder& f) { std::filesystem::create_directory(f.path() + "/sub.htm"); },
+       "sub.htm" + kEnter, asRoot, 15, "File Not found !", 1},
+      {"cannot be opened", [](const RunFolder& f) { f.put("index.htm", kPage, 0); },
+       "index.htm" + kEnter, nobody, 15, "File can not be opened !", 1},
+      {"too large",
+       [](const RunFolder& f) {
+         f.put("index.htm", kPage + std::string(65536 - kPage.size(), ' '));
+       },
+       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 64k.", 1},
+      {"crunched",
+       [](const RunFolder& f) { f.put("index.htm", "<a href=\"http://x/\">x</a>\r\n"); },
+       "index.htm" + kEnter, asRoot, 14, "File has been CRUNCHED. Please use UN-Crunched version.",
+       1},
+      {"bad command: an inner tag still open at the end",
+       [](const RunFolder& f) {
+         f.put("index.htm", kPage + "<a href=\"http://x/\">x<img src=\"y\"\r\n");
+       },
+       kF3 + "index.htm" + kEnter, asRoot, 14, "Bad Command in this file", 0},
+      {"entry number past 9999",
+       [](const RunFolder& f) { f.put("tarn.cfg", siteSearch(9998, "9998").bytes()); },
+       "index.htm" + kEnter, asRoot, 15, "Entry number passes 9999. Please lower Last APP.", 1},
+      {"output would be the page itself", [](const RunFolder& f) { f.put("page.htl", kPage); },
+       kF5 + "page.htl" + kEnter, asRoot, 15, "Output would replace PAGE.HTL. Nothing written.", 1},
+      {"output would be the append file", [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
+       kF5 + "tarnapp.htm" + kEnter, asRoot, 15,
+       "Output would replace TARNAPP.HTL. Nothing written.", 1},
+      {"append file would pass 64k",
+       [](const RunFolder& f) { f.put("tarnapp.htl", std::string(65535 - 100, 'x')); },
+       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 64k. Nothing appended.", 1},
+      {"append file cut short by the file-size limit", none, "index.htm" + kEnter, tenBytes, 15,
+       "Can not write TARNAPP.HTL ! Nothing appended.", 1},
+      {"append file the user may not write",
+       [](const RunFolder& f) {
+         f.openToAll();
+         f.put("tarnapp.htl", "old\r\n", 0444);
+       },
+       "index.htm" + kEnter, nobody, 15, "Can not write TARNAPP.HTL ! Nothing appended.", 1},
+      {"direct output the user may not write",
+       [](const RunFolder& f) {
+         f.openToAll();
+         f.put("index.htl", "old\r\n", 0444);
+       },
+       kF3 + kF5 + "index.htm" + kEnter, nobody, 15, "Can not write INDEX.HTL !", 1},
+  };
+  for (const Case& c : cases) {
+    RunFolder folder;
+    putWorkingFiles(folder);
+    c.setUp(folder);
+    auto before = folder.files();
+    auto run = folder.run(c.keys, c.options);
+    EXPECT_EQ(run.result.exitStatus, 1) << c.what;
+    EXPECT_EQ(run.row(c.row), c.message) << c.what << "\n" << run.result.out;
+    EXPECT_EQ(run.bells(), c.bells) << c.what;
+    EXPECT_TRUE(test::sameFiles(before, folder.files())) << c.what;
+  }
+}
+
+TEST(EndToEndExtraction, WorkingFilesAreFoundIgnoringCaseAndKeepTheirNames) {
+  ConfigImage config;
+  config.lastAppNumber = 6;
+  config.siteSearchOption = 0;
+  RunFolder folder;
+  folder.put("INDEX.HTM", kPage);
+  folder.put("TARN.CFG", config.bytes());
+  folder.put("TARNAPP.HTL", "old\r\n");
+  auto run = folder.run("index.htm" + kEnter);
+  EXPECT_EQ(run.result.exitStatus, 0);
+  EXPECT_EQ(run.row(9),
+            "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=7");
+  EXPECT_EQ(run.row(15), "File APPENDED to TARNAPP.HTL");
+  config.lastAppNumber = 9;
+  config.counterDigits = "0009";
+  EXPECT_EQ(folder.files(), (std::map<std::string, std::string>{
+                                {"INDEX.HTM", kPage},
+                                {"TARN.CFG", config.bytes()},
+                                {"TARNAPP.HTL",
+                                 "old\r\n"
+                                 "urlsArray[7]=\"d.com/\"\r\nnamesArray[7]=\"dog pages\"\r\n"
+                                 "urlsArray[8]=\"c.com/\"\r\nnamesArray[8]=\"CAT food\"\r\n"
+                                 "urlsArray[9]=\"e.com/\"\r\nnamesArray[9]=\"!!\"\r\n"},
+                            }));
+}
+
+TEST(EndToEndExtraction, ADirectOutputFileInCapitalsIsReplacedUnderItsName) {
+  RunFolder folder;
+  folder.put("Index.htm", kPage);
+  folder.put("INDEX.HTL", "old direct output\r\n");
+  auto run = folder.run(kF5 + "index.htm" + kEnter);
+  EXPECT_EQ(run.result.exitStatus, 0);
+  EXPECT_EQ(run.row(15), "     File created is: index.htl");
+  EXPECT_FALSE(folder.files().contains("index.htl"));
+  EXPECT_EQ(folder.text("INDEX.HTL"),
+            "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
+            "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
+            "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");
+}
+
+}  // namespace
+}  // namespace tarn
