@@ -68,7 +68,7 @@ inline void putFiles(const std::string& folder, const Files& files, mode_t mode 
 inline Files folderState(const std::string& folder) {
   Files state;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    std::string name = std::filesystem::relative(entry.path(), folder).string();
+    std::string name = entry.path().lexically_relative(folder).string();
     if (entry.is_symlink())
       state[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
     else if (entry.is_directory())
