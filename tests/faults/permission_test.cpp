@@ -23,6 +23,9 @@ const BinaryFlow kAppendRun = {{{"index.htm", kSmallPage},
                                 {"tarnapp.htl", entry(1, "http://z.org/", "Zulu")},
                                 {"tarn.cfg", settingsFile(kYes, kYes, 1)}},
                                input::kUp + "index.htm" + input::kEnter};
+const BinaryFlow kFirstAppend = {
+    {{"index.htm", kSmallPage}, {"tarn.cfg", settingsFile(kYes, kYes, 1)}},
+    input::kUp + "index.htm" + input::kEnter};
 const BinaryFlow kDirectRun = {{{"index.htm", kSmallPage},
                                 {"index.htl", "old output\r\n"},
                                 {"tarn.cfg", settingsFile(kNo, kNo)}},
@@ -36,7 +39,7 @@ const char* kCannotAppend = "Can not write TARNAPP.HTL ! Nothing appended.";
 const char* kCannotWriteOutput = "Can not write INDEX.HTL !";
 const char* kCannotWritePage = "Can not write TARN.HTM !";
 
-/// A fresh folder `name` under the current one holding `flow`'s files.
+/// A fresh folder `name` in the scratch folder, holding `flow`'s files.
 std::string caseFolder(const ScratchFolder& scratch, const std::string& name,
                        const BinaryFlow& flow, mode_t fileMode = 0644) {
   std::string folder = scratch.root() + "/" + name;
@@ -62,6 +65,9 @@ TEST(Permissions, WhatTheUserMayNotWriteOrReadIsRefusedAndLeftAlone) {
       {"read-only-append-file", kAppendRun, 0777, "tarnapp.htl", 0444, kCannotAppend},
       {"read-only-output", kDirectRun, 0777, "index.htl", 0444, kCannotWriteOutput},
       {"read-only-page", kBuild, 0777, "tarn.htm", 0444, kCannotWritePage},
+      // Found by exact name, the page and tarn.cfg are read; the append
+      // file that is not there cannot be told from one in another case.
+      {"unlistable-folder", kFirstAppend, 0333, nullptr, 0, kCannotAppend},
       {"unreadable-append-file", kBuild, 0777, "tarnapp.htl", 0000, "Can not read TARNAPP.HTL !"},
   };
   ScratchFolder scratch;
