@@ -35,6 +35,13 @@ const LimitCase kCases[] = {
      "tarnapp.htl",
      "Can not write TARNAPP.HTL ! Nothing appended.",
      1},
+    {"a new append file",
+     {{"index.htm", kSmallPage}, {"tarn.cfg", settingsFile(kYes, kYes, 2)}},
+     "index.htm" + input::kEnter,
+     20,
+     "tarnapp.htl",
+     "Can not write TARNAPP.HTL ! Nothing appended.",
+     1},
     {"the direct output file",
      {{"index.htm", kSmallPage},
       {"index.htl", "old output\r\n"},
@@ -70,10 +77,10 @@ TEST(FileSizeLimit, AWriteCutPartWayLeavesTheOldFileAndNoTemporaryFile) {
   ScratchFolder scratch;
   for (const LimitCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string free = scratch.root() + "/free-" + c.cutFile;
-    const std::string limited = scratch.root() + "/limited-" + c.cutFile;
-    std::filesystem::create_directory(free);
-    std::filesystem::create_directory(limited);
+    const std::string free = scratch.root() + "/free-" + c.name;
+    const std::string limited = scratch.root() + "/limited-" + c.name;
+    ASSERT_TRUE(std::filesystem::create_directory(free));
+    ASSERT_TRUE(std::filesystem::create_directory(limited));
     putFiles(free, c.files);
     putFiles(limited, c.files);
 
@@ -81,7 +88,9 @@ TEST(FileSizeLimit, AWriteCutPartWayLeavesTheOldFileAndNoTemporaryFile) {
     const RunResult control = runIn(free, c.keys);
     ASSERT_EQ(control.exitStatus, 0) << control.out;
     const Files written = folderState(free);
-    ASSERT_NE(written.at(c.cutFile), c.files.at(c.cutFile));
+    if (auto old = c.files.find(c.cutFile); old != c.files.end()) {
+      ASSERT_NE(written.at(c.cutFile), old->second);
+    }
     ASSERT_GT(written.at(c.cutFile).size(), c.limit);
 
     const Files before = folderState(limited);

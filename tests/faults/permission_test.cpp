@@ -43,7 +43,7 @@ const char* kCannotWritePage = "Can not write TARN.HTM !";
 std::string caseFolder(const ScratchFolder& scratch, const std::string& name,
                        const BinaryFlow& flow, mode_t fileMode = 0644) {
   std::string folder = scratch.root() + "/" + name;
-  std::filesystem::create_directory(folder);
+  if (!std::filesystem::create_directory(folder)) throw std::runtime_error(folder + " exists");
   putFiles(folder, flow.files, fileMode);
   return folder;
 }
