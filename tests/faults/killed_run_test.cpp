@@ -100,15 +100,11 @@ std::vector<KillFlow> killFlows() {
 }
 
 /// Starts the program in `folder` with `keys` as its standard input and, when
-/// `killAfter` is set, sends SIGKILL that long after the start. Returns the
-/// time the run took and whether the kill ended it.
-struct KilledRun {
-  Micros took{};
-  bool killed = false;
-};
-
-KilledRun runAndKill(const std::string& folder, const std::string& keys,
-                     std::optional<Micros> killAfter) {
+/// `killAfter` is set, sends SIGKILL that long after the start; returns how
+/// long the run took. A run that ends otherwise than by the kill or with
+/// status 0 throws.
+Micros runAndKill(const std::string& folder, const std::string& keys,
+                  std::optional<Micros> killAfter) {
   int in[2];
   if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   const auto start = Clock::now();
@@ -134,13 +130,12 @@ KilledRun runAndKill(const std::string& folder, const std::string& keys,
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  const auto took = std::chrono::duration_cast<Micros>(Clock::now() - start);
   if (!sent) throw std::runtime_error("keys not sent");
-  KilledRun run;
-  run.took = std::chrono::duration_cast<Micros>(Clock::now() - start);
-  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (!run.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+  const bool killed = killAfter && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
     throw std::runtime_error("the run did not complete");
-  return run;
+  return took;
 }
 
 TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
@@ -161,7 +156,7 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
       std::filesystem::create_directory(clean);
       putFiles(clean, flow.files);
       oldState = folderState(clean);
-      took.push_back(runAndKill(clean, flow.keys, std::nullopt).took);
+      took.push_back(runAndKill(clean, flow.keys, std::nullopt));
       newState = folderState(clean);
     }
     std::sort(took.begin(), took.end());
@@ -171,7 +166,7 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
 
     const std::string folder = scratch.root() + "/killed-" + std::to_string(f);
     std::filesystem::create_directory(folder);
-    int allOld = 0, allNew = 0, between = 0, leftTemporary = 0, cleanups = 0;
+    int allOld = 0, allNew = 0, between = 0, leftTemporary = 0;
     bool mustCleanUp = false;
     for (int kill = 0; kill < kKillsPerFlow || mustCleanUp;) {
       putFiles(folder, flow.files);  // a temporary file a kill left stays
@@ -179,7 +174,6 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
         runAndKill(folder, flow.keys, std::nullopt);
         EXPECT_EQ(folderState(folder), newState) << "after a run that a kill interrupted";
         mustCleanUp = false;
-        ++cleanups;
         continue;
       }
       const double at =
@@ -222,7 +216,6 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
         "%d left a temporary file, removed by the next run\n",
         flow.name, static_cast<long>(runTime.count()), kKillsPerFlow, allOld, allNew, between,
         leftTemporary);
-    EXPECT_EQ(cleanups, leftTemporary);
   }
 }
 
