@@ -59,6 +59,7 @@ class FileSystem {
 
   /// Whether the two names lead to the same place: the same folder once
   /// ".." and links are resolved, and names equal ignoring ASCII letter case.
+  /// A name that is a link to an existing file leads to that file.
   /// Neither file needs to exist; a folder that cannot be resolved makes the
   /// answer false.
   virtual bool samePlace(const std::string& a, const std::string& b) = 0;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "files/path_parts.h"
@@ -40,6 +41,19 @@ std::string folderOrCurrent(const std::string& name) {
 struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
+
+/// Where `name` leads: the whole name with its links resolved when it names
+/// an existing file (so a link to another file leads to that file), else its
+/// resolved folder and its own name. No value when the folder cannot be
+/// resolved.
+std::optional<std::string> resolvedPlace(const std::string& name) {
+  std::unique_ptr<char, decltype(&std::free)> whole(::realpath(name.c_str(), nullptr), &std::free);
+  if (whole) return std::string(whole.get());
+  std::unique_ptr<char, decltype(&std::free)> folder(::realpath(folderOrCurrent(name).c_str(), nullptr),
+                                                     &std::free);
+  if (!folder) return std::nullopt;
+  return std::string(folder.get()) + "/" + lastComponent(name);
+}
 
 }  // namespace
 
@@ -108,12 +122,10 @@ FsStatus RealFileSystem::replace(const std::string& path, std::span<const std::u
 }
 
 bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
-  std::unique_ptr<char, decltype(&std::free)> folderA(::realpath(folderOrCurrent(a).c_str(), nullptr),
-                                                      &std::free);
-  std::unique_ptr<char, decltype(&std::free)> folderB(::realpath(folderOrCurrent(b).c_str(), nullptr),
-                                                      &std::free);
-  return folderA && folderB && std::string_view(folderA.get()) == std::string_view(folderB.get()) &&
-         equalIgnoringCase(lastComponent(a), lastComponent(b));
+  std::optional<std::string> placeA = resolvedPlace(a);
+  std::optional<std::string> placeB = resolvedPlace(b);
+  return placeA && placeB && folderPart(*placeA) == folderPart(*placeB) &&
+         equalIgnoringCase(lastComponent(*placeA), lastComponent(*placeB));
 }
 
 }  // namespace tarn

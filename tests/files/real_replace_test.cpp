@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <string>
@@ -198,6 +199,9 @@ TEST_F(RealSamePlace, ComparesResolvedFoldersAndNamesIgnoringCase) {
   ::mkdir("sub", 0755);
   ::mkdir("real", 0755);
   ::symlink("real", "lnk");
+  ::close(::open("tarnapp.htl", O_CREAT | O_WRONLY, 0644));
+  ::symlink("tarnapp.htl", "linked.htl");
+  ::symlink("sub/nowhere.htl", "dangling.htl");
   struct Case {
     std::string a;
     std::string b;
@@ -214,6 +218,8 @@ TEST_F(RealSamePlace, ComparesResolvedFoldersAndNamesIgnoringCase) {
       {"sub/index.htl", "index.htl", false},
       {"@.htl", "`.htl", false},
       {"missing/index.htl", "missing/index.htl", false},
+      {"linked.htl", "TARNAPP.HTL", true},
+      {"dangling.htl", "tarnapp.htl", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.a + " / " + c.b);
