@@ -125,6 +125,45 @@ Index placeAmongEqual(Index placed, Index smaller, Index equal) {
   }
 }
 
+/// One step of the descent to the slot a record takes: `skip` free slots
+/// are still to be passed, and `passed` is the node that ends the ranges
+/// passed so far (its number is the count of slots in front). The ranges
+/// here are `Width` slots wide. Turning left, the step lowers the count of
+/// the node that covers the slot taken.
+template <std::size_t Width>
+void descend(Index*& passed, Index& skip) {
+  Index* node = passed + Width;
+  if (*node <= skip) {
+    skip -= *node;
+    passed = node;
+  } else {
+    --*node;
+  }
+}
+
+/// The backward pass over a tree of 2^Levels slots: records from the last to
+/// the first each take the place-th free slot. The levels are unrolled, as
+/// this loop is most of the sort's work; the node of the whole range is
+/// never read.
+template <std::size_t Levels>
+void takeSlots(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+  for (std::size_t i = n; i-- > 0;) {
+    Index skip = place[i];
+    Index* passed = freeTree;
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+      (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
+    }(std::make_index_sequence<Levels>{});
+    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+  }
+}
+
+using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
+
+/// takeSlots for every tree a 32-bit count of records can need.
+constexpr auto kTakeSlots = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
+  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlots<Levels>...};
+}(std::make_index_sequence<33>{});
+
 /// The input numbers of the records in sorted order; see insertionOrder.
 /// Every rank is below `distinct`.
 std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size_t distinct) {
@@ -149,31 +188,15 @@ std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size
 
   // Backward: the last record keeps its place; every earlier one takes the
   // place-th of the slots still free. The tree counts free slots over a
-  // power-of-two range, the slots past n never free; the descent lowers the
-  // count of every node that covers the slot it takes, and never reads the
-  // node of the whole range.
+  // power-of-two range, the slots past n never free.
   const std::size_t size = std::bit_ceil(n);
   auto freeTree = scratch(size);
   for (std::size_t k = 1; k < size; ++k) {
     const std::size_t first = k - (k & (~k + 1));
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
-  for (std::size_t i = n; i-- > 0;) {
-    // `passed` is the node that ends the ranges passed so far: its number
-    // is the count of slots in front of the one taken.
-    Index skip = place[i];
-    Index* passed = freeTree.get();
-    for (std::size_t step = size / 2; step > 0; step /= 2) {
-      Index* node = passed + step;
-      if (*node <= skip) {
-        skip -= *node;
-        passed = node;
-      } else {
-        --*node;
-      }
-    }
-    order[static_cast<std::size_t>(passed - freeTree.get())] = static_cast<Index>(i);
-  }
+  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](place.get(), n, freeTree.get(),
+                                                              order.get());
   return order;
 }
 
