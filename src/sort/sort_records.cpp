@@ -60,8 +60,11 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
 
   auto ranks = scratch(n);
-  std::fill_n(ranks.get(), n, Index{0});
-  if (width == 0 || n < 2) return {std::move(ranks), 1};
+  const auto allEqual = [&] {
+    std::fill_n(ranks.get(), n, Index{0});
+    return KeyRanks{std::move(ranks), 1};
+  };
+  if (width == 0 || n < 2) return allEqual();
 
   // Byte j of record r's key; 00h past the record's end.
   const auto keyByte = [&](std::size_t r, std::size_t j) {
@@ -76,16 +79,20 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   auto column = std::make_unique_for_overwrite<std::uint8_t[]>(n);
   auto order = scratch(n);
   auto spare = scratch(n);
-  for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
   std::vector<std::size_t> varying;
   for (std::size_t j = width; j-- > 0;) {
+    const std::uint8_t first = keyByte(0, j);
+    std::size_t same = 1;
+    while (same < n && keyByte(same, j) == first) ++same;
+    if (same == n) continue;
+    if (varying.empty())
+      for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
+    varying.push_back(j);
     std::array<std::size_t, 257> start{};
     for (std::size_t r = 0; r < n; ++r) {
       column[r] = keyByte(r, j);
       ++start[column[r] + 1u];
     }
-    if (std::find(start.begin(), start.end(), n) != start.end()) continue;
-    varying.push_back(j);
     for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
     for (std::size_t t = 0; t < n; ++t) {
       const Index r = order[t];
@@ -93,9 +100,10 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
     }
     order.swap(spare);
   }
-  if (varying.empty()) return {std::move(ranks), 1};
+  if (varying.empty()) return allEqual();
 
   Index rank = 0;
+  ranks[order[0]] = 0;
   for (std::size_t t = 1; t < n; ++t) {
     for (std::size_t j : varying)
       if (keyByte(order[t], j) != keyByte(order[t - 1], j)) {
