@@ -50,28 +50,16 @@ struct KeyRanks {
   std::size_t distinct;
 };
 
-/// Each record's key rank. Key bytes that lie past every record are 00h for
-/// all of them and take no part.
-KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
-                  std::size_t keyOffset, std::size_t keyLength) {
-  const std::size_t n = texts.size();
-  std::size_t longest = 0;
-  for (const RecordText& t : texts) longest = std::max(longest, t.length);
-  const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
-
+/// The rank of each of `n` keys of `width` bytes, byte j of key r being
+/// keyByte(r, j).
+template <typename KeyByte>
+KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte) {
   auto ranks = scratch(n);
   const auto allEqual = [&] {
     std::fill_n(ranks.get(), n, Index{0});
     return KeyRanks{std::move(ranks), 1};
   };
   if (width == 0 || n < 2) return allEqual();
-
-  // Byte j of record r's key; 00h past the record's end.
-  const auto keyByte = [&](std::size_t r, std::size_t j) {
-    const RecordText& t = texts[r];
-    const std::size_t at = keyOffset + j;
-    return at < t.length ? records[t.begin + at] : std::uint8_t{0};
-  };
 
   // Least significant byte first, each pass stable, so the order ends up
   // sorted by the whole key. A byte that all keys share needs no pass, and
@@ -113,6 +101,21 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
     ranks[order[t]] = rank;
   }
   return {std::move(ranks), std::size_t{rank} + 1};
+}
+
+/// Each record's key rank. Key bytes that lie past every record are 00h for
+/// all of them and take no part.
+KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
+                  std::size_t keyOffset, std::size_t keyLength) {
+  std::size_t longest = 0;
+  for (const RecordText& t : texts) longest = std::max(longest, t.length);
+  const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
+  // Byte j of record r's key; 00h past the record's end.
+  return rankBy(texts.size(), width, [&](std::size_t r, std::size_t j) {
+    const RecordText& t = texts[r];
+    const std::size_t at = keyOffset + j;
+    return at < t.length ? records[t.begin + at] : std::uint8_t{0};
+  });
 }
 
 /// Where the binary search over `placed` sorted records puts a new record
@@ -215,6 +218,15 @@ std::vector<std::uint32_t> insertionOrder(std::span<const std::uint32_t> keyRank
       keyRanks.empty() ? 0 : std::size_t{*std::max_element(keyRanks.begin(), keyRanks.end())} + 1;
   const auto order = placeRecords(keyRanks, distinct);
   return {order.get(), order.get() + keyRanks.size()};
+}
+
+std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys) {
+  const std::size_t n = keys.size();
+  const KeyRanks ranked = rankBy(n, 4, [&](std::size_t r, std::size_t j) {
+    return static_cast<std::uint8_t>(keys[r] >> (24 - 8 * j));
+  });
+  const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct);
+  return {order.get(), order.get() + n};
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
