@@ -34,6 +34,10 @@ std::size_t findFar(Bytes text, std::size_t from, std::uint8_t byte) {
   return from < text.size() ? findFar(text, from, byte) : text.size();
 }
 
+bool contains(Bytes text, std::uint8_t byte) {
+  return !text.empty() && std::memchr(text.data(), byte, text.size()) != nullptr;
+}
+
 /// Writes bytes one piece after another into a buffer sized beforehand.
 class Writer {
  public:
@@ -71,6 +75,9 @@ struct Piece {
 
 std::vector<Piece> cutPieces(Bytes text) {
   std::vector<Piece> pieces;
+  // Every piece but the last holds a '>' and a line feed. The room is taken
+  // from the system but only touched as pieces fill it.
+  pieces.reserve(text.size() / 2 + 1);
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
@@ -97,7 +104,7 @@ std::vector<Piece> cutPieces(Bytes text) {
 
 /// Writes a piece's link text as the page shows it: "!!" in front of an
 /// empty one, otherwise with its first word capitalised.
-void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text, const Piece& piece) {
+[[gnu::always_inline]] inline void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text, const Piece& piece) {
   Bytes linkText = text.subspan(piece.text, piece.end - piece.text);
   if (piece.emptyText) {
     out.put('!');
@@ -109,7 +116,7 @@ void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text, const Piece& pie
   out.put(linkText);
   // The first word ends at the first byte that is no letter, so it never
   // reaches a tag in the text; only a text that begins with one is left.
-  if (linkText.empty() || linkText[0] != '<')
+  if (!linkText.empty() && linkText[0] != '<')
     capitaliseFirstWord(std::span<std::uint8_t>(buffer + textAt, linkText.size()));
 }
 
@@ -148,8 +155,9 @@ std::vector<std::uint32_t> pieceKeys(Bytes text, const std::vector<Piece>& piece
 std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text,
                                      const std::vector<Piece>& pieces) {
   std::vector<std::uint8_t> lines;
-  state.ensureCapacity(lines, linesSize(pieces));
-  lines.resize(linesSize(pieces));
+  const std::size_t size = linesSize(pieces);
+  state.ensureCapacity(lines, size);
+  lines.resize(size);
   const std::vector<std::uint32_t> keys = pieceKeys(text, pieces);
   showSortingStatus(state);
   Writer out(lines);
@@ -167,8 +175,9 @@ std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text,
 void makeLinkRecords(ProgramState& state, Bytes text, const std::vector<Piece>& pieces,
                      std::vector<std::uint8_t>& records) {
   // A record is its line with a NUL.
-  state.ensureCapacity(records, linesSize(pieces) + pieces.size());
-  records.resize(linesSize(pieces) + pieces.size());
+  const std::size_t size = linesSize(pieces) + pieces.size();
+  state.ensureCapacity(records, size);
+  records.resize(size);
   Writer out(records);
   for (const Piece& p : pieces) {
     putLinkText(out, records.data(), text, p);
@@ -217,9 +226,8 @@ std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std
   state.settings.counterDigitsMinusOne = 0;
   const std::vector<Piece> pieces = cutPieces(text);
   // Without a NUL every piece is one record, whose key is known up front.
-  std::vector<std::uint8_t> lines = std::find(text.begin(), text.end(), 0) == text.end()
-                                        ? sortPieces(state, text, pieces)
-                                        : sortRecordsOfPieces(state, text, pieces);
+  std::vector<std::uint8_t> lines = contains(text, 0) ? sortRecordsOfPieces(state, text, pieces)
+                                                     : sortPieces(state, text, pieces);
   if (isYes(state.settings.compressOption))
     std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;
@@ -237,7 +245,7 @@ std::optional<Ending> buildLinkListPage(ProgramState& state) {
   if (auto refused = loadAppendFile(state)) return refused;
 
   const std::vector<std::uint8_t>& text = state.sourceBuffer;
-  if (std::any_of(text.begin(), text.end(), [](std::uint8_t c) { return c == '[' || c == ']'; })) {
+  if (contains(text, '[') || contains(text, ']')) {
     Screen& screen = state.console.screen;
     state.console.soundBell();
     screen.gotoRowCol(12, 0);

@@ -51,9 +51,9 @@ struct KeyRanks {
 };
 
 /// The rank of each of `n` keys of `width` bytes, byte j of key r being
-/// keyByte(r, j).
-template <typename KeyByte>
-KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte) {
+/// keyByte(r, j); varies(j) is false when all keys share byte j.
+template <typename KeyByte, typename Varies>
+KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies) {
   auto ranks = scratch(n);
   const auto allEqual = [&] {
     std::fill_n(ranks.get(), n, Index{0});
@@ -69,10 +69,7 @@ KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte) {
   auto spare = scratch(n);
   std::vector<std::size_t> varying;
   for (std::size_t j = width; j-- > 0;) {
-    const std::uint8_t first = keyByte(0, j);
-    std::size_t same = 1;
-    while (same < n && keyByte(same, j) == first) ++same;
-    if (same == n) continue;
+    if (!varies(j)) continue;
     if (varying.empty())
       for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
     varying.push_back(j);
@@ -111,11 +108,18 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   for (const RecordText& t : texts) longest = std::max(longest, t.length);
   const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
   // Byte j of record r's key; 00h past the record's end.
-  return rankBy(texts.size(), width, [&](std::size_t r, std::size_t j) {
+  const auto keyByte = [&](std::size_t r, std::size_t j) {
     const RecordText& t = texts[r];
     const std::size_t at = keyOffset + j;
     return at < t.length ? records[t.begin + at] : std::uint8_t{0};
-  });
+  };
+  const auto varies = [&](std::size_t j) {
+    const std::uint8_t first = keyByte(0, j);
+    for (std::size_t r = 1; r < texts.size(); ++r)
+      if (keyByte(r, j) != first) return true;
+    return false;
+  };
+  return rankBy(texts.size(), width, keyByte, varies);
 }
 
 /// Where the binary search over `placed` sorted records puts a new record
@@ -222,9 +226,13 @@ std::vector<std::uint32_t> insertionOrder(std::span<const std::uint32_t> keyRank
 
 std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys) {
   const std::size_t n = keys.size();
-  const KeyRanks ranked = rankBy(n, 4, [&](std::size_t r, std::size_t j) {
-    return static_cast<std::uint8_t>(keys[r] >> (24 - 8 * j));
-  });
+  // The bits in which some key differs from the first, found in one pass.
+  std::uint32_t differing = 0;
+  for (std::uint32_t key : keys) differing |= key ^ keys[0];
+  const auto shift = [](std::size_t j) { return 24 - 8 * j; };
+  const KeyRanks ranked = rankBy(
+      n, 4, [&](std::size_t r, std::size_t j) { return static_cast<std::uint8_t>(keys[r] >> shift(j)); },
+      [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; });
   const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct);
   return {order.get(), order.get() + n};
 }
