@@ -73,8 +73,16 @@ struct Piece {
   bool emptyText;
 };
 
-std::vector<Piece> cutPieces(Bytes text) {
+/// The pieces of a text, and the bytes of the page's lines that they give:
+/// each piece's, a line feed, and "!!".
+struct Pieces {
   std::vector<Piece> pieces;
+  std::size_t linesSize = 0;
+};
+
+Pieces cutPieces(Bytes text) {
+  Pieces cut;
+  std::vector<Piece>& pieces = cut.pieces;
   // Every piece but the last holds a '>' and a line feed. The room is taken
   // from the system but only touched as pieces fill it.
   pieces.reserve(text.size() / 2 + 1);
@@ -97,9 +105,10 @@ std::vector<Piece> cutPieces(Bytes text) {
     }
     std::size_t lineEnd = findFrom(text, headEnd, kLf);
     pieces.push_back({pieceStart, headEnd, lineEnd, emptyText});
+    cut.linesSize += lineEnd - pieceStart + 1 + (emptyText ? 2 : 0);
     pieceStart = lineEnd + 1;
   }
-  return pieces;
+  return cut;
 }
 
 /// Writes a piece's link text as the page shows it: "!!" in front of an
@@ -120,13 +129,6 @@ std::vector<Piece> cutPieces(Bytes text) {
     capitaliseFirstWord(std::span<std::uint8_t>(buffer + textAt, linkText.size()));
 }
 
-/// The bytes of the page's lines: each piece's, a line feed, and "!!".
-std::size_t linesSize(const std::vector<Piece>& pieces) {
-  std::size_t size = 0;
-  for (const Piece& p : pieces) size += p.end - p.head + 1 + (p.emptyText ? 2 : 0);
-  return size;
-}
-
 /// The key each piece's record would have: its first four bytes (the link
 /// text as the page shows it, a line feed, the head), 00h past the record's
 /// end, the first byte the most significant.
@@ -140,7 +142,7 @@ std::vector<std::uint32_t> pieceKeys(Bytes text, const std::vector<Piece>& piece
     for (std::size_t at = p.text; k < 4 && at < p.end;) key[k++] = text[at++];
     // Capitalising the first bytes of a text gives the first bytes of the
     // capitalised text: each byte depends only on those in front of it.
-    if (!p.emptyText && (p.end == p.text || text[p.text] != '<'))
+    if (!p.emptyText && p.end != p.text && text[p.text] != '<')
       capitaliseFirstWord(std::span<std::uint8_t>(key, k));
     if (k < 4) key[k++] = kLf;
     for (std::size_t at = p.head; k < 4 && at < p.text;) key[k++] = text[at++];
@@ -152,12 +154,11 @@ std::vector<std::uint32_t> pieceKeys(Bytes text, const std::vector<Piece>& piece
 
 /// The page's lines in sorted order, each piece's head, link text and a
 /// line feed, sorted by the keys of the pieces' records.
-std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text,
-                                     const std::vector<Piece>& pieces) {
+std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text, const Pieces& cut) {
+  const std::vector<Piece>& pieces = cut.pieces;
   std::vector<std::uint8_t> lines;
-  const std::size_t size = linesSize(pieces);
-  state.ensureCapacity(lines, size);
-  lines.resize(size);
+  state.ensureCapacity(lines, cut.linesSize);
+  lines.resize(cut.linesSize);
   const std::vector<std::uint32_t> keys = pieceKeys(text, pieces);
   showSortingStatus(state);
   Writer out(lines);
@@ -172,14 +173,14 @@ std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text,
 
 /// Writes one record per piece into `records`: the link text as the page
 /// shows it, a line feed, the head, a NUL.
-void makeLinkRecords(ProgramState& state, Bytes text, const std::vector<Piece>& pieces,
+void makeLinkRecords(ProgramState& state, Bytes text, const Pieces& cut,
                      std::vector<std::uint8_t>& records) {
   // A record is its line with a NUL.
-  const std::size_t size = linesSize(pieces) + pieces.size();
+  const std::size_t size = cut.linesSize + cut.pieces.size();
   state.ensureCapacity(records, size);
   records.resize(size);
   Writer out(records);
-  for (const Piece& p : pieces) {
+  for (const Piece& p : cut.pieces) {
     putLinkText(out, records.data(), text, p);
     out.put(kLf);
     out.put(text.subspan(p.head, p.text - p.head));
@@ -211,12 +212,11 @@ std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
 
 /// The pieces laid out as NUL-terminated records and sorted as such: for a
 /// text that holds a NUL, which ends a record wherever it stands.
-std::vector<std::uint8_t> sortRecordsOfPieces(ProgramState& state, Bytes text,
-                                              const std::vector<Piece>& pieces) {
+std::vector<std::uint8_t> sortRecordsOfPieces(ProgramState& state, Bytes text, const Pieces& cut) {
   std::vector<std::uint8_t> records;
-  makeLinkRecords(state, text, pieces, records);
+  makeLinkRecords(state, text, cut, records);
   showSortingStatus(state);
-  state.sortedBuffer = sortRecords(records, pieces.size(), 0, 4);
+  state.sortedBuffer = sortRecords(records, cut.pieces.size(), 0, 4);
   return rebuildLines(state, state.sortedBuffer);
 }
 
@@ -224,7 +224,7 @@ std::vector<std::uint8_t> sortRecordsOfPieces(ProgramState& state, Bytes text,
 
 std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std::uint8_t> text) {
   state.settings.counterDigitsMinusOne = 0;
-  const std::vector<Piece> pieces = cutPieces(text);
+  const Pieces pieces = cutPieces(text);
   // Without a NUL every piece is one record, whose key is known up front.
   std::vector<std::uint8_t> lines = contains(text, 0) ? sortRecordsOfPieces(state, text, pieces)
                                                      : sortPieces(state, text, pieces);
