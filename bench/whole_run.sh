@@ -1,10 +1,16 @@
 #!/bin/bash
-# Whole runs of the program, each against the floor (start and ESC): wall
-# time with hyperfine, peak memory with /usr/bin/time, instructions with
-# callgrind (start-up included), and the CPU that the interactive program
-# uses while it waits for a key (in tmux).
+# Whole runs of the program, each against the floor (start and ESC): the
+# median wall time and the mean CPU time (user and system) with hyperfine,
+# peak memory with /usr/bin/time, instructions with callgrind (start-up
+# included), and the CPU that the interactive program uses while it waits
+# for a key (in tmux).
 #
 #   bench/whole_run.sh [path/to/tarn]      (default: build/tarn)
+#
+# The runs take place in a fresh folder under $TMPDIR. Every file the
+# program writes is flushed to the disk before it replaces the old one, so
+# on a disk the flushes dominate the wall time; TMPDIR=/dev/shm shows the
+# program without them.
 #
 # Needs python3, hyperfine, valgrind, tmux and GNU time.
 set -euo pipefail
@@ -54,17 +60,18 @@ done
 hyperfine --style basic --warmup 20 --min-runs 200 --export-json "$work/times.json" \
   "${hyperfine_args[@]}" >&2
 
-python3 - "$work" "${#scenarios[@]}" <<'EOF'
+python3 - "$work" <<'EOF'
 import json, sys
-work, count = sys.argv[1], int(sys.argv[2])
+work = sys.argv[1]
 times = json.load(open(f"{work}/times.json"))["results"]
-floor = times[0]["mean"]
-print(f"{'run':44} {'mean':>9} {'x floor':>8} {'peak RSS':>9} {'instructions':>13}")
+cpu = [t["user"] + t["system"] for t in times]
+print(f"{'run':44} {'wall':>8} {'x floor':>7} {'CPU':>8} {'x floor':>7}"
+      f" {'peak RSS':>8} {'instructions':>12}")
 for i, t in enumerate(times):
     rss = int(open(f"{work}/rss{i}").read()) / 1024
     instructions = int(open(f"{work}/instructions{i}").read())
-    print(f"{t['command']:44} {t['mean'] * 1e3:7.3f}ms {t['mean'] / floor:8.2f}"
-          f" {rss:7.2f}MB {instructions:13,}")
+    print(f"{t['command']:44} {t['median'] * 1e3:6.2f}ms {t['median'] / times[0]['median']:7.2f}"
+          f" {cpu[i] * 1e3:6.2f}ms {cpu[i] / cpu[0]:7.2f} {rss:6.2f}MB {instructions:12,}")
 EOF
 
 # The interactive program, waiting for a key on a real terminal.
