@@ -27,7 +27,8 @@ std::size_t findFar(Bytes text, std::size_t from, std::uint8_t byte) {
 /// The offset of the first `byte` at or after `from`, or the text's size.
 /// Pieces are often a few bytes long and lines of a links page some eighty:
 /// the first bytes are looked at in a plain loop, the rest by memchr.
-[[gnu::always_inline]] inline std::size_t findFrom(Bytes text, std::size_t from, std::uint8_t byte) {
+[[gnu::always_inline]] inline std::size_t findFrom(Bytes text, std::size_t from,
+                                                   std::uint8_t byte) {
   const std::size_t near = std::min(text.size(), from + 8);
   for (; from < near; ++from)
     if (text[from] == byte) return from;
@@ -113,7 +114,8 @@ Pieces cutPieces(Bytes text) {
 
 /// Writes a piece's link text as the page shows it: "!!" in front of an
 /// empty one, otherwise with its first word capitalised.
-[[gnu::always_inline]] inline void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text, const Piece& piece) {
+[[gnu::always_inline]] inline void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text,
+                                               const Piece& piece) {
   Bytes linkText = text.subspan(piece.text, piece.end - piece.text);
   if (piece.emptyText) {
     out.put('!');
@@ -227,7 +229,7 @@ std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std
   const Pieces pieces = cutPieces(text);
   // Without a NUL every piece is one record, whose key is known up front.
   std::vector<std::uint8_t> lines = contains(text, 0) ? sortRecordsOfPieces(state, text, pieces)
-                                                     : sortPieces(state, text, pieces);
+                                                      : sortPieces(state, text, pieces);
   if (isYes(state.settings.compressOption))
     std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;

@@ -211,7 +211,7 @@ std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
   kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](place.get(), n, freeTree.get(),
-                                                              order.get());
+                                                               order.get());
   return order;
 }
 
@@ -230,9 +230,11 @@ std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys) {
   std::uint32_t differing = 0;
   for (std::uint32_t key : keys) differing |= key ^ keys[0];
   const auto shift = [](std::size_t j) { return 24 - 8 * j; };
-  const KeyRanks ranked = rankBy(
-      n, 4, [&](std::size_t r, std::size_t j) { return static_cast<std::uint8_t>(keys[r] >> shift(j)); },
-      [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; });
+  const auto keyByte = [&](std::size_t r, std::size_t j) {
+    return static_cast<std::uint8_t>(keys[r] >> shift(j));
+  };
+  const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
+  const KeyRanks ranked = rankBy(n, 4, keyByte, varies);
   const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct);
   return {order.get(), order.get() + n};
 }
