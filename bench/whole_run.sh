@@ -1,9 +1,9 @@
 #!/bin/bash
 # Whole runs of the program, each against the floor (start and ESC): the
-# least and the median wall time and the mean CPU time (user and system)
-# with hyperfine, peak memory with /usr/bin/time, instructions with
-# callgrind (start-up included), and the CPU that the interactive program
-# uses while it waits for a key (in tmux).
+# median wall time and the mean CPU time (user and system) with hyperfine,
+# peak memory with /usr/bin/time, instructions with callgrind (start-up
+# included), and the CPU that the interactive program uses while it waits
+# for a key (in tmux).
 #
 #   bench/whole_run.sh [path/to/tarn]      (default: build/tarn)
 #
@@ -65,18 +65,16 @@ import json, sys
 work = sys.argv[1]
 times = json.load(open(f"{work}/times.json"))["results"]
 floor = times[0]
-print(f"{'run':44} {'min wall':>11} {'median wall':>13} {'mean CPU':>12} {'peak RSS':>8}"
-      f" {'instructions':>12}")
+print(f"{'run':44} {'median wall':>13} {'mean CPU':>12} {'peak RSS':>8} {'instructions':>12}")
 for i, t in enumerate(times):
     rss = int(open(f"{work}/rss{i}").read()) / 1024
     instructions = int(open(f"{work}/instructions{i}").read())
     cells = []
-    for key in ("min", "median", "cpu"):
+    for key in ("median", "cpu"):
         value = t["user"] + t["system"] if key == "cpu" else t[key]
         base = floor["user"] + floor["system"] if key == "cpu" else floor[key]
         cells.append(f"{value * 1e3:5.2f}ms {value / base:4.2f}x")
-    print(f"{t['command']:44} {cells[0]:>11} {cells[1]:>13} {cells[2]:>12} {rss:6.2f}MB"
-          f" {instructions:12,}")
+    print(f"{t['command']:44} {cells[0]:>13} {cells[1]:>12} {rss:6.2f}MB {instructions:12,}")
 EOF
 
 # The interactive program, waiting for a key on a real terminal.
