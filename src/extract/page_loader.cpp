@@ -22,11 +22,19 @@ Ending refuseFile(ProgramState& state, std::string_view message) {
 }  // namespace
 
 bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& text) {
-  text.clear();
+  // The joined text is never longer than the page, so it is written through
+  // a pointer and cut to length at the end.
+  text.resize(page.size());
+  std::uint8_t* to = text.data();
   bool lineBreak = false;
   bool skippingLineEnd = false;
   for (std::size_t offset = 0; offset < page.size(); ++offset) {
-    std::uint8_t byte = page[offset];
+    const std::uint8_t byte = page[offset];
+    if (byte > ' ') {  // most bytes: kept, and they end any skipping
+      *to++ = byte;
+      skippingLineEnd = false;
+      continue;
+    }
     // A line end met while skipping lies behind one that was already tested
     // at a smaller offset, so testing every line end gives the same flag.
     if (isLineEnd(byte)) {
@@ -34,10 +42,10 @@ bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& tex
       skippingLineEnd = true;
       continue;
     }
-    if (skippingLineEnd && byte <= ' ') continue;
-    skippingLineEnd = false;
-    if (byte >= ' ') text.push_back(byte);
+    if (skippingLineEnd) continue;
+    if (byte == ' ') *to++ = byte;
   }
+  text.resize(static_cast<std::size_t>(to - text.data()));
   return lineBreak;
 }
 

@@ -1,6 +1,6 @@
 #include "pages/build_files.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace tarn {
 
@@ -23,7 +23,10 @@ std::optional<Ending> loadAppendFile(ProgramState& state) {
     return refuseBuild(state, "Can not read TARNAPP.HTL !");
   if (text.size() >= kWorkBufferBytes) return refuseBuild(state, "TARNAPP.HTL is larger than 64k.");
 
-  text.erase(std::find(text.begin(), text.end(), kEndOfText), text.end());
+  // A 1Ah byte ends the text.
+  const void* end = text.empty() ? nullptr : std::memchr(text.data(), kEndOfText, text.size());
+  if (end != nullptr)
+    text.resize(static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - text.data()));
   return std::nullopt;
 }
 

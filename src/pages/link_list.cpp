@@ -1,6 +1,7 @@
 #include "pages/link_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "pages/build_files.h"
 #include "pages/build_start.h"
@@ -17,10 +18,25 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
 
-// Pieces are often a few bytes long, so plain loops beat library calls here.
-std::size_t findFrom(Bytes text, std::size_t from, std::uint8_t byte) {
-  while (from < text.size() && text[from] != byte) ++from;
-  return from;
+std::size_t findFar(Bytes text, std::size_t from, std::uint8_t byte) {
+  const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
+  if (hit == nullptr) return text.size();
+  return static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - text.data());
+}
+
+/// The offset of the first `byte` at or after `from`, or the text's size.
+/// Pieces are often a few bytes long and lines of a links page some eighty:
+/// the first bytes are looked at in a plain loop, the rest by memchr.
+[[gnu::always_inline]] inline std::size_t findFrom(Bytes text, std::size_t from,
+                                                   std::uint8_t byte) {
+  const std::size_t near = std::min(text.size(), from + 8);
+  for (; from < near; ++from)
+    if (text[from] == byte) return from;
+  return from < text.size() ? findFar(text, from, byte) : text.size();
+}
+
+bool contains(Bytes text, std::uint8_t byte) {
+  return !text.empty() && std::memchr(text.data(), byte, text.size()) != nullptr;
 }
 
 /// Writes bytes one piece after another into a buffer sized beforehand.
@@ -28,6 +44,11 @@ class Writer {
  public:
   explicit Writer(std::vector<std::uint8_t>& out) : out_(out), next_(out.data()) {}
   void put(Bytes bytes) {
+    if (bytes.size() > 16) {
+      std::memcpy(next_, bytes.data(), bytes.size());
+      next_ += bytes.size();
+      return;
+    }
     std::uint8_t* to = next_;  // a local pointer: the stores cannot alias it
     for (std::uint8_t b : bytes) *to++ = b;
     next_ = to;
@@ -42,18 +63,31 @@ class Writer {
   std::uint8_t* next_;
 };
 
-/// Cuts `text` into pieces and writes one record per piece into `records`:
-/// the link text (capitalised, or "!!" in front of an empty one), a line
-/// feed, the head, a NUL. Returns the number of records.
-std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::uint8_t>& records) {
-  // Each piece holds a '>' and adds at most "!!", a line feed and a NUL.
-  std::size_t pieces = static_cast<std::size_t>(std::count(text.begin(), text.end(), '>'));
-  state.ensureCapacity(records, text.size() + 4 * pieces);
-  records.resize(text.size() + 4 * pieces);
-  Writer out(records);
+/// One piece of the text: its head (through the last tag that opens
+/// directly after the first '>'), then its link text up to the line feed
+/// that ends the piece, or up to the end of the text.
+struct Piece {
+  std::size_t head;
+  std::size_t text;
+  std::size_t end;
+  /// The text begins with a closing tag: "!!" goes in front of it.
+  bool emptyText;
+};
 
+/// The pieces of a text, and the bytes of the page's lines that they give:
+/// each piece's, a line feed, and "!!".
+struct Pieces {
+  std::vector<Piece> pieces;
+  std::size_t linesSize = 0;
+};
+
+Pieces cutPieces(Bytes text) {
+  Pieces cut;
+  std::vector<Piece>& pieces = cut.pieces;
+  // Every piece but the last holds a '>' and a line feed. The room is taken
+  // from the system but only touched as pieces fill it.
+  pieces.reserve(text.size() / 2 + 1);
   const std::size_t end = text.size();
-  std::size_t count = 0;
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
     std::size_t firstClose = findFrom(text, pieceStart, '>');
@@ -70,27 +104,91 @@ std::size_t makeLinkRecords(ProgramState& state, Bytes text, std::vector<std::ui
       std::size_t close = findFrom(text, headEnd + 1, '>');
       headEnd = close == end ? end : close + 1;
     }
-
     std::size_t lineEnd = findFrom(text, headEnd, kLf);
-    Bytes linkText = text.subspan(headEnd, lineEnd - headEnd);
-    if (emptyText) {
-      out.put('!');
-      out.put('!');
-      out.put(linkText);
-    } else {
-      std::size_t textAt = out.at();
-      out.put(linkText);
-      std::size_t tag = findFrom(linkText, 0, '<');
-      capitaliseFirstWord(std::span<std::uint8_t>(records.data() + textAt, tag));
-    }
-    out.put(kLf);
-    out.put(text.subspan(pieceStart, headEnd - pieceStart));
-    out.put(0);
-    ++count;
+    pieces.push_back({pieceStart, headEnd, lineEnd, emptyText});
+    cut.linesSize += lineEnd - pieceStart + 1 + (emptyText ? 2 : 0);
     pieceStart = lineEnd + 1;
   }
+  return cut;
+}
+
+/// Writes a piece's link text as the page shows it: "!!" in front of an
+/// empty one, otherwise with its first word capitalised.
+[[gnu::always_inline]] inline void putLinkText(Writer& out, std::uint8_t* buffer, Bytes text,
+                                               const Piece& piece) {
+  Bytes linkText = text.subspan(piece.text, piece.end - piece.text);
+  if (piece.emptyText) {
+    out.put('!');
+    out.put('!');
+    out.put(linkText);
+    return;
+  }
+  std::size_t textAt = out.at();
+  out.put(linkText);
+  // The first word ends at the first byte that is no letter, so it never
+  // reaches a tag in the text; only a text that begins with one is left.
+  if (!linkText.empty() && linkText[0] != '<')
+    capitaliseFirstWord(std::span<std::uint8_t>(buffer + textAt, linkText.size()));
+}
+
+/// The key each piece's record would have: its first four bytes (the link
+/// text as the page shows it, a line feed, the head), 00h past the record's
+/// end, the first byte the most significant.
+std::vector<std::uint32_t> pieceKeys(Bytes text, const std::vector<Piece>& pieces) {
+  std::vector<std::uint32_t> keys;
+  keys.reserve(pieces.size());
+  for (const Piece& p : pieces) {
+    std::uint8_t key[4] = {0, 0, 0, 0};
+    std::size_t k = 0;
+    if (p.emptyText) key[k++] = '!', key[k++] = '!';
+    for (std::size_t at = p.text; k < 4 && at < p.end;) key[k++] = text[at++];
+    // Capitalising the first bytes of a text gives the first bytes of the
+    // capitalised text: each byte depends only on those in front of it.
+    if (!p.emptyText && p.end != p.text && text[p.text] != '<')
+      capitaliseFirstWord(std::span<std::uint8_t>(key, k));
+    if (k < 4) key[k++] = kLf;
+    for (std::size_t at = p.head; k < 4 && at < p.text;) key[k++] = text[at++];
+    keys.push_back(std::uint32_t{key[0]} << 24 | std::uint32_t{key[1]} << 16 |
+                   std::uint32_t{key[2]} << 8 | key[3]);
+  }
+  return keys;
+}
+
+/// The page's lines in sorted order, each piece's head, link text and a
+/// line feed, sorted by the keys of the pieces' records.
+std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text, const Pieces& cut) {
+  const std::vector<Piece>& pieces = cut.pieces;
+  std::vector<std::uint8_t> lines;
+  state.ensureCapacity(lines, cut.linesSize);
+  lines.resize(cut.linesSize);
+  const std::vector<std::uint32_t> keys = pieceKeys(text, pieces);
+  showSortingStatus(state);
+  Writer out(lines);
+  for (std::uint32_t i : sortKeys(keys)) {
+    const Piece& p = pieces[i];
+    out.put(text.subspan(p.head, p.text - p.head));
+    putLinkText(out, lines.data(), text, p);
+    out.put(kLf);
+  }
+  return lines;
+}
+
+/// Writes one record per piece into `records`: the link text as the page
+/// shows it, a line feed, the head, a NUL.
+void makeLinkRecords(ProgramState& state, Bytes text, const Pieces& cut,
+                     std::vector<std::uint8_t>& records) {
+  // A record is its line with a NUL.
+  const std::size_t size = cut.linesSize + cut.pieces.size();
+  state.ensureCapacity(records, size);
+  records.resize(size);
+  Writer out(records);
+  for (const Piece& p : cut.pieces) {
+    putLinkText(out, records.data(), text, p);
+    out.put(kLf);
+    out.put(text.subspan(p.head, p.text - p.head));
+    out.put(0);
+  }
   out.finish();
-  return count;
 }
 
 /// Turns each sorted record back into its line: head, link text, line feed.
@@ -114,17 +212,24 @@ std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
   return lines;
 }
 
+/// The pieces laid out as NUL-terminated records and sorted as such: for a
+/// text that holds a NUL, which ends a record wherever it stands.
+std::vector<std::uint8_t> sortRecordsOfPieces(ProgramState& state, Bytes text, const Pieces& cut) {
+  std::vector<std::uint8_t> records;
+  makeLinkRecords(state, text, cut, records);
+  showSortingStatus(state);
+  state.sortedBuffer = sortRecords(records, cut.pieces.size(), 0, 4);
+  return rebuildLines(state, state.sortedBuffer);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std::uint8_t> text) {
   state.settings.counterDigitsMinusOne = 0;
-  std::vector<std::uint8_t> records;
-  std::size_t count = makeLinkRecords(state, text, records);
-
-  showSortingStatus(state);
-  state.sortedBuffer = sortRecords(records, count, 0, 4);
-  std::vector<std::uint8_t> lines = rebuildLines(state, state.sortedBuffer);
-
+  const Pieces pieces = cutPieces(text);
+  // Without a NUL every piece is one record, whose key is known up front.
+  std::vector<std::uint8_t> lines = contains(text, 0) ? sortRecordsOfPieces(state, text, pieces)
+                                                      : sortPieces(state, text, pieces);
   if (isYes(state.settings.compressOption))
     std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;
@@ -142,7 +247,7 @@ std::optional<Ending> buildLinkListPage(ProgramState& state) {
   if (auto refused = loadAppendFile(state)) return refused;
 
   const std::vector<std::uint8_t>& text = state.sourceBuffer;
-  if (std::any_of(text.begin(), text.end(), [](std::uint8_t c) { return c == '[' || c == ']'; })) {
+  if (contains(text, '[') || contains(text, ']')) {
     Screen& screen = state.console.screen;
     state.console.soundBell();
     screen.gotoRowCol(12, 0);

@@ -1,6 +1,7 @@
 #include "pages/site_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "extract/entry_number.h"
@@ -21,9 +22,10 @@ constexpr std::uint8_t kLf = 0x0A;
 constexpr std::size_t kQuoteSearchBytes = 1001;
 
 std::size_t findFrom(Bytes text, std::size_t from, std::size_t to, std::uint8_t byte) {
-  auto it = std::find(text.begin() + static_cast<std::ptrdiff_t>(from),
-                      text.begin() + static_cast<std::ptrdiff_t>(to), byte);
-  return static_cast<std::size_t>(it - text.begin());
+  if (from >= to) return to;
+  const void* hit = std::memchr(text.data() + from, byte, to - from);
+  if (hit == nullptr) return to;
+  return static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - text.data());
 }
 
 std::uint8_t foldCase(std::uint8_t c) {

@@ -50,25 +50,16 @@ struct KeyRanks {
   std::size_t distinct;
 };
 
-/// Each record's key rank. Key bytes that lie past every record are 00h for
-/// all of them and take no part.
-KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
-                  std::size_t keyOffset, std::size_t keyLength) {
-  const std::size_t n = texts.size();
-  std::size_t longest = 0;
-  for (const RecordText& t : texts) longest = std::max(longest, t.length);
-  const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
-
+/// The rank of each of `n` keys of `width` bytes, byte j of key r being
+/// keyByte(r, j); varies(j) is false when all keys share byte j.
+template <typename KeyByte, typename Varies>
+KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies) {
   auto ranks = scratch(n);
-  std::fill_n(ranks.get(), n, Index{0});
-  if (width == 0 || n < 2) return {std::move(ranks), 1};
-
-  // Byte j of record r's key; 00h past the record's end.
-  const auto keyByte = [&](std::size_t r, std::size_t j) {
-    const RecordText& t = texts[r];
-    const std::size_t at = keyOffset + j;
-    return at < t.length ? records[t.begin + at] : std::uint8_t{0};
+  const auto allEqual = [&] {
+    std::fill_n(ranks.get(), n, Index{0});
+    return KeyRanks{std::move(ranks), 1};
   };
+  if (width == 0 || n < 2) return allEqual();
 
   // Least significant byte first, each pass stable, so the order ends up
   // sorted by the whole key. A byte that all keys share needs no pass, and
@@ -76,16 +67,17 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
   auto column = std::make_unique_for_overwrite<std::uint8_t[]>(n);
   auto order = scratch(n);
   auto spare = scratch(n);
-  for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
   std::vector<std::size_t> varying;
   for (std::size_t j = width; j-- > 0;) {
+    if (!varies(j)) continue;
+    if (varying.empty())
+      for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
+    varying.push_back(j);
     std::array<std::size_t, 257> start{};
     for (std::size_t r = 0; r < n; ++r) {
       column[r] = keyByte(r, j);
       ++start[column[r] + 1u];
     }
-    if (std::find(start.begin(), start.end(), n) != start.end()) continue;
-    varying.push_back(j);
     for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
     for (std::size_t t = 0; t < n; ++t) {
       const Index r = order[t];
@@ -93,9 +85,10 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
     }
     order.swap(spare);
   }
-  if (varying.empty()) return {std::move(ranks), 1};
+  if (varying.empty()) return allEqual();
 
   Index rank = 0;
+  ranks[order[0]] = 0;
   for (std::size_t t = 1; t < n; ++t) {
     for (std::size_t j : varying)
       if (keyByte(order[t], j) != keyByte(order[t - 1], j)) {
@@ -105,6 +98,28 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
     ranks[order[t]] = rank;
   }
   return {std::move(ranks), std::size_t{rank} + 1};
+}
+
+/// Each record's key rank. Key bytes that lie past every record are 00h for
+/// all of them and take no part.
+KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
+                  std::size_t keyOffset, std::size_t keyLength) {
+  std::size_t longest = 0;
+  for (const RecordText& t : texts) longest = std::max(longest, t.length);
+  const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
+  // Byte j of record r's key; 00h past the record's end.
+  const auto keyByte = [&](std::size_t r, std::size_t j) {
+    const RecordText& t = texts[r];
+    const std::size_t at = keyOffset + j;
+    return at < t.length ? records[t.begin + at] : std::uint8_t{0};
+  };
+  const auto varies = [&](std::size_t j) {
+    const std::uint8_t first = keyByte(0, j);
+    for (std::size_t r = 1; r < texts.size(); ++r)
+      if (keyByte(r, j) != first) return true;
+    return false;
+  };
+  return rankBy(texts.size(), width, keyByte, varies);
 }
 
 /// Where the binary search over `placed` sorted records puts a new record
@@ -124,6 +139,45 @@ Index placeAmongEqual(Index placed, Index smaller, Index equal) {
       return mid;
   }
 }
+
+/// One step of the descent to the slot a record takes: `skip` free slots
+/// are still to be passed, and `passed` is the node that ends the ranges
+/// passed so far (its number is the count of slots in front). The ranges
+/// here are `Width` slots wide. Turning left, the step lowers the count of
+/// the node that covers the slot taken.
+template <std::size_t Width>
+void descend(Index*& passed, Index& skip) {
+  Index* node = passed + Width;
+  if (*node <= skip) {
+    skip -= *node;
+    passed = node;
+  } else {
+    --*node;
+  }
+}
+
+/// The backward pass over a tree of 2^Levels slots: records from the last to
+/// the first each take the place-th free slot. The levels are unrolled, as
+/// this loop is most of the sort's work; the node of the whole range is
+/// never read.
+template <std::size_t Levels>
+void takeSlots(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+  for (std::size_t i = n; i-- > 0;) {
+    Index skip = place[i];
+    Index* passed = freeTree;
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+      (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
+    }(std::make_index_sequence<Levels>{});
+    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+  }
+}
+
+using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
+
+/// takeSlots for every tree a 32-bit count of records can need.
+constexpr auto kTakeSlots = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
+  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlots<Levels>...};
+}(std::make_index_sequence<33>{});
 
 /// The input numbers of the records in sorted order; see insertionOrder.
 /// Every rank is below `distinct`.
@@ -149,31 +203,15 @@ std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size
 
   // Backward: the last record keeps its place; every earlier one takes the
   // place-th of the slots still free. The tree counts free slots over a
-  // power-of-two range, the slots past n never free; the descent lowers the
-  // count of every node that covers the slot it takes, and never reads the
-  // node of the whole range.
+  // power-of-two range, the slots past n never free.
   const std::size_t size = std::bit_ceil(n);
   auto freeTree = scratch(size);
   for (std::size_t k = 1; k < size; ++k) {
     const std::size_t first = k - (k & (~k + 1));
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
-  for (std::size_t i = n; i-- > 0;) {
-    // `passed` is the node that ends the ranges passed so far: its number
-    // is the count of slots in front of the one taken.
-    Index skip = place[i];
-    Index* passed = freeTree.get();
-    for (std::size_t step = size / 2; step > 0; step /= 2) {
-      Index* node = passed + step;
-      if (*node <= skip) {
-        skip -= *node;
-        passed = node;
-      } else {
-        --*node;
-      }
-    }
-    order[static_cast<std::size_t>(passed - freeTree.get())] = static_cast<Index>(i);
-  }
+  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](place.get(), n, freeTree.get(),
+                                                               order.get());
   return order;
 }
 
@@ -184,6 +222,21 @@ std::vector<std::uint32_t> insertionOrder(std::span<const std::uint32_t> keyRank
       keyRanks.empty() ? 0 : std::size_t{*std::max_element(keyRanks.begin(), keyRanks.end())} + 1;
   const auto order = placeRecords(keyRanks, distinct);
   return {order.get(), order.get() + keyRanks.size()};
+}
+
+std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys) {
+  const std::size_t n = keys.size();
+  // The bits in which some key differs from the first, found in one pass.
+  std::uint32_t differing = 0;
+  for (std::uint32_t key : keys) differing |= key ^ keys[0];
+  const auto shift = [](std::size_t j) { return 24 - 8 * j; };
+  const auto keyByte = [&](std::size_t r, std::size_t j) {
+    return static_cast<std::uint8_t>(keys[r] >> shift(j));
+  };
+  const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
+  const KeyRanks ranked = rankBy(n, 4, keyByte, varies);
+  const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct);
+  return {order.get(), order.get() + n};
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,

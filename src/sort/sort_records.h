@@ -25,6 +25,12 @@ namespace tarn {
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
                                       std::size_t keyOffset, std::size_t keyLength);
 
+/// The order in which `sortRecords` leaves records whose keys are four bytes
+/// long, given as numbers (the first key byte the most significant): the
+/// input numbers of the records (0-based) in sorted order. Lets a caller
+/// that knows its records' keys sort them without laying the records out.
+std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys);
+
 /// The order in which the insertion of `sortRecords` leaves records, given
 /// for each record, in input order, the rank of its key among the distinct
 /// keys (0 for the smallest; equal keys share a rank; ranks need not be

@@ -67,6 +67,36 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   EXPECT_EQ(sortRecords(records, 4096, 0, 2), test::walkingSortRecords(records, 4096, 0, 2));
 }
 
+// Four-byte keys given as numbers sort as the same keys written into records:
+// big-endian, so that the first key byte counts most.
+TEST(SortAgainstOracle, KeysGivenAsNumbers) {
+  std::mt19937 random(4);
+  const std::vector<std::uint8_t> alphabet{0x00, '!', 'A', 0x0A, 0xFE};
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t letters = 1 + random() % alphabet.size();
+    const std::size_t n = random() % 300;
+    std::vector<std::uint32_t> keys;
+    std::vector<std::uint8_t> records;
+    for (std::size_t r = 0; r < n; ++r) {
+      std::uint32_t key = 0;
+      for (int j = 0; j < 4; ++j) {
+        const std::uint8_t byte = alphabet[random() % letters];
+        key = key << 8 | byte;
+        records.push_back(byte + 1);  // NUL-free, in the same byte order
+      }
+      keys.push_back(key);
+      // The record's own number, outside the key.
+      records.push_back(static_cast<std::uint8_t>(1 + r % 255));
+      records.push_back(static_cast<std::uint8_t>(1 + r / 255));
+      records.push_back(0);
+    }
+    std::vector<std::uint8_t> byKeys;
+    for (std::uint32_t r : sortKeys(keys))
+      byKeys.insert(byKeys.end(), records.begin() + 7 * r, records.begin() + 7 * r + 7);
+    EXPECT_EQ(byKeys, test::walkingSortRecords(records, n, 0, 4)) << n << " records";
+  }
+}
+
 TEST(SearchRecords, FollowsItsProbes) {
   // Entries "b" "d" "f" separated by ';' with one extra byte each.
   const std::vector<std::uint8_t> table{'b', ';', 'x', 'd', ';', 'x', 'f', ';', 'x'};
