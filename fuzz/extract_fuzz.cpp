@@ -35,10 +35,17 @@ bool startsWithFolded(std::string_view s, std::string_view lowerWord) {
   return true;
 }
 
-bool holdsClosingTag(std::string_view s) {
-  for (std::size_t i = s.find("</"); i != npos; i = s.find("</", i + 1))
-    if (startsWithFolded(s.substr(i + 2), "a")) return true;
-  return false;
+/// Whether the link text ends where the closing tag of a link first stands.
+/// Inner tags kept in the text carry the byte after their "<" or "</"
+/// along unchanged, so a closing tag may stand inside it only directly
+/// behind one of those.
+bool endsAtClosingTag(std::string_view s) {
+  for (std::size_t i = s.find("</"); i != npos; i = s.find("</", i + 1)) {
+    if (!startsWithFolded(s.substr(i + 2), "a")) continue;
+    bool carried = (i >= 1 && s[i - 1] == '<') || (i >= 2 && s.substr(i - 2, 2) == "</");
+    if (!carried) return false;
+  }
+  return true;
 }
 
 /// The link-type and Link Exchange tests that every address written passed.
@@ -69,7 +76,7 @@ void checkLinkLines(std::string_view out, int mode, bool keepTags) {
     std::size_t tagEnd = body.find('>');
     require(tagEnd != npos, "the tag is written through its '>'");
     std::string_view linkText = body.substr(tagEnd + 1);
-    require(!holdsClosingTag(linkText), "the link text ends at the closing tag");
+    require(endsAtClosingTag(linkText), "the link text ends at the closing tag");
     if (!keepTags) require(linkText.find('<') == npos, "inner tags are left out");
     checkAddress(body, tagEnd, mode);
     at = cr + 2;
@@ -101,7 +108,7 @@ std::size_t checkEntries(std::string_view out, std::uint16_t first, int mode, bo
     checkAddress(address, address.size(), mode);
     std::string_view name = readEntryLine(out, at, "namesArray[", number);
     require(!name.empty(), "an empty link text is written as !!");
-    require(!holdsClosingTag(name), "the link text ends at the closing tag");
+    require(endsAtClosingTag(name), "the link text ends at the closing tag");
     if (!keepTags) require(name.find('<') == npos, "inner tags are left out");
   }
   return entries;
