@@ -1,0 +1,210 @@
+// Page loading with the link extractor. The first byte gives the link-type
+// mode (-1 to 5, the ends working as 1), the second the options (bit 0 URL
+// WORD, bit 1 Site Search, bit 2 APPEND, bit 4 Compress, each set for NO;
+// bit 3 an old tarnapp.htl), the next two lastAppNumber (low byte first, below 10,050);
+// the rest is the page.
+//
+// The join keeps no byte below 32 and every byte above 32; the extractor,
+// given the joined text in a block of exactly its size, writes whole lines
+// of the append format; a whole extraction run in process writes just that.
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "extract/extraction.h"
+#include "extract/extraction_output.h"
+#include "extract/link_extractor.h"
+#include "extract/page_loader.h"
+#include "link_list_reference.h"
+#include "pages/link_list.h"
+#include "settings/settings.h"
+#include "support/rig.h"
+
+namespace {
+
+using tarn::fuzz::require;
+constexpr auto npos = std::string_view::npos;
+const std::string kOldAppend = "<A HREF=\"old\">Old</A><BR>\r\n";
+
+bool startsWithFolded(std::string_view s, std::string_view lowerWord) {
+  if (s.size() < lowerWord.size()) return false;
+  for (std::size_t i = 0; i < lowerWord.size(); ++i) {
+    char c = s[i] >= 'A' && s[i] <= 'Z' ? static_cast<char>(s[i] + 32) : s[i];
+    if (c != lowerWord[i]) return false;
+  }
+  return true;
+}
+
+/// Whether the link text ends where the closing tag of a link first stands.
+/// Inner tags kept in the text carry the byte after their "<" or "</"
+/// along unchanged, so a closing tag may stand inside it only directly
+/// behind one of those.
+bool endsAtClosingTag(std::string_view s) {
+  for (std::size_t i = s.find("</"); i != npos; i = s.find("</", i + 1)) {
+    if (!startsWithFolded(s.substr(i + 2), "a")) continue;
+    bool carried = (i >= 1 && s[i - 1] == '<') || (i >= 2 && s.substr(i - 2, 2) == "</");
+    if (!carried) return false;
+  }
+  return true;
+}
+
+/// The link-type and Link Exchange tests that every address written passed.
+/// `known` is how many bytes of the address are sure to be the page's.
+void checkAddress(std::string_view address, std::size_t known, int mode) {
+  require(!startsWithFolded(address, "tracker"), "no tracker address is written");
+  if (mode == 0 || mode >= 3)
+    require(!startsWithFolded(address, "leader"), "no leader address is written");
+  if ((mode == 0 || mode == 2) && known >= 5) {
+    bool http = (address[0] == 'h' || address[0] == 'H') && address[4] == ':';
+    require(http == (mode == 2), "the scheme test holds");
+  }
+}
+
+/// Link lines: the tag start, the rest of the tag through its '>', a text
+/// without the closing tag (without any '<' when inner tags are left out),
+/// "</A><BR>", CR LF.
+void checkLinkLines(std::string_view out, int mode, bool keepTags) {
+  std::string_view start = mode == 4 ? "<A HREF=\"http://" : "<A HREF=\"";
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t cr = out.find('\r', at);
+    require(cr != npos && cr + 1 < out.size() && out[cr + 1] == '\n', "lines end with CR LF");
+    std::string_view line = out.substr(at, cr - at);
+    require(line.find('\n') == npos, "no line feed inside a line");
+    require(line.starts_with(start) && line.ends_with("</A><BR>") &&
+                line.size() >= start.size() + 8, "a link line has its start and end");
+    std::string_view body = line.substr(start.size(), line.size() - start.size() - 8);
+    std::size_t tagEnd = body.find('>');
+    require(tagEnd != npos, "the tag is written through its '>'");
+    std::string_view linkText = body.substr(tagEnd + 1);
+    require(endsAtClosingTag(linkText), "the link text ends at the closing tag");
+    if (!keepTags) require(linkText.find('<') == npos, "inner tags are left out");
+    checkAddress(body, tagEnd, mode);
+    at = cr + 2;
+  }
+}
+
+/// Reads `field` then `number` then "]=\"" at `at`; the quoted rest, up to
+/// the next double quote, must be followed by CR LF. Returns the rest.
+std::string_view readEntryLine(std::string_view out, std::size_t& at, std::string_view field,
+                               std::uint16_t number) {
+  std::string head = std::string(field) + std::to_string(number) + "]=\"";
+  require(out.substr(at).starts_with(head), "an entry line begins with its field and number");
+  std::size_t from = at + head.size();
+  std::size_t quote = out.find('"', from);
+  require(quote != npos && out.substr(quote, 3) == "\"\r\n", "an entry line ends with \" CR LF");
+  std::string_view rest = out.substr(from, quote - from);
+  require(rest.find_first_of("\r\n") == npos, "no line end inside an entry line");
+  at = quote + 3;
+  return rest;
+}
+
+/// Site-search entries: pairs of address and names lines with the same
+/// number, consecutive from `first`. Returns the number of entries.
+std::size_t checkEntries(std::string_view out, std::uint16_t first, int mode, bool keepTags) {
+  std::size_t entries = 0;
+  for (std::size_t at = 0; at < out.size(); ++entries) {
+    auto number = static_cast<std::uint16_t>(first + entries);
+    std::string_view address = readEntryLine(out, at, "urlsArray[", number);
+    checkAddress(address, address.size(), mode);
+    std::string_view name = readEntryLine(out, at, "namesArray[", number);
+    require(!name.empty(), "an empty link text is written as !!");
+    require(endsAtClosingTag(name), "the link text ends at the closing tag");
+    if (!keepTags) require(name.find('<') == npos, "inner tags are left out");
+  }
+  return entries;
+}
+
+void checkJoin(std::string_view page, std::string_view joined, bool lineBreak) {
+  auto above32 = [](std::string_view s) {
+    std::string kept;
+    for (char c : s)
+      if (static_cast<unsigned char>(c) > 32) kept += c;
+    return kept;
+  };
+  for (char c : joined) require(static_cast<unsigned char>(c) >= 32, "the join drops bytes below 32");
+  require(above32(joined) == above32(page), "the join keeps every byte above 32");
+  bool early = false;
+  for (std::size_t i = 0; i + 2 < page.size(); ++i) early |= page[i] == '\r' || page[i] == '\n';
+  require(lineBreak == early, "the line-break flag");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tarn::fuzz;
+  if (size < 4) return 0;
+  tarn::Settings settings;
+  settings.urlType = static_cast<std::int16_t>(data[0] % 7 - 1);
+  settings.urlWordOption = data[1] & 1;
+  settings.siteSearchOption = data[1] >> 1 & 1;
+  settings.appendOption = data[1] >> 2 & 1;
+  settings.compressOption = data[1] >> 4 & 1;
+  bool oldAppend = data[1] & 8;
+  settings.lastAppNumber = static_cast<std::int16_t>((data[2] | data[3] << 8) % 10050);
+  std::span<const std::uint8_t> page(data + 4, size - 4);
+  int mode = settings.urlType >= 0 && settings.urlType <= 4 ? settings.urlType : 1;
+
+  std::vector<std::uint8_t> joined;
+  bool lineBreak = tarn::joinPage(page, joined);
+  checkJoin(text(page), text(joined), lineBreak);
+
+  ExactCopy scanned(joined);
+  tarn::Settings after = settings;
+  std::vector<std::uint8_t> out;
+  tarn::ExtractOutcome outcome = tarn::extractLinks(scanned.span(), after, out);
+  std::string lines = text(out);
+  bool siteSearch = tarn::isYes(settings.siteSearchOption);
+  bool keepTags = tarn::isYes(settings.urlWordOption);
+  if (outcome == tarn::ExtractOutcome::ok) {
+    if (siteSearch) {
+      auto first = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
+      std::size_t entries = checkEntries(lines, first, mode, keepTags);
+      auto given = static_cast<std::uint16_t>(after.lastAppNumber - settings.lastAppNumber);
+      require(given == entries || given == entries + 1,
+              "each entry takes a number, one dropped at the end at most");
+    } else {
+      checkLinkLines(lines, mode, keepTags);
+      require(after == settings, "link lines leave the settings alone");
+    }
+  }
+
+  // The whole run, in process, on the same page.
+  tarn::test::Rig rig;
+  rig.state.settings = settings;
+  rig.files.put("page.htm", text(page));
+  if (oldAppend) rig.files.put("tarnapp.htl", kOldAppend);
+  std::string name = "page.htm";
+  std::copy(name.begin(), name.end(), rig.state.sourceName.begin());
+  rig.state.sourceName[name.size()] = 0;
+  tarn::Ending ending = tarn::runExtraction(rig.state);
+
+  std::string oldFile = oldAppend ? kOldAppend : "";
+  bool append = tarn::isYes(settings.appendOption);
+  bool fits = !append || oldFile.size() + lines.size() <= tarn::kMaxAppendBytes;
+  bool completes = page.size() <= tarn::kMaxPageBytes && lineBreak && outcome == tarn::ExtractOutcome::ok && fits;
+  require(ending == tarn::Ending{completes ? 0 : 1}, "the run completes exactly when it may");
+  if (!completes) {
+    require(rig.files.replaced().empty(), "a refused run writes nothing");
+    return 0;
+  }
+  require(rig.files.text("tarn.cfg") == text(tarn::encodeSettings(after)),
+          "the settings are saved as the extraction left them");
+  require(rig.files.text("page.htm") == text(page), "the page is only read");
+  if (append) {
+    require(rig.files.text("tarnapp.htl") == oldFile + lines, "the lines go at the file's end");
+    return 0;
+  }
+  require(!oldAppend || rig.files.text("tarnapp.htl") == kOldAppend,
+          "direct output leaves the append file alone");
+  std::string direct = rig.files.text("page.htl");
+  if (siteSearch) {
+    require(direct == lines, "direct site-search output is the entries as they stand");
+  } else {
+    tarn::test::Rig plain;
+    std::string sorted = text(tarn::sortLinkLines(plain.state, out));
+    checkLinkList(lines, sorted);
+    if (tarn::isYes(settings.compressOption)) sorted = compressed(sorted);
+    require(direct == sorted, "direct link lines go through the sort");
+  }
+  return 0;
+}

@@ -1,0 +1,146 @@
+// The site search build in process. The first two bytes are lastAppNumber
+// (low byte first), the rest is tarnapp.htl; an old tarn.htm waits to be
+// replaced. A build that refuses changes nothing; one that completes writes
+// the page head, every entry renumbered from Last APP in the walking
+// oracle's order, the linksize line and the page tail. A text of whole
+// entries without link tags and within the numbers always completes.
+#include <algorithm>
+#include <optional>
+
+#include "check.h"
+#include "pages/build_rig.h"
+#include "pages/capitalise.h"
+#include "pages/page_text.h"
+#include "pages/site_search.h"
+#include "support/sort_oracle.h"
+
+namespace {
+
+using tarn::fuzz::require;
+constexpr auto npos = std::string_view::npos;
+
+/// The record of one entry: nameText (capitalised), a line feed, the entry
+/// through the names line's opening quote, the leading tags with '"' as '\''.
+/// The NUL is left to the caller.
+struct Entries {
+  std::vector<std::string> records;
+  /// Every entry is whole: no entry lacks a part or holds a NUL, and every
+  /// '<' in front of a text opens a tag closed on its line.
+  bool whole = true;
+};
+
+/// Reads the text as entries: an address line with a ']' in it; a names line
+/// with an '=' before its opening quote, the first '"' of the 1,001 bytes
+/// after the address line; leading tags; a text of at least one byte.
+std::optional<Entries> readEntries(std::string_view t) {
+  Entries entries;
+  for (std::size_t at = 0; at < t.size();) {
+    std::size_t addressEnd = t.find('\n', at);
+    if (addressEnd == npos || t.find(']', at) > addressEnd) return std::nullopt;
+    std::size_t names = addressEnd + 1;
+    std::size_t quote = t.find('"', names);
+    std::size_t lineFeed = t.find('\n', names);
+    if (quote == npos || quote - names >= 1001 || lineFeed == npos || lineFeed < quote ||
+        t.find('=', names) > quote)
+      return std::nullopt;
+    std::size_t nameStart = quote + 1;
+    std::string tags;
+    while (t[nameStart] == '<') {
+      std::size_t close = t.find('>', nameStart);
+      if (close > lineFeed) {  // taken as text, not as a tag
+        entries.whole = false;
+        break;
+      }
+      tags += t.substr(nameStart, close + 1 - nameStart);
+      nameStart = close + 1;
+    }
+    if (nameStart == lineFeed) return std::nullopt;
+    if (t.substr(at, lineFeed - at).find('\0') != npos) return std::nullopt;
+    std::replace(tags.begin(), tags.end(), '"', '\'');
+    std::string name(t.substr(nameStart, lineFeed - nameStart));
+    tarn::capitaliseFirstWord({reinterpret_cast<std::uint8_t*>(name.data()), name.size()});
+    entries.records.push_back(name + '\n' + std::string(t.substr(at, quote + 1 - at)) + tags);
+    at = lineFeed + 1;
+  }
+  return entries;
+}
+
+bool holdsLinkTag(std::string_view t) {
+  for (std::size_t i = 0; i + 6 < t.size(); ++i) {
+    if (t[i] != '<') continue;
+    std::string six(t.substr(i + 1, 6));
+    for (char& c : six)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (six == "A HREF") return true;
+  }
+  return false;
+}
+
+/// The page built from the records, numbered from lastAppNumber + 1, in
+/// the walking oracle's order when `sort` is set, else as they come.
+std::string expectedPage(const std::vector<std::string>& records, std::uint16_t lastApp,
+                         bool sort) {
+  std::string all;
+  for (const std::string& r : records) all += r + '\0';
+  std::vector<std::uint8_t> sorted(all.begin(), all.end());
+  if (sort) sorted = tarn::test::walkingSortRecords(sorted, records.size(), 0, 4);
+  std::string page(tarn::kSearchPageHead);
+  std::string number = "0";
+  for (std::size_t at = 0; at < sorted.size();) {
+    std::string record(reinterpret_cast<const char*>(sorted.data()) + at);
+    at += record.size() + 1;
+    number = std::to_string(++lastApp);
+    std::size_t lf = record.find('\n');
+    std::size_t bracket = record.find(']', lf);
+    std::size_t addressEnd = record.find('\n', bracket);
+    std::size_t equals = record.find('=', addressEnd);
+    page += "urlsArray[" + number + record.substr(bracket, addressEnd + 1 - bracket);
+    page += "namesArray[" + number + "]" + record.substr(equals);
+    page += record.substr(0, lf - 1) + "\r\n";
+  }
+  page += "linksize = " + number + "\r\n";
+  page += tarn::kSearchPageTail;
+  return page;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  auto lastApp = static_cast<std::uint16_t>(data[0] | data[1] << 8);
+  std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
+  std::string loaded = file.substr(0, file.find('\x1a'));
+
+  tarn::test::BuildRig rig(file);
+  rig.state.settings.siteSearchOption = 0;
+  rig.state.settings.lastAppNumber = static_cast<std::int16_t>(lastApp);
+  std::optional<tarn::Ending> ending = tarn::buildSiteSearchPage(rig.state);
+  require(ending == tarn::Ending{0} || ending == tarn::Ending{1}, "the build ends the run");
+  require(rig.files.text("tarnapp.htl") == file, "the append file is only read");
+  require(!rig.files.exists("tarn.cfg"), "the settings are not saved");
+
+  std::optional<Entries> entries = readEntries(loaded);
+  bool mayComplete = !holdsLinkTag(loaded) && entries;
+  for (std::size_t k = 1; mayComplete && k <= entries->records.size(); ++k)
+    mayComplete = static_cast<std::uint16_t>(lastApp + k) <= 9999;
+  if (*ending == tarn::Ending{1}) {
+    require(!(mayComplete && entries->whole), "a text of whole entries builds");
+    require(rig.files.text("tarn.htm") == tarn::test::kOldPage, "a refusal keeps tarn.htm");
+    require(rig.files.replaced().empty(), "a refusal replaces nothing");
+    return 0;
+  }
+  require(mayComplete, "only a text of entries within the numbers builds");
+  require(rig.files.replaced() == std::vector<std::string>{"tarn.htm"},
+          "the build replaces tarn.htm alone");
+  std::string page = rig.files.text("tarn.htm");
+  if (entries->records.size() <= tarn::fuzz::kOracleRecords) {
+    require(page == expectedPage(entries->records, lastApp, true),
+            "the page holds the entries in the oracle's order");
+  } else {
+    require(page.starts_with(tarn::kSearchPageHead) && page.ends_with(tarn::kSearchPageTail),
+            "the page has its head and tail");
+    require(page.size() == expectedPage(entries->records, lastApp, false).size(),
+            "the page holds every entry");
+  }
+  return 0;
+}
