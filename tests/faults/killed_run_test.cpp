@@ -189,7 +189,7 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
       for (const auto& [name, bytes] : now) {
         const bool temporary =
             std::any_of(flow.written.begin(), flow.written.end(),
-                        [&](const std::string& w) { return name == "." + w + ".tmp"; });
+                        [&name = name](const std::string& w) { return name == "." + w + ".tmp"; });
         if (temporary) {
           mustCleanUp = true;
           continue;
