@@ -8,20 +8,23 @@ namespace {
 
 constexpr std::uint8_t kEscByte = 0x1B;
 
+/// The arrows, Home and End: the final bytes that ESC [ and ESC O share.
+std::uint16_t cursorKey(std::uint8_t final) {
+  switch (final) {
+    case 'A': return key::kUp;
+    case 'B': return key::kDown;
+    case 'C': return key::kRight;
+    case 'D': return key::kLeft;
+    case 'H': return key::kHome;
+    case 'F': return key::kEnd;
+    default: return 0;
+  }
+}
+
 /// The key of a complete CSI sequence: `body` is what came between ESC [ and
 /// the final byte. 0 when the program has no key for it.
 std::uint16_t csiKey(std::string_view body, std::uint8_t final) {
-  if (body.empty()) {
-    switch (final) {
-      case 'A': return key::kUp;
-      case 'B': return key::kDown;
-      case 'C': return key::kRight;
-      case 'D': return key::kLeft;
-      case 'H': return key::kHome;
-      case 'F': return key::kEnd;
-      default: return 0;
-    }
-  }
+  if (body.empty()) return cursorKey(final);
   if (final != '~') return 0;
   struct Tilde {
     std::string_view number;
@@ -46,13 +49,7 @@ std::uint16_t ss3Key(std::uint8_t final) {
     case 'Q': return key::kF2;
     case 'R': return key::kF3;
     case 'S': return key::kF4;
-    case 'A': return key::kUp;
-    case 'B': return key::kDown;
-    case 'C': return key::kRight;
-    case 'D': return key::kLeft;
-    case 'H': return key::kHome;
-    case 'F': return key::kEnd;
-    default: return 0;
+    default: return cursorKey(final);
   }
 }
 
