@@ -173,63 +173,14 @@ std::vector<std::uint8_t> sortPieces(ProgramState& state, Bytes text, const Piec
   return lines;
 }
 
-/// Writes one record per piece into `records`: the link text as the page
-/// shows it, a line feed, the head, a NUL.
-void makeLinkRecords(ProgramState& state, Bytes text, const Pieces& cut,
-                     std::vector<std::uint8_t>& records) {
-  // A record is its line with a NUL.
-  const std::size_t size = cut.linesSize + cut.pieces.size();
-  state.ensureCapacity(records, size);
-  records.resize(size);
-  Writer out(records);
-  for (const Piece& p : cut.pieces) {
-    putLinkText(out, records.data(), text, p);
-    out.put(kLf);
-    out.put(text.subspan(p.head, p.text - p.head));
-    out.put(0);
-  }
-  out.finish();
-}
-
-/// Turns each sorted record back into its line: head, link text, line feed.
-std::vector<std::uint8_t> rebuildLines(ProgramState& state, Bytes sorted) {
-  // Each line takes its record's bytes less the NUL, plus a line feed.
-  std::vector<std::uint8_t> lines;
-  state.ensureCapacity(lines, sorted.size() + 1);
-  lines.resize(sorted.size() + 1);
-  Writer out(lines);
-  std::size_t start = 0;
-  while (start < sorted.size()) {
-    std::size_t nul = findFrom(sorted, start, 0);
-    Bytes record = sorted.subspan(start, nul - start);
-    std::size_t lf = findFrom(record, 0, kLf);
-    if (lf < record.size()) out.put(record.subspan(lf + 1));
-    out.put(record.first(lf));
-    out.put(kLf);
-    start = nul + 1;
-  }
-  out.finish();
-  return lines;
-}
-
-/// The pieces laid out as NUL-terminated records and sorted as such: for a
-/// text that holds a NUL, which ends a record wherever it stands.
-std::vector<std::uint8_t> sortRecordsOfPieces(ProgramState& state, Bytes text, const Pieces& cut) {
-  std::vector<std::uint8_t> records;
-  makeLinkRecords(state, text, cut, records);
-  showSortingStatus(state);
-  state.sortedBuffer = sortRecords(records, cut.pieces.size(), 0, 4);
-  return rebuildLines(state, state.sortedBuffer);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std::uint8_t> text) {
   state.settings.counterDigitsMinusOne = 0;
   const Pieces pieces = cutPieces(text);
-  // Without a NUL every piece is one record, whose key is known up front.
-  std::vector<std::uint8_t> lines = contains(text, 0) ? sortRecordsOfPieces(state, text, pieces)
-                                                      : sortPieces(state, text, pieces);
+  // Every piece is one record, whose key is known up front; a NUL byte in
+  // the text is kept as any other byte, so no link is lost to it.
+  std::vector<std::uint8_t> lines = sortPieces(state, text, pieces);
   if (isYes(state.settings.compressOption))
     std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;

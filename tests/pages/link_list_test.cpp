@@ -247,12 +247,14 @@ TEST(SortLinkLines, HandsTheTextBackForDirectOutput) {
   EXPECT_TRUE(rig.files.replaced().empty());
 }
 
-TEST(SortLinkLines, ANulInsideALineStaysInBounds) {
+TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
   Rig rig;
-  std::string lines = link("b", std::string("t\0x", 3)) + link("a", "one");
+  const std::string nul("t\0x", 3);
+  std::string lines = link("b", nul) + link("c", "two") + link("a", "one");
   std::vector<std::uint8_t> text(lines.begin(), lines.end());
   std::vector<std::uint8_t> finished = sortLinkLines(rig.state, text);
-  EXPECT_LE(finished.size(), text.size() + 4);
+  EXPECT_EQ(std::string(finished.begin(), finished.end()),
+            link("a", "One") + link("b", "T" + nul.substr(1)) + link("c", "Two"));
 }
 
 }  // namespace
