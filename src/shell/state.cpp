@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <string>
 
 namespace tarn {
 
@@ -15,12 +14,6 @@ void ProgramState::ensureCapacity(std::vector<std::uint8_t>& buffer, std::size_t
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
-}
-
-std::string ProgramState::typedName() const {
-  std::string name;
-  for (int i = 0; i < nameLength; ++i) name.push_back(static_cast<char>(sourceName[i]));
-  return name;
 }
 
 }  // namespace tarn

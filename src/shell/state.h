@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "console/terminal.h"
@@ -79,9 +78,6 @@ struct ProgramState {
   /// `memory` for what it takes beyond its capacity. Throws OutOfMemory when
   /// refused.
   void ensureCapacity(std::vector<std::uint8_t>& buffer, std::size_t size);
-
-  /// The nameLength characters typed.
-  std::string typedName() const;
 };
 
 /// Whether an option word means YES: only 0 does; every other value works as NO.

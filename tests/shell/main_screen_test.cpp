@@ -160,7 +160,8 @@ TEST_P(NameTyping, ShowsAndStoresTheName) {
   const std::string row = rig.screen().rowText(13);
   EXPECT_EQ(row.substr(0, 19), "Enter Source Name: ");
   EXPECT_EQ(row.substr(19), n.field + std::string(kCols - 19 - n.field.size(), ' '));
-  EXPECT_EQ(rig.state.typedName(), n.stored);
+  EXPECT_EQ(std::string(rig.state.sourceName.begin(), rig.state.sourceName.begin() + rig.state.nameLength),
+            n.stored);
   EXPECT_EQ(rig.state.sourceName[n.stored.size()], 0x0D);
   EXPECT_EQ(rig.screen().rowText(n.messageRow).substr(0, 10), "Terminated");
   EXPECT_EQ(rig.screen().cursorRow(), 20);
