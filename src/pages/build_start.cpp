@@ -52,4 +52,18 @@ BuildStart checkBuildStart(ProgramState& state) {
   }
 }
 
+bool startBuild(ProgramState& state, std::optional<Ending>& stop) {
+  switch (checkBuildStart(state)) {
+    case BuildStart::proceed:
+      return true;
+    case BuildStart::backToKeyLoop:
+      stop = std::nullopt;
+      return false;
+    case BuildStart::userTerminated:
+      stop = endTerminatedByUser(state);
+      return false;
+  }
+  return false;
+}
+
 }  // namespace tarn

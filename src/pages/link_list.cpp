@@ -187,14 +187,7 @@ std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std
 }
 
 std::optional<Ending> buildLinkListPage(ProgramState& state) {
-  switch (checkBuildStart(state)) {
-    case BuildStart::backToKeyLoop:
-      return std::nullopt;
-    case BuildStart::userTerminated:
-      return endTerminatedByUser(state);
-    case BuildStart::proceed:
-      break;
-  }
+  if (std::optional<Ending> stop; !startBuild(state, stop)) return stop;
   if (auto refused = loadAppendFile(state)) return refused;
 
   const std::vector<std::uint8_t>& text = state.sourceBuffer;

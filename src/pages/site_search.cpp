@@ -163,14 +163,7 @@ std::vector<std::uint8_t> generatePage(ProgramState& state, Bytes sorted) {
 }  // namespace
 
 std::optional<Ending> buildSiteSearchPage(ProgramState& state) {
-  switch (checkBuildStart(state)) {
-    case BuildStart::backToKeyLoop:
-      return std::nullopt;
-    case BuildStart::userTerminated:
-      return endTerminatedByUser(state);
-    case BuildStart::proceed:
-      break;
-  }
+  if (std::optional<Ending> stop; !startBuild(state, stop)) return stop;
   Screen& screen = state.console.screen;
   writeLastApp(state, 5);
 
