@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "console/signals.h"
-#include "console/write_all.h"
+#include "core/write_all.h"
 
 namespace tarn {
 

@@ -1,7 +1,7 @@
 #include "console/scripted_terminal.h"
 
 #include "console/cp437.h"
-#include "console/write_all.h"
+#include "core/write_all.h"
 
 namespace tarn {
 

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "core/signals.h"
+
 namespace tarn {
 
 namespace {
@@ -25,7 +27,7 @@ void installSignalEndings() {
   struct sigaction action {};
   action.sa_handler = endOnSignal;
   sigfillset(&action.sa_mask);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  for (int signal : kTerminationSignals) sigaction(signal, &action, nullptr);
 }
 
 void protectTerminal(int fd, const termios& saved) {

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "extract/entry_number.h"
+#include "core/entry_number.h"
+#include "core/limits.h"
+#include "core/text.h"
 
 namespace tarn {
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text.h"
 #include "files/path_parts.h"
 #include "files/replace_file.h"
 
@@ -24,13 +25,6 @@ constexpr std::size_t kReadChunk = 65536;
 
 /// Failures that mean "there is no such file", as opposed to "cannot look".
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
-
-char foldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return foldAsciiCase(x) == foldAsciiCase(y); });
-}
 
 /// The folder of `name` to hand to the system: its folder part, or "." for a bare name.
 std::string folderOrCurrent(const std::string& name) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/signals.h"
+#include "core/write_all.h"
 #include "files/path_parts.h"
 
 namespace tarn {
@@ -53,16 +55,14 @@ std::optional<Target> followLinks(std::string path) {
   return std::nullopt;
 }
 
-/// Holds SIGTERM, SIGHUP and SIGINT back while it lives; one that arrives
+/// Holds the termination signals back while it lives; one that arrives
 /// meanwhile is delivered when the old mask returns.
 class TerminationSignalsHeld {
  public:
   TerminationSignalsHeld() {
     sigset_t held;
     ::sigemptyset(&held);
-    ::sigaddset(&held, SIGTERM);
-    ::sigaddset(&held, SIGHUP);
-    ::sigaddset(&held, SIGINT);
+    for (int signal : kTerminationSignals) ::sigaddset(&held, signal);
     ::sigprocmask(SIG_BLOCK, &held, &previous_);
   }
   ~TerminationSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
@@ -72,18 +72,6 @@ class TerminationSignalsHeld {
  private:
   sigset_t previous_;
 };
-
-/// Writes every byte, going on after short writes; false when a write fails
-/// (a full disk, or past the file-size limit with SIGXFSZ ignored).
-bool writeAll(int fd, std::span<const std::uint8_t> data) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data = data.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 /// Fills the fresh temporary file `fd` and makes it ready to take the old
 /// file's place.

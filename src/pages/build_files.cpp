@@ -1,5 +1,7 @@
 #include "pages/build_files.h"
 
+#include "core/text.h"
+
 #include <cstring>
 
 namespace tarn {

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "extract/entry_number.h"
+#include "core/entry_number.h"
+#include "core/limits.h"
+#include "core/text.h"
 #include "pages/build_files.h"
 #include "pages/build_start.h"
 #include "pages/capitalise.h"

@@ -5,18 +5,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/settings.h"
 
 namespace tarn {
-
-/// The highest number the four-digit field holds.
-constexpr std::uint16_t kMaxEntryNumber = 9999;
 
 /// Appends the digits of settings.lastAppNumber (taken as unsigned 16-bit)
 /// to `out`, without leading zeros, and puts them right-aligned into
 /// counterDigits (places left of them keep what they held);
-/// counterDigitsMinusOne becomes the digit count minus one. For 10000 or
-/// more nothing is written or changed and the result is false.
+/// counterDigitsMinusOne becomes the digit count minus one. Above
+/// kMaxEntryNumber nothing is written or changed and the result is false.
+/// `out` grows by at most four bytes; the caller reserves them.
 bool writeEntryNumber(Settings& settings, std::vector<std::uint8_t>& out);
 
 }  // namespace tarn

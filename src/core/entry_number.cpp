@@ -1,4 +1,6 @@
-#include "extract/entry_number.h"
+#include "core/entry_number.h"
+
+#include "core/limits.h"
 
 namespace tarn {
 

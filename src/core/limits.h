@@ -1,0 +1,15 @@
+// The figures that bound what the program takes in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarn {
+
+/// The largest page, and the largest append file, that the program takes.
+constexpr std::size_t kMaxFileBytes = 65535;
+
+/// The highest entry number: the settings file keeps four digits.
+constexpr std::uint16_t kMaxEntryNumber = 9999;
+
+}  // namespace tarn

@@ -1,0 +1,44 @@
+// The memory grant: every buffer that grows with the input asks it first.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace tarn {
+
+/// Grants memory for buffers that grow with the input. Tests hand in one
+/// that refuses.
+class Memory {
+ public:
+  virtual ~Memory() = default;
+  /// Whether `bytes` more may be taken.
+  virtual bool grant(std::size_t bytes) = 0;
+};
+
+/// Grants whatever is asked; the allocation itself may still fail.
+class SystemMemory : public Memory {
+ public:
+  bool grant(std::size_t) override { return true; }
+};
+
+/// Thrown when a buffer cannot grow; the run ends with the bell, status 1.
+struct OutOfMemory {};
+
+/// Makes `buffer` able to hold `count` elements without reallocating, asking
+/// `memory` for what it takes beyond its capacity (at least doubling it, so
+/// that growing a buffer element by element stays linear). Throws
+/// OutOfMemory when the grant or the allocation is refused.
+template <typename T>
+void reserveThrough(Memory& memory, std::vector<T>& buffer, std::size_t count) {
+  if (count <= buffer.capacity()) return;
+  const std::size_t wanted = count > buffer.capacity() * 2 ? count : buffer.capacity() * 2;
+  if (!memory.grant((wanted - buffer.capacity()) * sizeof(T))) throw OutOfMemory{};
+  try {
+    buffer.reserve(wanted);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory{};
+  }
+}
+
+}  // namespace tarn
