@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -39,6 +41,34 @@ void reserveThrough(Memory& memory, std::vector<T>& buffer, std::size_t count) {
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
+}
+
+/// The two work buffers that start-up obtains and every run works in: the
+/// text read (a page, or the append file) and the text made from it. A
+/// buffer's contents are its text; grow them only through reserveThrough.
+struct WorkBuffers {
+  std::vector<std::uint8_t> source;
+  std::vector<std::uint8_t> output;
+};
+
+/// Room for `count` elements, granted by `memory` first, that are all
+/// written before they are read. Throws OutOfMemory when the grant or the
+/// allocation is refused.
+template <typename T>
+std::unique_ptr<T[]> grantedArray(Memory& memory, std::size_t count) {
+  if (!memory.grant(count * sizeof(T))) throw OutOfMemory{};
+  try {
+    return std::make_unique_for_overwrite<T[]>(count);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory{};
+  }
+}
+
+/// Appends `bytes` to `buffer`, growing it through reserveThrough.
+template <typename T, typename Range>
+void appendThrough(Memory& memory, std::vector<T>& buffer, const Range& bytes) {
+  reserveThrough(memory, buffer, buffer.size() + bytes.size());
+  buffer.insert(buffer.end(), bytes.begin(), bytes.end());
 }
 
 }  // namespace tarn

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,27 @@ inline bool equalIgnoringCase(std::string_view a, std::string_view b) {
 inline std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(upperCase(static_cast<std::uint8_t>(c)));
   return text;
+}
+
+/// The offset of the first `byte` in [from, to) of `text`, or `to` when
+/// there is none. Most searches end within a few bytes, so the first ones
+/// are looked at in a plain loop and only the rest by memchr.
+[[gnu::always_inline]] inline std::size_t findByte(std::span<const std::uint8_t> text,
+                                                   std::size_t from, std::size_t to,
+                                                   std::uint8_t byte) {
+  const std::size_t near = std::min(to, from + 8);
+  for (; from < near; ++from)
+    if (text[from] == byte) return from;
+  if (from >= to) return to;
+  const void* hit = std::memchr(text.data() + from, byte, to - from);
+  if (hit == nullptr) return to;
+  return static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - text.data());
+}
+
+/// The same up to the end of `text`.
+[[gnu::always_inline]] inline std::size_t findByte(std::span<const std::uint8_t> text,
+                                                   std::size_t from, std::uint8_t byte) {
+  return findByte(text, from, text.size(), byte);
 }
 
 }  // namespace tarn

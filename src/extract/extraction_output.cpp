@@ -1,101 +1,62 @@
 #include "extract/extraction_output.h"
 
-#include <span>
 #include <vector>
 
-#include "extract/page_loader.h"
-#include "pages/link_list.h"
-#include "settings/settings.h"
+#include "core/file_names.h"
+#include "core/limits.h"
+#include "sort/link_lines.h"
 
 namespace tarn {
 
 namespace {
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return text;
-}
+OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std::uint8_t> lines) {
+  FoundFile found = files.find(kAppendFileName);
+  if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWriteAppendFile, {}};
 
-Ending completeRun(ProgramState& state) {
-  saveSettings(state);
-  return endTaskCompleted(state);
-}
-
-Ending appendToFile(ProgramState& state) {
-  constexpr std::string_view kCannotWrite = "Can not write TARNAPP.HTL ! Nothing appended.";
-  FoundFile found = state.files.find(kAppendFileName);
-  if (found.status == FsStatus::Failed) return refuse(state, kCannotWrite);
-
-  // One byte past the limit is enough to tell that the file is already past it.
   std::vector<std::uint8_t> content;
-  state.ensureCapacity(content, kMaxAppendBytes + 1);
   std::string path = kAppendFileName;
   if (found.status == FsStatus::Ok) {
     path = found.path;
-    if (state.files.read(path, kMaxAppendBytes + 1, content) != FsStatus::Ok)
-      return refuse(state, kCannotWrite);
+    // One byte past the limit is enough to tell that the file is already past it.
+    reserveThrough(memory, content, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
+    if (files.read(path, kMaxFileBytes + 1, content) != FsStatus::Ok)
+      return {OutputOutcome::cannotWriteAppendFile, {}};
   }
-  const std::vector<std::uint8_t>& lines = state.outputBuffer;
-  if (content.size() + lines.size() > kMaxAppendBytes)
-    return refuse(state, "TARNAPP.HTL would pass 64k. Nothing appended.");
-  content.insert(content.end(), lines.begin(), lines.end());
-  if (state.files.replace(path, content) != FsStatus::Ok) return refuse(state, kCannotWrite);
-
-  Screen& screen = state.console.screen;
-  screen.newLine();
-  screen.printText("File APPENDED to TARNAPP.HTL");
-  screen.printText(std::string(24, ' '));
-  screen.newLine();
-  if (isYes(state.settings.siteSearchOption)) {
-    screen.printText("To create a FULL 'Site Search' re-run and press F10.");
-    screen.newLine();
-  }
-  return completeRun(state);
+  if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
+  appendThrough(memory, content, lines);
+  if (files.replace(path, content) != FsStatus::Ok) return {OutputOutcome::cannotWriteAppendFile, {}};
+  return {OutputOutcome::appended, {}};
 }
 
 /// The append file of the current folder, as found or as it would be made.
-std::string appendFilePath(ProgramState& state) {
-  FoundFile found = state.files.find(kAppendFileName);
+std::string appendFilePath(FileSystem& files) {
+  FoundFile found = files.find(kAppendFileName);
   return found.status == FsStatus::Ok ? found.path : kAppendFileName;
 }
 
-void storeInSourceName(ProgramState& state, const std::string& name) {
-  std::size_t i = 0;
-  for (; i < name.size() && i < state.sourceName.size(); ++i)
-    state.sourceName[i] = static_cast<std::uint8_t>(name[i]);
-  if (i < state.sourceName.size()) state.sourceName[i] = 0;
-}
+OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settings,
+                             const std::string& name, const std::string& pagePath,
+                             std::span<const std::uint8_t> lines,
+                             const SortingBegins& sortingBegins) {
+  const std::string output = directOutputName(name);
+  if (files.samePlace(output, pagePath) || files.samePlace(output, appendFilePath(files)))
+    return {OutputOutcome::wouldReplace, output};
 
-Ending writeDirectFile(ProgramState& state, const std::string& pagePath) {
-  std::string name = directOutputName(sourceNameText(state));
-  storeInSourceName(state, name);
-  if (state.files.samePlace(name, pagePath) || state.files.samePlace(name, appendFilePath(state)))
-    return refuse(state, "Output would replace " + upper(name) + ". Nothing written.");
-
-  std::string cannotWrite = "Can not write " + upper(name) + " !";
-  FoundFile found = state.files.find(name);
-  if (found.status == FsStatus::Failed) return refuse(state, cannotWrite);
-  std::string path = found.status == FsStatus::Ok ? found.path : name;
+  FoundFile found = files.find(output);
+  if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWrite, output};
+  const std::string path = found.status == FsStatus::Ok ? found.path : output;
 
   std::vector<std::uint8_t> sorted;
-  std::span<const std::uint8_t> data = state.outputBuffer;
-  if (!isYes(state.settings.siteSearchOption)) {
-    // The link lines are sorted as an append file's would be, from the source
-    // buffer, and come back as the text to write.
-    state.ensureCapacity(state.sourceBuffer, state.outputBuffer.size());
-    state.sourceBuffer.assign(state.outputBuffer.begin(), state.outputBuffer.end());
-    state.directOutputFlag = 1;
-    sorted = sortLinkLines(state, state.sourceBuffer);
+  std::span<const std::uint8_t> data = lines;
+  if (!isYes(settings.siteSearchOption)) {
+    // Link lines are sorted as an append file's would be.
+    sorted = sortLinkLines(lines, isYes(settings.compressOption), memory, sortingBegins);
+    settings.counterDigitsMinusOne = 0;
     data = sorted;
   }
-  if (state.files.replace(path, data) != FsStatus::Ok) return refuse(state, cannotWrite);
-
-  Screen& screen = state.console.screen;
-  screen.printText("     File created is: ");
-  screen.printText(name);
-  screen.newLine();
-  return completeRun(state);
+  if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
+  return {OutputOutcome::created, output};
 }
 
 }  // namespace
@@ -107,9 +68,12 @@ std::string directOutputName(std::string_view name) {
   return std::string(name.substr(0, dot)) + ".htl";
 }
 
-Ending writeExtraction(ProgramState& state, const std::string& pagePath) {
-  if (isYes(state.settings.appendOption)) return appendToFile(state);
-  return writeDirectFile(state, pagePath);
+OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
+                             const std::string& name, const std::string& pagePath,
+                             std::span<const std::uint8_t> lines,
+                             const SortingBegins& sortingBegins) {
+  if (isYes(settings.appendOption)) return appendToFile(files, memory, lines);
+  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins);
 }
 
 }  // namespace tarn

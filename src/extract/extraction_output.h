@@ -2,42 +2,61 @@
 // to a direct output file named after the page.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "shell/endings.h"
-#include "shell/state.h"
+#include "core/memory.h"
+#include "core/settings.h"
+#include "core/sorting.h"
+#include "files/file_system.h"
 
 namespace tarn {
-
-/// The append file, where the links of many pages accumulate.
-constexpr const char* kAppendFileName = "tarnapp.htl";
-/// The longest append file that an append may leave.
-constexpr std::size_t kMaxAppendBytes = 65535;
 
 /// The direct output name for the page `name`: the same folder, the file's
 /// own name up to its first dot, then ".htl" ("sub/index.html" gives
 /// "sub/index.htl", "readme" gives "readme.htl").
 std::string directOutputName(std::string_view name);
 
-/// Puts state.outputBuffer on disk as appendOption says, then saves the
-/// settings and ends with endTaskCompleted. `pagePath` is the source page as
-/// found.
+enum class OutputOutcome {
+  /// The lines are at the end of tarnapp.htl.
+  appended,
+  /// The direct output file is written.
+  created,
+  /// tarnapp.htl cannot be looked up, read or replaced.
+  cannotWriteAppendFile,
+  /// tarnapp.htl would pass kMaxFileBytes.
+  appendFileTooLarge,
+  /// The direct output file would be the page itself or the append file.
+  wouldReplace,
+  /// The direct output file cannot be looked up or replaced.
+  cannotWrite,
+};
+
+struct OutputResult {
+  OutputOutcome outcome = OutputOutcome::appended;
+  /// The direct output name, as directOutputName formed it; empty for an append.
+  std::string name;
+  bool operator==(const OutputResult&) const = default;
+};
+
+/// Puts `lines` on disk as settings.appendOption says. `name` is the page's
+/// name as given, `pagePath` the page as found.
 ///
 /// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
-/// content followed by the new lines; then "File APPENDED to TARNAPP.HTL"
-/// and, for site-search entries, the hint to press F10.
+/// content followed by the new lines.
 ///
-/// Direct (NO): the name formed by directOutputName goes into sourceName; the
-/// file, as found or new, is replaced whole by the site-search entries as
-/// they stand, or by the link lines after sortLinkLines (directOutputFlag
-/// set); then "     File created is: " and the name.
+/// Direct (NO): the file named by directOutputName, as found or new, is
+/// replaced whole by the site-search entries as they stand, or by the link
+/// lines after sortLinkLines (compressed with compressOption YES; its
+/// `sortingBegins` is called just before the sort; counterDigitsMinusOne
+/// becomes 0, as the settings file then keeps it).
 ///
-/// Refusals (bell, exit status 1, every file as it was, settings unsaved):
-/// a direct output that would replace the page or the append file of the
-/// current folder; an append file that would pass kMaxAppendBytes; a lookup,
-/// read or replace that fails, an existing file included that may not be
-/// written.
-Ending writeExtraction(ProgramState& state, const std::string& pagePath);
+/// Every outcome but appended and created leaves every file as it was.
+OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
+                             const std::string& name, const std::string& pagePath,
+                             std::span<const std::uint8_t> lines,
+                             const SortingBegins& sortingBegins);
 
 }  // namespace tarn

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "core/entry_number.h"
-#include "core/limits.h"
 #include "core/text.h"
 
 namespace tarn {
@@ -20,18 +19,16 @@ constexpr std::size_t kShortStart = 9;
 constexpr std::string_view kEntryNumberEnd = "]=\"";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-std::uint8_t fold(std::uint8_t byte) {
-  return byte >= 'A' && byte <= 'Z' ? static_cast<std::uint8_t>(byte + 32) : byte;
-}
-
 /// What became of one step of the pass.
 enum class Step { carryOn, textEnded, badCommand, entryNumberTooLarge };
 
 class Pass {
  public:
-  Pass(std::span<const std::uint8_t> text, Settings& settings, std::vector<std::uint8_t>& out)
+  Pass(std::span<const std::uint8_t> text, Settings& settings, Memory& memory,
+       std::vector<std::uint8_t>& out)
       : text_(text),
         settings_(settings),
+        memory_(memory),
         out_(out),
         mode_(settings.urlType >= 0 && settings.urlType <= 4 ? settings.urlType : 1),
         siteSearch_(isYes(settings.siteSearchOption)),
@@ -85,7 +82,7 @@ class Pass {
         pos_ = text_.size();
         return false;
       }
-      if (fold(text_[pos_ + k]) != static_cast<std::uint8_t>(kLinkStart[k])) {
+      if (foldCase(text_[pos_ + k]) != static_cast<std::uint8_t>(kLinkStart[k])) {
         pos_ += k + 1;
         return false;
       }
@@ -97,13 +94,13 @@ class Pass {
   /// Mode 0 keeps only addresses that are not http, mode 2 only those that are.
   bool failsSchemeTest(std::size_t address) const {
     if (mode_ != 0 && mode_ != 2) return false;
-    bool http = fold(at(address)) == 'h' && at(address + 4) == ':';
+    bool http = foldCase(at(address)) == 'h' && at(address + 4) == ':';
     return http == (mode_ == 0);
   }
 
   bool startsWith(std::size_t i, std::string_view word) const {
     for (std::size_t k = 0; k < word.size(); ++k)
-      if (fold(at(i + k)) != static_cast<std::uint8_t>(word[k])) return false;
+      if (foldCase(at(i + k)) != static_cast<std::uint8_t>(word[k])) return false;
     return true;
   }
 
@@ -123,7 +120,7 @@ class Pass {
   }
 
   bool isClosingTag(std::size_t i) const {
-    return at(i) == '<' && at(i + 1) == '/' && fold(at(i + 2)) == 'a';
+    return at(i) == '<' && at(i + 1) == '/' && foldCase(at(i + 2)) == 'a';
   }
 
   /// The '<' of the next closing tag of a link from `from` on, or kNone.
@@ -133,13 +130,19 @@ class Pass {
     return kNone;
   }
 
-  void write(std::string_view bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
+  void write(std::string_view bytes) { appendThrough(memory_, out_, bytes); }
   void copy(std::size_t from, std::size_t end) {
-    out_.insert(out_.end(), text_.begin() + from, text_.begin() + end);
+    appendThrough(memory_, out_, text_.subspan(from, end - from));
   }
   /// A byte of link text; site-search entries turn double quotes into apostrophes.
   void writeTextByte(std::uint8_t byte) {
+    reserveThrough(memory_, out_, out_.size() + 1);
     out_.push_back(siteSearch_ && byte == '"' ? '\'' : byte);
+  }
+  /// The entry number of a site-search entry, through the entry-number writer.
+  bool writeNumber() {
+    reserveThrough(memory_, out_, out_.size() + 4);
+    return writeEntryNumber(settings_, out_);
   }
 
   Step writeLinkLine(std::size_t address) {
@@ -156,7 +159,7 @@ class Pass {
     settings_.lastAppNumber = static_cast<std::int16_t>(
         static_cast<std::uint16_t>(settings_.lastAppNumber) + 1);
     write("urlsArray[");
-    if (!writeEntryNumber(settings_, out_)) return Step::entryNumberTooLarge;
+    if (!writeNumber()) return Step::entryNumberTooLarge;
     write(kEntryNumberEnd);
     std::size_t quote = find('"', address);
     if (quote == kNone) return Step::textEnded;
@@ -165,7 +168,7 @@ class Pass {
     std::size_t tagEnd = find('>', quote);
     if (tagEnd == kNone) return Step::textEnded;
     write("namesArray[");
-    writeEntryNumber(settings_, out_);
+    writeNumber();
     write(kEntryNumberEnd);
     if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;
     if (out_.back() == '"') write("!!");
@@ -203,6 +206,7 @@ class Pass {
 
   std::span<const std::uint8_t> text_;
   Settings& settings_;
+  Memory& memory_;
   std::vector<std::uint8_t>& out_;
   const int mode_;
   const bool siteSearch_;
@@ -213,8 +217,8 @@ class Pass {
 }  // namespace
 
 ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
-                            std::vector<std::uint8_t>& out) {
-  return Pass(text, settings, out).run();
+                            Memory& memory, std::vector<std::uint8_t>& out) {
+  return Pass(text, settings, memory, out).run();
 }
 
 }  // namespace tarn

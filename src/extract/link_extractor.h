@@ -8,7 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/memory.h"
+#include "core/settings.h"
 
 namespace tarn {
 
@@ -32,7 +33,8 @@ constexpr std::size_t kMaxInnerTag = 1000;
 /// settings.siteSearchOption (YES writes site-search entries, NO link lines).
 /// Each site-search entry first raises settings.lastAppNumber by one and is
 /// numbered with the new value, which also goes into counterDigits and
-/// counterDigitsMinusOne. Link lines leave the settings untouched.
+/// counterDigitsMinusOne. Link lines leave the settings untouched. `out`
+/// grows through `memory` (OutOfMemory when refused).
 ///
 /// Nothing past the end of `text` is read. A link still open where the text
 /// ends (no closing quote, no '>', no closing tag) is not written, and the
@@ -40,6 +42,6 @@ constexpr std::size_t kMaxInnerTag = 1000;
 /// badCommand or entryNumberTooLarge the pass stops at once; `out` and the
 /// settings are then left as the pass had them.
 ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
-                            std::vector<std::uint8_t>& out);
+                            Memory& memory, std::vector<std::uint8_t>& out);
 
 }  // namespace tarn

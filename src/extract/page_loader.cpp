@@ -1,23 +1,14 @@
 #include "extract/page_loader.h"
 
-#include <string_view>
+#include <algorithm>
+
+#include "core/limits.h"
 
 namespace tarn {
 
 namespace {
 
 bool isLineEnd(std::uint8_t byte) { return byte == '\r' || byte == '\n'; }
-
-/// Bell, a blank line, the message, a line feed; status 1.
-Ending refuseFile(ProgramState& state, std::string_view message) {
-  Screen& screen = state.console.screen;
-  state.console.soundBell();
-  screen.newLine();
-  screen.newLine();
-  screen.printText(message);
-  screen.newLine();
-  return endProgram(state, 1);
-}
 
 }  // namespace
 
@@ -49,33 +40,22 @@ bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& tex
   return lineBreak;
 }
 
-std::string sourceNameText(const ProgramState& state) {
-  std::string name;
-  for (std::uint8_t byte : state.sourceName) {
-    if (byte == 0) break;
-    name.push_back(static_cast<char>(byte));
-  }
-  return name;
-}
-
-PageLoad loadPage(ProgramState& state) {
-  FoundFile found = state.files.find(sourceNameText(state));
-  if (found.status == FsStatus::NotFound) return {refuseFile(state, "File Not found !"), ""};
-  if (found.status == FsStatus::Failed) return {refuseFile(state, "File can not be opened !"), ""};
+PageLoad loadPage(FileSystem& files, Memory& memory, const std::string& name,
+                  std::vector<std::uint8_t>& text) {
+  FoundFile found = files.find(name);
+  if (found.status == FsStatus::NotFound) return {LoadOutcome::notFound, ""};
+  if (found.status == FsStatus::Failed) return {LoadOutcome::cannotOpen, ""};
 
   // One byte past the limit tells a page that is too large from one that fits.
   std::vector<std::uint8_t> page;
-  state.ensureCapacity(page, kMaxPageBytes + 1);
-  if (state.files.read(found.path, kMaxPageBytes + 1, page) != FsStatus::Ok)
-    return {refuseFile(state, "File can not be opened !"), ""};
-  if (page.size() > kMaxPageBytes)
-    return {refuseFile(state, "File is too large. Max file size 64k."), ""};
+  reserveThrough(memory, page, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
+  if (files.read(found.path, kMaxFileBytes + 1, page) != FsStatus::Ok)
+    return {LoadOutcome::cannotOpen, ""};
+  if (page.size() > kMaxFileBytes) return {LoadOutcome::tooLarge, ""};
 
-  state.ensureCapacity(state.sourceBuffer, page.size());
-  if (!joinPage(page, state.sourceBuffer))
-    return {refuse(state, "File has been CRUNCHED. Please use UN-Crunched version."), ""};
-  state.console.screen.newLine();
-  return {std::nullopt, found.path};
+  reserveThrough(memory, text, page.size());
+  if (!joinPage(page, text)) return {LoadOutcome::crunched, ""};
+  return {LoadOutcome::loaded, found.path};
 }
 
 }  // namespace tarn

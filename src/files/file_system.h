@@ -37,7 +37,10 @@ class FileSystem {
   virtual FoundFile find(const std::string& name) = 0;
 
   /// Reads at most `limit` bytes of the file from its start into `out`
-  /// (which is replaced). Ok when the file's end or `limit` was reached;
+  /// (which is replaced), within the capacity `out` has while that lasts:
+  /// a caller that reserved the size found plus one byte reads the whole
+  /// file, and meets its end, without `out` growing. Ok when the file's end
+  /// or `limit` was reached;
   /// Failed when it cannot be opened for reading, or a read fails part-way:
   /// `out` then holds what was read before the failure.
   virtual FsStatus read(const std::string& path, std::size_t limit,

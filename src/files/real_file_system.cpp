@@ -95,7 +95,10 @@ FsStatus RealFileSystem::read(const std::string& path, std::size_t limit,
   FsStatus status = FsStatus::Ok;
   while (out.size() < limit) {
     const std::size_t before = out.size();
-    const std::size_t chunk = std::min(limit - before, kReadChunk);
+    // Within the room the caller reserved while there is some, so that a
+    // file of the size found (and the read that meets its end) takes no more.
+    const std::size_t room = out.capacity() > before ? out.capacity() - before : kReadChunk;
+    const std::size_t chunk = std::min({limit - before, room, kReadChunk});
     out.resize(before + chunk);
     const ssize_t got = ::read(fd, out.data() + before, chunk);
     out.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));

@@ -1,24 +1,20 @@
 // F10 with 'Site Search' NO: tarnapp.htl's link lines become a sorted list.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
-
-#include "shell/endings.h"
-#include "shell/state.h"
+#include "core/memory.h"
+#include "core/settings.h"
+#include "core/sorting.h"
+#include "files/file_system.h"
+#include "pages/build_outcome.h"
 
 namespace tarn {
 
-/// Runs checkBuildStart, then builds tarn.htm. No value means the append file
-/// is missing and the key loop goes on.
-std::optional<Ending> buildLinkListPage(ProgramState& state);
-
-/// Cuts `text` into pieces, sorts them by the first four bytes of their
-/// capitalised link text, rebuilds the lines and, with compressOption YES,
-/// drops every CR and LF. Shows the sorting status just before it sorts and
-/// sets counterDigitsMinusOne to 0. Returns the finished text.
-std::vector<std::uint8_t> sortLinkLines(ProgramState& state, std::span<const std::uint8_t> text);
+/// Builds tarn.htm from the link lines of tarnapp.htl, loaded into
+/// buffers.source: sorted by sortLinkLines and compressed into one line
+/// when settings.compressOption is YES. Refusals come before anything is
+/// written: the append file cannot be loaded, or it holds a '[' or a ']'
+/// (site-search entries). Calls `sortingBegins` just before the sort.
+BuildResult buildLinkListPage(FileSystem& files, Memory& memory, const Settings& settings,
+                              WorkBuffers& buffers, const SortingBegins& sortingBegins);
 
 }  // namespace tarn

@@ -41,7 +41,8 @@ const std::string_view kSearchPageHead =
     "var arraycount=0\r\n";
 
 // Line 76, the help paragraph, is one line of exactly 500 bytes before its
-// CR LF.
+// CR LF. "seperate" is kept as the pages built by this program have always
+// had it.
 const std::string_view kSearchPageTail =
     "// ---end -------\r\n"
     "function searchLinks(links, keyword){\r\n"

@@ -1,19 +1,25 @@
 // F10 with 'Site Search' YES: tarnapp.htl's entries become the search page.
 #pragma once
 
-#include <optional>
-
-#include "shell/endings.h"
-#include "shell/state.h"
+#include "core/memory.h"
+#include "core/settings.h"
+#include "core/sorting.h"
+#include "files/file_system.h"
+#include "pages/build_outcome.h"
 
 namespace tarn {
 
-/// Runs checkBuildStart, then builds tarn.htm. No value means the append file
-/// is missing and the key loop goes on.
-std::optional<Ending> buildSiteSearchPage(ProgramState& state);
-
-/// Shows the two closing lines on rows 14 and 15 and ends with
-/// endTaskCompleted, without saving the settings.
-Ending finishBuild(ProgramState& state);
+/// Builds tarn.htm from the site-search entries of tarnapp.htl: the fixed
+/// page head, the entries sorted by the first four bytes of their texts
+/// (first word capitalised) and numbered afresh from lastAppNumber + 1
+/// (settings.lastAppNumber ends at the last number given), the linksize
+/// line and the fixed tail. Refusals come before anything is written, in
+/// this order: the append file cannot be loaded, it holds link lines, an
+/// entry is damaged, the numbers would pass kMaxEntryNumber. Calls
+/// `sortingBegins` just before the sort. The append file is loaded into
+/// buffers.source and its records made in buffers.output.
+BuildResult buildSiteSearchPage(FileSystem& files, Memory& memory, Settings& settings,
+                                WorkBuffers& buffers,
+                                const SortingBegins& sortingBegins);
 
 }  // namespace tarn

@@ -1,7 +1,10 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "core/file_names.h"
 
 namespace tarn {
 
@@ -47,23 +50,23 @@ Settings decodeSettings(std::span<const std::uint8_t> bytes) {
   return s;
 }
 
-void loadSettings(ProgramState& state) {
-  FoundFile found = state.files.find(kSettingsFileName);
+void loadSettings(FileSystem& files, Settings& settings) {
+  FoundFile found = files.find(kSettingsFileName);
   if (found.status != FsStatus::Ok) return;
-  if (!state.files.writable(found.path)) return;
+  if (!files.writable(found.path)) return;
   std::vector<std::uint8_t> bytes;
   // A read that fails part-way keeps what came before the failure; a failed
   // open reads nothing, which decodes as the defaults.
-  state.files.read(found.path, kSettingsBytes, bytes);
-  state.settings = decodeSettings(bytes);
+  files.read(found.path, kSettingsBytes, bytes);
+  settings = decodeSettings(bytes);
 }
 
-void saveSettings(ProgramState& state) {
-  FoundFile found = state.files.find(kSettingsFileName);
+void saveSettings(FileSystem& files, const Settings& settings) {
+  FoundFile found = files.find(kSettingsFileName);
   if (found.status == FsStatus::Failed) return;
   std::string path = found.status == FsStatus::Ok ? found.path : kSettingsFileName;
-  auto image = encodeSettings(state.settings);
-  state.files.replace(path, image);
+  auto image = encodeSettings(settings);
+  files.replace(path, image);
 }
 
 }  // namespace tarn

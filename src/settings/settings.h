@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/state.h"
+#include "core/settings.h"
+#include "files/file_system.h"
 
 namespace tarn {
 
-constexpr const char* kSettingsFileName = "tarn.cfg";
 constexpr std::size_t kSettingsBytes = 18;
 
 /// The file image of `settings`: lastAppNumber, urlWordOption,
@@ -23,13 +23,13 @@ std::array<std::uint8_t, kSettingsBytes> encodeSettings(const Settings& settings
 /// Values are taken as they are, none brought into range.
 Settings decodeSettings(std::span<const std::uint8_t> bytes);
 
-/// Reads tarn.cfg into state.settings. A file that is missing, cannot be
-/// found, or cannot be opened for writing leaves the settings as they are;
-/// a read that fails part-way counts as the file ending there. Silent.
-void loadSettings(ProgramState& state);
+/// Reads tarn.cfg into `settings`. A file that is missing, cannot be found,
+/// or cannot be opened for writing leaves the settings as they are; a read
+/// that fails part-way counts as the file ending there. Silent.
+void loadSettings(FileSystem& files, Settings& settings);
 
-/// Writes state.settings to tarn.cfg, replacing it whole. Every failure is
+/// Writes `settings` to tarn.cfg, replacing it whole. Every failure is
 /// silent and leaves the old file as it was.
-void saveSettings(ProgramState& state);
+void saveSettings(FileSystem& files, const Settings& settings);
 
 }  // namespace tarn

@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "console/keys.h"
-#include "extract/extraction.h"
-#include "pages/link_list.h"
-#include "pages/site_search.h"
+#include "core/text.h"
+#include "shell/build_question.h"
+#include "shell/extraction_run.h"
+#include "shell/write_at.h"
 
 namespace tarn {
 
@@ -39,14 +40,7 @@ constexpr std::string_view kUrlTypeAfterF9[] = {
 
 constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
 
-std::string_view yesNo(std::int16_t option) { return option == 1 ? "NO " : "YES"; }
-
-/// printText at a place, then a line feed.
-void writeAt(Screen& screen, int row, int col, std::string_view text) {
-  screen.gotoRowCol(row, col);
-  screen.printText(text);
-  screen.newLine();
-}
+std::string_view yesNo(std::int16_t option) { return option == kNo ? "NO " : "YES"; }
 
 void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (&texts)[5]) {
   screen.gotoRowCol(9, 16);
@@ -54,22 +48,22 @@ void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (
   screen.newLine();
 }
 
-/// 1 becomes 0 and 0 becomes 1; any other value stays as it is.
+/// NO becomes YES and YES becomes NO; any other value stays as it is.
 std::int16_t toggled(std::int16_t option) {
-  if (option == 1) return 0;
-  if (option == 0) return 1;
+  if (option == kNo) return kYes;
+  if (option == kYes) return kNo;
   return option;
 }
 
 void toggleSiteSearch(ProgramState& state) {
   Screen& screen = state.console.screen;
   Settings& s = state.settings;
-  if (s.siteSearchOption == 1) {
-    s.siteSearchOption = 0;
+  if (s.siteSearchOption == kNo) {
+    s.siteSearchOption = kYes;
     writeAt(screen, 10, 35, std::string(20, ' '));
-    s.compressOption = 1;
-  } else if (s.siteSearchOption == 0) {
-    s.siteSearchOption = 1;
+    s.compressOption = kNo;
+  } else if (s.siteSearchOption == kYes) {
+    s.siteSearchOption = kNo;
     writeAt(screen, 10, 35, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
   }
   writeAt(screen, 11, 52, yesNo(s.siteSearchOption));
@@ -79,7 +73,7 @@ void toggleCompress(ProgramState& state) {
   Screen& screen = state.console.screen;
   Settings& s = state.settings;
   writeAt(screen, 10, 35, kCompressLabel);
-  s.compressOption = s.compressOption == 1 ? 0 : 1;
+  s.compressOption = s.compressOption == kNo ? kYes : kNo;
   writeAt(screen, 10, 52, yesNo(s.compressOption));
 }
 
@@ -145,7 +139,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
       writeAt(screen, 11, 70, yesNo(s.appendOption));
       return true;
     case key::kF8:
-      if (s.siteSearchOption != 1) return false;
+      if (s.siteSearchOption != kNo) return false;
       toggleCompress(state);
       return true;
     default:
@@ -192,11 +186,11 @@ void drawMainScreen(ProgramState& state) {
 Ending runKeyLoop(ProgramState& state) {
   for (;;) {
     std::uint16_t word = state.console.pollKey();
-    if ((word & 0xFF) >= 'A' && (word & 0xFF) <= 'Z') word = static_cast<std::uint16_t>(word + 0x20);
+    // Letters always arrive in lower case; the scan code stays as it was.
+    word = static_cast<std::uint16_t>((word & 0xFF00) | foldCase(static_cast<std::uint8_t>(word)));
     const std::int16_t siteSearch = state.settings.siteSearchOption;
-    if (word == key::kF10 && (siteSearch == 0 || siteSearch == 1)) {
-      auto ending = siteSearch == 1 ? buildLinkListPage(state) : buildSiteSearchPage(state);
-      if (ending) return *ending;
+    if (word == key::kF10 && (siteSearch == kYes || siteSearch == kNo)) {
+      if (auto ending = runBuild(state)) return *ending;
       continue;
     }
     if (optionKey(state, word)) continue;

@@ -1,8 +1,8 @@
 #include "shell/program.h"
 
-#include <algorithm>
 #include <new>
 
+#include "core/limits.h"
 #include "settings/settings.h"
 #include "shell/main_screen.h"
 
@@ -10,10 +10,14 @@ namespace tarn {
 
 namespace {
 
-/// Takes one work buffer of kWorkBufferBytes; false when it cannot be had.
+/// The room each work buffer is granted at start-up: the largest file the
+/// program takes, and the one byte more that tells a file too large.
+constexpr std::size_t kWorkBufferBytes = kMaxFileBytes + 1;
+
+/// Takes one work buffer; false when it cannot be had.
 bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
   try {
-    state.ensureCapacity(buffer, kWorkBufferBytes);
+    reserveThrough(state.memory, buffer, kWorkBufferBytes);
   } catch (const OutOfMemory&) {
     return false;
   }
@@ -23,12 +27,10 @@ bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
 }  // namespace
 
 Ending runProgram(ProgramState& state) {
-  if (!obtainBuffer(state, state.sourceBuffer) || !obtainBuffer(state, state.outputBuffer) ||
-      !obtainBuffer(state, state.sortedBuffer)) {
+  if (!obtainBuffer(state, state.buffers.source) || !obtainBuffer(state, state.buffers.output))
     return endOutOfMemory(state);
-  }
   state.settings = Settings{};
-  loadSettings(state);
+  loadSettings(state.files, state.settings);
   drawMainScreen(state);
   try {
     return runKeyLoop(state);

@@ -6,7 +6,7 @@
 
 namespace tarn {
 
-/// Obtains the work buffers, sets the defaults, reads the settings, draws the
+/// Obtains the two work buffers, sets the defaults, reads the settings, draws the
 /// main screen and runs the key loop; returns how the program ended. A buffer
 /// that cannot be had, at start-up or later, ends it with the bell and status 1.
 Ending runProgram(ProgramState& state);

@@ -1,10 +1,9 @@
-// The program state: one struct that every part receives by reference.
+// The program state: one struct that every part of the shell receives by
+// reference, and through which it hands the lower parts what they need.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "console/terminal.h"
 #include "core/memory.h"
@@ -12,9 +11,6 @@
 #include "files/file_system.h"
 
 namespace tarn {
-
-/// The size each work buffer is granted at start-up.
-constexpr std::size_t kWorkBufferBytes = 65536;
 
 struct ProgramState {
   ProgramState(Console& console, FileSystem& files, Memory& memory)
@@ -28,25 +24,12 @@ struct ProgramState {
 
   Settings settings;
   /// The typed page name: places 0 to 11 hold the characters, 0Dh elsewhere;
-  /// closed by a NUL when Enter hands it on. The direct output writer puts
-  /// the output name here.
+  /// closed by a NUL when Enter hands it on.
   std::array<std::uint8_t, 16> sourceName{};
   /// Characters typed and not erased (0 to 12).
   int nameLength = 0;
-  /// 1 while the direct output of link lines passes through sortLinkLines.
-  std::uint16_t directOutputFlag = 0;
-
-  /// The work buffers. A buffer's text is its contents: size() is the text
-  /// length (for the output buffer, the output position); everything past it
-  /// reads as the end-of-text byte. Grow them only through ensureCapacity.
-  std::vector<std::uint8_t> sourceBuffer;
-  std::vector<std::uint8_t> outputBuffer;
-  std::vector<std::uint8_t> sortedBuffer;
-
-  /// Makes `buffer` able to hold `size` bytes without reallocating, asking
-  /// `memory` for what it takes beyond its capacity. Throws OutOfMemory when
-  /// refused.
-  void ensureCapacity(std::vector<std::uint8_t>& buffer, std::size_t size);
+  /// The work buffers, obtained at start-up.
+  WorkBuffers buffers;
 };
 
 }  // namespace tarn

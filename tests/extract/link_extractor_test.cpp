@@ -8,8 +8,6 @@
 namespace tarn {
 namespace {
 
-constexpr std::int16_t kYes = 0;
-constexpr std::int16_t kNo = 1;
 
 struct Result {
   ExtractOutcome outcome;
@@ -26,7 +24,8 @@ Result extract(const std::string& page, std::int16_t urlType, std::int16_t siteS
   settings.lastAppNumber = lastApp;
   std::vector<std::uint8_t> text(page.begin(), page.end());
   std::vector<std::uint8_t> out;
-  ExtractOutcome outcome = extractLinks(text, settings, out);
+  SystemMemory memory;
+  ExtractOutcome outcome = extractLinks(text, settings, memory, out);
   return {outcome, std::string(out.begin(), out.end()), settings};
 }
 

@@ -7,8 +7,6 @@
 namespace tarn::test {
 namespace {
 
-constexpr std::int16_t kYes = 0;
-constexpr std::int16_t kNo = 1;
 
 const std::string kOldEntries = entry(1, "http://z.org/", "Zulu") + entry(2, "m.htm", "Mike");
 

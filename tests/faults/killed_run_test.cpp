@@ -21,8 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Micros = std::chrono::microseconds;
 
-constexpr std::int16_t kYes = 0;
-constexpr std::int16_t kNo = 1;
 constexpr int kKillsPerFlow = 20;
 /// The kills spread over this much more than a clean run takes, so that the
 /// last ones may also come after the end.

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "extract/extraction_rig.h"
+#include "core/file_names.h"
 #include "settings/settings.h"
 #include "shell/program.h"
+#include "support/extraction_rig.h"
 
 namespace tarn {
 namespace {
@@ -24,8 +25,6 @@ using test::snapshot;
 
 using Files = std::map<std::string, std::string>;
 
-constexpr std::int16_t kYes = 0;
-constexpr std::int16_t kNo = 1;
 /// A failing read hands over this many bytes first: one byte of tarn.cfg
 /// keeps the low byte of Last APP and takes the rest from the defaults.
 constexpr std::size_t kPartialRead = 1;
@@ -160,7 +159,7 @@ Outcome runFlow(const Flow& flow, const Files& files, int n) {
 int settingsLoadOperations(const Files& files) {
   Rig probe;
   for (const auto& [path, bytes] : files) probe.files.put(path, bytes);
-  loadSettings(probe.state);
+  loadSettings(probe.files, probe.state.settings);
   return probe.files.operations();
 }
 

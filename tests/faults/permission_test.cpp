@@ -10,8 +10,6 @@
 namespace tarn::test {
 namespace {
 
-constexpr std::int16_t kYes = 0;
-constexpr std::int16_t kNo = 1;
 
 struct BinaryFlow {
   Files files;

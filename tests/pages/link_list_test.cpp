@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace tarn {
 namespace {
 
 using test::BuildRig;
+using test::kBuilt;
 using test::kOldPage;
 using test::Rig;
 
@@ -34,19 +37,18 @@ std::string compressed(std::string text) {
 
 TEST(BuildLinkListPage, SortsTheSixLineExample) {
   BuildRig rig(kSixLines);
-  EXPECT_EQ(buildLinkListPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.linkList(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), kSixSorted);
   EXPECT_EQ(kSixSorted.size(), kSixLines.size() + 2);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
-  EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
-  EXPECT_EQ(rig.row(15), "It's ready to add to you HTML pages.");
-  EXPECT_EQ(rig.row(17), "Task Completed.......Thank you.");
+  EXPECT_EQ(rig.sorts, 1);
+  for (int r = 0; r < kRows; ++r) EXPECT_EQ(rig.row(r), "") << r;  // the screen is the shell's
 }
 
 TEST(BuildLinkListPage, CompressesIntoOneLine) {
   BuildRig rig(kSixLines);
-  rig.state.settings.compressOption = 0;
-  ASSERT_EQ(buildLinkListPage(rig.state), Ending{0});
+  rig.state.settings.compressOption = kYes;
+  ASSERT_EQ(rig.linkList(), kBuilt);
   std::string page = rig.files.text("tarn.htm");
   EXPECT_EQ(page, compressed(kSixSorted));
   EXPECT_TRUE(page.ends_with("<BR>"));
@@ -55,7 +57,7 @@ TEST(BuildLinkListPage, CompressesIntoOneLine) {
 TEST(BuildLinkListPage, OnlyZeroMeansCompress) {
   BuildRig rig(kSixLines);
   rig.state.settings.compressOption = 2;
-  ASSERT_EQ(buildLinkListPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.linkList(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), kSixSorted);
 }
 
@@ -95,7 +97,7 @@ TEST(BuildLinkListPage, Pieces) {
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(buildLinkListPage(rig.state), Ending{0}) << c.name;
+    EXPECT_EQ(rig.linkList(), kBuilt) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), c.page) << c.name;
   }
 }
@@ -103,7 +105,7 @@ TEST(BuildLinkListPage, Pieces) {
 TEST(BuildLinkListPage, EqualKeysComeInTheStoreOrder) {
   BuildRig rig(link("1", "Home page") + link("2", "home") + link("3", "HOME again") +
                link("4", "Homer"));
-  ASSERT_EQ(buildLinkListPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.linkList(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), link("2", "Home") + link("4", "Homer") +
                                             link("3", "Home again") + link("1", "Home page"));
 }
@@ -112,29 +114,17 @@ TEST(BuildLinkListPage, RefusesBeforeWritingAnything) {
   const struct {
     const char* name;
     std::string append;
-    std::vector<std::string> rows;  // from row 12 on
+    BuildOutcome outcome;
   } cases[] = {
-      {"too large", std::string(65536, '>'), {"TARNAPP.HTL is larger than 64k."}},
-      {"site-search entries",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
-       {"TARNAPP.HTL is for 'Site Search' it has [] in it.",
-        "Please remove file and create with 'Site Search' showing 'NO',",
-        "or Edit TARNAPP.HTL and remove the []."}},
-      {"a closing bracket in a link line",
-       link("a", "x]"),
-       {"TARNAPP.HTL is for 'Site Search' it has [] in it.",
-        "Please remove file and create with 'Site Search' showing 'NO',",
-        "or Edit TARNAPP.HTL and remove the []."}},
+      {"too large", std::string(65536, '>'), BuildOutcome::appendFileTooLarge},
+      {"site-search entries", "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
+       BuildOutcome::holdsSiteSearchEntries},
+      {"a closing bracket in a link line", link("a", "x]"), BuildOutcome::holdsSiteSearchEntries},
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(buildLinkListPage(rig.state), Ending{1}) << c.name;
-    EXPECT_EQ(rig.terminal.bells, 1) << c.name;
-    for (std::size_t i = 0; i < c.rows.size(); ++i)
-      EXPECT_EQ(rig.row(12 + static_cast<int>(i)), c.rows[i]) << c.name;
-    if (c.rows.size() == 1) {
-      EXPECT_EQ(rig.row(14), "") << c.name;  // decided before the sorting status
-    }
+    EXPECT_EQ(rig.linkList(), (BuildResult{c.outcome, 0})) << c.name;
+    EXPECT_EQ(rig.sorts, 0) << c.name;  // decided before the sorting status
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
   }
@@ -146,54 +136,35 @@ TEST(BuildLinkListPage, TheLargestAppendFileBuilds) {
   std::string lines;
   for (int i = 0; i < 32767; ++i) lines += ">\n";
   BuildRig rig(lines + ">");
-  ASSERT_EQ(buildLinkListPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.linkList(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), lines + ">\n");
 }
 
 TEST(BuildLinkListPage, UnreadableAppendFileIsRefusedAndReadOnlyBuilds) {
   BuildRig unreadable(link("a", "b"));
   unreadable.files.file("tarnapp.htl").readable = false;
-  EXPECT_EQ(buildLinkListPage(unreadable.state), Ending{1});
-  EXPECT_EQ(unreadable.row(12), "Can not read TARNAPP.HTL !");
+  EXPECT_EQ(unreadable.linkList(), (BuildResult{BuildOutcome::cannotReadAppendFile, 0}));
   EXPECT_EQ(unreadable.files.text("tarn.htm"), kOldPage);
 
   BuildRig readOnly(link("a", "b"));
   readOnly.files.file("tarnapp.htl").writable = false;
-  EXPECT_EQ(buildLinkListPage(readOnly.state), Ending{0});
+  EXPECT_EQ(readOnly.linkList(), kBuilt);
   EXPECT_EQ(readOnly.files.text("tarn.htm"), link("a", "B"));
 }
 
 TEST(BuildLinkListPage, AnUnwritableTarnHtmIsKept) {
   BuildRig rig(link("a", "b"));
   rig.files.file("tarn.htm").writable = false;
-  EXPECT_EQ(buildLinkListPage(rig.state), Ending{1});
-  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
-  EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !");
+  EXPECT_EQ(rig.linkList(), (BuildResult{BuildOutcome::cannotWritePage, 0}));
+  EXPECT_EQ(rig.sorts, 1);
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
 }
 
 TEST(BuildLinkListPage, CreatesTarnHtmWhenThereIsNone) {
-  Rig rig;
+  BuildRig rig;
   rig.files.put("Tarnapp.htl", link("a", "b"));
-  ASSERT_EQ(buildLinkListPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.linkList(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), link("a", "B"));
-  EXPECT_EQ(rig.terminal.readsPastEnd, 0);  // no question asked
-}
-
-TEST(BuildLinkListPage, NoOrEscAndAMissingAppendFileBuildNothing) {
-  for (std::uint16_t answer : {std::uint16_t{'N'}, key::kEsc}) {
-    Rig rig;
-    rig.files.put("tarnapp.htl", link("a", "b"));
-    rig.files.put("tarn.htm", kOldPage);
-    rig.terminal.press({answer});
-    EXPECT_EQ(buildLinkListPage(rig.state), Ending{0});
-    EXPECT_EQ(rig.row(19), "Terminated by User.  No action taken");
-    EXPECT_TRUE(rig.files.replaced().empty());
-  }
-  Rig missing;
-  missing.files.put("tarn.htm", kOldPage);
-  EXPECT_EQ(buildLinkListPage(missing.state), std::nullopt);
-  EXPECT_TRUE(missing.files.replaced().empty());
 }
 
 TEST(BuildLinkListPage, EachFailingFileOperationGivesItsMessage) {
@@ -201,60 +172,59 @@ TEST(BuildLinkListPage, EachFailingFileOperationGivesItsMessage) {
   for (int n = 1;; ++n) {
     BuildRig rig(kSixLines);
     rig.files.failOperation(n);
-    std::optional<Ending> ending = buildLinkListPage(rig.state);
+    const BuildResult result = rig.linkList();
     if (rig.files.operations() < n) {  // no operation failed: the flow runs clean
-      EXPECT_EQ(ending, Ending{0});
+      EXPECT_EQ(result, kBuilt);
       EXPECT_EQ(rig.files.text("tarn.htm"), built);
       break;
     }
-    if (ending == Ending{0}) {
+    if (result == kBuilt) {
       EXPECT_EQ(rig.files.text("tarn.htm"), built) << n;
       continue;
     }
-    EXPECT_EQ(ending, Ending{1}) << n;
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << n;
-    EXPECT_EQ(rig.terminal.bells, 1) << n;
-    if (rig.row(14) == "      * * * SORTING * * *")
-      EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !") << n;
-    else
-      EXPECT_EQ(rig.row(12), "Can not read TARNAPP.HTL !") << n;
+    // A failure after the sort began can only be the page's write.
+    const BuildOutcome expected =
+        rig.sorts == 1 ? BuildOutcome::cannotWritePage : BuildOutcome::cannotReadAppendFile;
+    EXPECT_EQ(result, (BuildResult{expected, 0})) << n;
   }
 }
 
 TEST(BuildLinkListPage, MemoryRefusedLeavesTarnHtmAlone) {
   BuildRig rig(kSixLines);
   rig.memory.refuseFrom(1);
-  EXPECT_THROW(buildLinkListPage(rig.state), OutOfMemory);
+  EXPECT_THROW(rig.linkList(), OutOfMemory);
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
   EXPECT_TRUE(rig.files.replaced().empty());
 }
 
-TEST(SortLinkLines, HandsTheTextBackForDirectOutput) {
-  Rig rig;
-  rig.state.directOutputFlag = 1;
-  rig.state.settings.counterDigitsMinusOne = 3;
-  rig.state.settings.compressOption = 0;
-  // Brackets pass here: only the F10 build tests for them.
-  std::string lines = link("b", "[two]") + link("a", "one");
-  std::vector<std::uint8_t> text(lines.begin(), lines.end());
-
-  std::vector<std::uint8_t> finished = sortLinkLines(rig.state, text);
-  EXPECT_EQ(std::string(finished.begin(), finished.end()),
-            compressed(link("a", "One") + link("b", "[two]")));
-  EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 0);
-  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
-  EXPECT_EQ(rig.screen().writeRow(), 15);
-  EXPECT_TRUE(rig.files.replaced().empty());
+// Whatever the order of the pieces, a build ends with a page or a refusal,
+// and (under the sanitizers) never reads or writes outside its buffers.
+/// Text stitched together from the pieces the builders' scans look for.
+std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens) {
+  std::string text;
+  int length = std::uniform_int_distribution<int>(0, 24)(random);
+  for (int i = 0; i < length; ++i)
+    text += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(random)];
+  return text;
 }
 
-TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
-  Rig rig;
-  const std::string nul("t\0x", 3);
-  std::string lines = link("b", nul) + link("c", "two") + link("a", "one");
-  std::vector<std::uint8_t> text(lines.begin(), lines.end());
-  std::vector<std::uint8_t> finished = sortLinkLines(rig.state, text);
-  EXPECT_EQ(std::string(finished.begin(), finished.end()),
-            link("a", "One") + link("b", "T" + nul.substr(1)) + link("c", "Two"));
+TEST(BuildLinkListPage, OddTextKeepsEveryByteOfItsPieces) {
+  const std::vector<std::string> tokens = {
+      "<A HREF=\"x\">",    "</A><BR>", "\r\n", "\n", "<b>", "<", ">", "</", "aB", "Zz",
+      std::string(1, '\0')};
+  std::mt19937 random(11);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = stitch(random, tokens);
+    test::BuildRig rig(text);
+    ASSERT_EQ(rig.linkList(), kBuilt) << text;
+    // Lines only move and gain "!!" or a last line feed; letters only change case.
+    std::string page = rig.files.text("tarn.htm");
+    auto count = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };
+    for (char c : {'<', '>', '/', '"', '\r', '\0'})
+      EXPECT_LE(count(page, c), count(text, c)) << text;
+    EXPECT_LE(page.size(), text.size() + 1 + static_cast<std::size_t>(count(page, '!'))) << text;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,8 @@ namespace tarn {
 namespace {
 
 using test::BuildRig;
+using test::kBuilt;
 using test::kOldPage;
-using test::Rig;
 
 /// One entry as an extraction run appends it.
 std::string entry(int n, const std::string& address, const std::string& text) {
@@ -64,7 +66,7 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
                entry(9, "x.com/a", "<FONT COLOR=\"red\"><I>mango</I></FONT>"));
   rig.state.settings.lastAppNumber = 0;
 
-  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"fruit.com/\"\r\nnamesArray[1]=\"Apple PIE\"\r\n"
                  "urlsArray[2]=\"x.com/a\"\r\n"
@@ -73,17 +75,13 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
                  3));
   EXPECT_EQ(rig.state.settings.lastAppNumber, 3);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
-  EXPECT_EQ(rig.row(9).substr(68), "1");
-  EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
-  EXPECT_EQ(rig.row(15), "It's ready to add to you HTML pages.");
-  EXPECT_EQ(rig.row(17), "Task Completed.......Thank you.");
-  EXPECT_EQ(rig.terminal.bells, 0);
+  EXPECT_EQ(rig.sorts, 1);
 }
 
 TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
   BuildRig rig(entry(1, "a", "zoo") + entry(2, "b", "!!") + entry(3, "c", "News today") +
                entry(4, "d", "9 lives") + entry(5, "e", "NEWS items"));
-  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"!!\"\r\n"
                  "urlsArray[2]=\"d\"\r\nnamesArray[2]=\"9 lives\"\r\n"
@@ -97,7 +95,7 @@ TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
   // Keys: x"\r\n for the first entry, x"\nu for the second, whose names line
   // has no CR.
   BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
-  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\r\n"
                                              "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
                                              2));
@@ -113,9 +111,8 @@ TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
   }
   BuildRig rig(append);
   rig.state.settings.lastAppNumber = 49;
-  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), page(lines, 59));
-  EXPECT_EQ(rig.row(9).substr(68), "50");
   EXPECT_EQ(rig.state.settings.lastAppNumber, 59);
   EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 1);
 }
@@ -151,7 +148,7 @@ TEST(BuildSiteSearchPage, SmallFixtures) {
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0}) << c.name;
+    EXPECT_EQ(rig.siteSearch(), kBuilt) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, c.linksize)) << c.name;
   }
 }
@@ -162,80 +159,44 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
     const char* name;
     std::string append;
     std::int16_t lastApp;
-    std::vector<std::string> rows;  // from row 12 on
+    BuildResult result;
   } cases[] = {
-      {"too large", std::string(65536, 'x'), 0, {"TARNAPP.HTL is larger than 64k."}},
-      {"too large beats link content",
-       "<A HREF" + std::string(65530, 'x'),
-       0,
-       {"TARNAPP.HTL is larger than 64k."}},
-      {"link content",
-       good + "<a hReF=\"x\">",
-       0,
-       {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
-        "Please remove file and create with 'Site Search' switched to 'YES'."}},
-      {"link content after a '<' that breaks off",
-       "<<A HREF",
-       0,
-       {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
-        "Please remove file and create with 'Site Search' switched to 'YES'."}},
-      {"blank first line", "\r\n" + good, 0, {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"stray last line", good + "hello\r\n", 0, {"TARNAPP.HTL has a damaged entry at line 3."}},
-      {"last line without LF",
-       good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 3."}},
-      {"address line alone",
-       good + "urlsArray[2]=\"b\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 3."}},
-      {"no ']' in the address line",
-       "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"no quote in the names line",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
+      {"too large", std::string(65536, 'x'), 0, {BuildOutcome::appendFileTooLarge, 0}},
+      {"too large beats link content", "<A HREF" + std::string(65530, 'x'), 0,
+       {BuildOutcome::appendFileTooLarge, 0}},
+      {"link content", good + "<a hReF=\"x\">", 0, {BuildOutcome::holdsLinkLines, 0}},
+      {"link content after a '<' that breaks off", "<<A HREF", 0,
+       {BuildOutcome::holdsLinkLines, 0}},
+      {"blank first line", "\r\n" + good, 0, {BuildOutcome::damagedEntry, 1}},
+      {"stray last line", good + "hello\r\n", 0, {BuildOutcome::damagedEntry, 3}},
+      {"last line without LF", good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"", 0,
+       {BuildOutcome::damagedEntry, 3}},
+      {"address line alone", good + "urlsArray[2]=\"b\"\r\n", 0, {BuildOutcome::damagedEntry, 3}},
+      {"no ']' in the address line", "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"no quote in the names line", "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 1}},
       {"quote past the 1001 bytes",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(987, 'x') + "\"t\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"no '=' before the quote",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]\"b\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"empty nameText",
-       good + "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"<B>\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 3."}},
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(987, 'x') + "\"t\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"no '=' before the quote", "urlsArray[1]=\"a\"\r\nnamesArray[1]\"b\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"empty nameText", good + "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"<B>\n", 0,
+       {BuildOutcome::damagedEntry, 3}},
       {"a NUL inside an entry",
-       std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n",
-       0,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"damaged beats the entry numbers",
-       "\n",
-       9999,
-       {"TARNAPP.HTL has a damaged entry at line 1."}},
-      {"entry number 10000",
-       good + entry(2, "c", "d"),
-       9998,
-       {"Entry number passes 9999. Please lower Last APP."}},
-      {"entry numbers wrap past 65535", good, -1, {}},
+       std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"damaged beats the entry numbers", "\n", 9999, {BuildOutcome::damagedEntry, 1}},
+      {"entry number 10000", good + entry(2, "c", "d"), 9998,
+       {BuildOutcome::entryNumberTooLarge, 0}},
+      {"entry numbers wrap past 65535", good, -1, kBuilt},
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
     rig.state.settings.lastAppNumber = c.lastApp;
-    std::optional<Ending> ending = buildSiteSearchPage(rig.state);
-    if (c.rows.empty()) {  // the control case: it builds
-      EXPECT_EQ(ending, Ending{0}) << c.name;
-      continue;
-    }
-    EXPECT_EQ(ending, Ending{1}) << c.name;
-    EXPECT_EQ(rig.terminal.bells, 1) << c.name;
-    for (std::size_t i = 0; i < c.rows.size(); ++i)
-      EXPECT_EQ(rig.row(12 + static_cast<int>(i)), c.rows[i]) << c.name;
-    EXPECT_EQ(rig.row(14), "") << c.name;  // decided before the sorting status
+    EXPECT_EQ(rig.siteSearch(), c.result) << c.name;
+    if (c.result == kBuilt) continue;  // the control case
+    EXPECT_EQ(rig.sorts, 0) << c.name;  // decided before the sorting status
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
     EXPECT_EQ(rig.state.settings.lastAppNumber, c.lastApp) << c.name;
@@ -245,7 +206,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
 TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
   BuildRig rig(entry(1, "a", "b") + entry(2, "c", "d"));
   rig.state.settings.lastAppNumber = 9997;
-  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[9998]=\"a\"\r\nnamesArray[9998]=\"B\"\r\n"
                                              "urlsArray[9999]=\"c\"\r\nnamesArray[9999]=\"D\"\r\n",
                                              9999));
@@ -254,24 +215,26 @@ TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
 TEST(BuildSiteSearchPage, UnreadableOrMissingAppendFileIsRefused) {
   BuildRig rig(entry(1, "a", "b"));
   rig.files.file("tarnapp.htl").readable = false;
-  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{1});
-  EXPECT_EQ(rig.row(12), "Can not read TARNAPP.HTL !");
+  EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::cannotReadAppendFile, 0}));
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+
+  BuildRig missing;
+  EXPECT_EQ(missing.siteSearch(), (BuildResult{BuildOutcome::cannotReadAppendFile, 0}));
+  EXPECT_TRUE(missing.files.replaced().empty());
 }
 
 TEST(BuildSiteSearchPage, ReadOnlyAppendFileBuilds) {
   BuildRig rig(entry(1, "a", "b"));
   rig.files.file("tarnapp.htl").writable = false;
-  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  EXPECT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("tarnapp.htl"), entry(1, "a", "b"));
 }
 
 TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
-  Rig rig;
+  BuildRig rig;
   rig.files.put("TARNAPP.HTL", entry(1, "a", "b"));
   rig.files.put("Tarn.Htm", kOldPage);
-  rig.terminal.type("Y");
-  ASSERT_EQ(buildSiteSearchPage(rig.state), Ending{0});
+  ASSERT_EQ(rig.siteSearch(), kBuilt);
   EXPECT_EQ(rig.files.text("Tarn.Htm"), page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1));
   EXPECT_FALSE(rig.files.exists("tarn.htm"));
 }
@@ -279,31 +242,15 @@ TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
 TEST(BuildSiteSearchPage, AnUnwritableTarnHtmIsKept) {
   BuildRig rig(entry(1, "a", "b"));
   rig.files.file("tarn.htm").writable = false;
-  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{1});
-  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
-  EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !");
-  EXPECT_EQ(rig.terminal.bells, 1);
+  EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::cannotWritePage, 0}));
+  EXPECT_EQ(rig.sorts, 1);
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
-}
-
-TEST(BuildSiteSearchPage, AnswersOtherThanYesBuildNothing) {
-  Rig rig;
-  rig.files.put("tarnapp.htl", entry(1, "a", "b"));
-  rig.files.put("tarn.htm", kOldPage);
-  rig.terminal.type("n");
-  EXPECT_EQ(buildSiteSearchPage(rig.state), Ending{0});
-  EXPECT_EQ(rig.row(19), "Terminated by User.  No action taken");
-  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
-
-  Rig missing;
-  EXPECT_EQ(buildSiteSearchPage(missing.state), std::nullopt);
-  EXPECT_TRUE(missing.files.replaced().empty());
 }
 
 TEST(BuildSiteSearchPage, MemoryRefusedLeavesTarnHtmAlone) {
   BuildRig rig(entry(1, "a", "b"));
-  rig.memory.refuseFrom(2);
-  EXPECT_THROW(buildSiteSearchPage(rig.state), OutOfMemory);
+  rig.memory.refuseFrom(1);
+  EXPECT_THROW(rig.siteSearch(), OutOfMemory);
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
   EXPECT_TRUE(rig.files.replaced().empty());
 }
@@ -314,26 +261,65 @@ TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
   for (int n = 1;; ++n) {
     BuildRig rig(append);
     rig.files.failOperation(n);
-    std::optional<Ending> ending = buildSiteSearchPage(rig.state);
+    const BuildResult result = rig.siteSearch();
     if (rig.files.operations() < n) {  // no operation failed: the flow runs clean
-      EXPECT_EQ(ending, Ending{0});
+      EXPECT_EQ(result, kBuilt);
       EXPECT_EQ(rig.files.text("tarn.htm"), built);
       break;
     }
     std::string tarnHtm = rig.files.text("tarn.htm");
-    if (ending == Ending{0}) {
+    if (result == kBuilt) {
       EXPECT_EQ(tarnHtm, built) << n;
       continue;
     }
-    EXPECT_EQ(ending, Ending{1}) << n;
     EXPECT_EQ(tarnHtm, kOldPage) << n;
-    EXPECT_EQ(rig.terminal.bells, 1) << n;
     // Reading fails before the sort, writing after it.
-    if (rig.row(14) == "      * * * SORTING * * *")
-      EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !") << n;
-    else
-      EXPECT_EQ(rig.row(12), "Can not read TARNAPP.HTL !") << n;
+    const BuildOutcome expected =
+        rig.sorts == 1 ? BuildOutcome::cannotWritePage : BuildOutcome::cannotReadAppendFile;
+    EXPECT_EQ(result, (BuildResult{expected, 0})) << n;
   }
+}
+
+// Whatever the order of the pieces, a build ends with a page or a refusal,
+// and (under the sanitizers) never reads or writes outside its buffers.
+/// Text stitched together from the pieces the builders' scans look for.
+std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens) {
+  std::string text;
+  int length = std::uniform_int_distribution<int>(0, 24)(random);
+  for (int i = 0; i < length; ++i)
+    text += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(random)];
+  return text;
+}
+
+TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
+  const std::vector<std::string> tokens = {"urlsArray[1]=\"a\"\r\n",
+                                           "namesArray[1]=\"",
+                                           "\r\n",
+                                           "\n",
+                                           "<b>",
+                                           "<",
+                                           ">",
+                                           "\"",
+                                           "=",
+                                           "]",
+                                           "xY",
+                                           std::string(1, '\0'),
+                                           "\x1A",
+                                           "b\"\r\n"};
+  std::mt19937 random(7);
+  int built = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = stitch(random, tokens);
+    test::BuildRig rig(text);
+    if (rig.siteSearch() == kBuilt) {
+      ++built;
+      std::string page = rig.files.text("tarn.htm");
+      EXPECT_TRUE(page.starts_with(kSearchPageHead) && page.ends_with(kSearchPageTail)) << text;
+    } else {
+      EXPECT_EQ(rig.files.text("tarn.htm"), test::kOldPage) << text;
+    }
+  }
+  EXPECT_GT(built, 30);  // the rounds reach the page generation too
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
 TEST(Settings, LoadTakesValuesAsTheyAre) {
   Rig rig;
   rig.files.put("tarn.cfg", bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF, 0xFF, 7, 0}));
-  loadSettings(rig.state);
+  loadSettings(rig.files, rig.state.settings);
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.lastAppNumber, 10000);
   EXPECT_EQ(s.urlWordOption, 9);
@@ -81,19 +81,19 @@ TEST(Settings, UnusableFilesLeaveTheDefaults) {
 
   Rig readOnly;
   readOnly.files.put("tarn.cfg", file, /*writable=*/false);
-  loadSettings(readOnly.state);
+  loadSettings(readOnly.files, readOnly.state.settings);
   EXPECT_EQ(readOnly.state.settings, Settings{});
 
   Rig missing;
   missing.files.addFolder("tarn.cfg");
-  loadSettings(missing.state);
+  loadSettings(missing.files, missing.state.settings);
   EXPECT_EQ(missing.state.settings, Settings{});
 
   for (int op = 1; op <= 3; ++op) {  // find, writable check, read
     Rig failing;
     failing.files.put("tarn.cfg", file);
     failing.files.failOperation(op);
-    loadSettings(failing.state);
+    loadSettings(failing.files, failing.state.settings);
     EXPECT_EQ(failing.state.settings, Settings{}) << "operation " << op;
   }
 }
@@ -103,7 +103,7 @@ TEST(Settings, ReadFailingPartWayCountsAsTheFileEndingThere) {
   rig.files.put("tarn.cfg", bytes({3, 0, 0, 0, 0, 0, 1, 0, '0', '0', '0', '3', 0, 0, 0, 0, 2, 0}));
   rig.files.failOperation(3);
   rig.files.setPartialRead(3);
-  loadSettings(rig.state);
+  loadSettings(rig.files, rig.state.settings);
   Settings expected;
   expected.lastAppNumber = 3;
   expected.urlWordOption = 0;  // low byte from the file, high byte from the defaults
@@ -116,10 +116,10 @@ TEST(Settings, UpperCaseFileIsReadAndReplacedUnderItsOwnName) {
   s.lastAppNumber = 12;
   auto image = encodeSettings(s);
   rig.files.put("TARN.CFG", std::string(image.begin(), image.end()) + "extra");
-  loadSettings(rig.state);
+  loadSettings(rig.files, rig.state.settings);
   EXPECT_EQ(rig.state.settings.lastAppNumber, 12);
   rig.state.settings.lastAppNumber = 13;
-  saveSettings(rig.state);
+  saveSettings(rig.files, rig.state.settings);
   EXPECT_FALSE(rig.files.exists("tarn.cfg"));
   EXPECT_EQ(rig.files.text("TARN.CFG").size(), kSettingsBytes);
   EXPECT_EQ(rig.files.text("TARN.CFG")[0], 13);
@@ -131,14 +131,14 @@ TEST(Settings, SaveFailuresAreSilentAndKeepTheOldFile) {
     rig.files.put("tarn.cfg", kDefaultImage);
     rig.state.settings.lastAppNumber = 99;
     rig.files.failOperation(op);
-    saveSettings(rig.state);
+    saveSettings(rig.files, rig.state.settings);
     EXPECT_EQ(rig.files.text("tarn.cfg"), kDefaultImage) << "operation " << op;
     EXPECT_EQ(rig.terminal.bells, 0);
   }
   Rig readOnly;
   readOnly.files.put("tarn.cfg", kDefaultImage, /*writable=*/false);
   readOnly.state.settings.lastAppNumber = 99;
-  saveSettings(readOnly.state);
+  saveSettings(readOnly.files, readOnly.state.settings);
   EXPECT_EQ(readOnly.files.text("tarn.cfg"), kDefaultImage);
 }
 

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/limits.h"
 #include "support/rig.h"
 
 namespace tarn {
 namespace {
 
 TEST(Program, EachBufferThatCannotBeHadEndsWithTheBellAndNothingElse) {
-  for (int refused = 1; refused <= 3; ++refused) {
+  for (int refused = 1; refused <= 2; ++refused) {
     test::Rig rig;
     rig.files.put("tarn.cfg", std::string(18, '\0'));
     rig.memory.refuseFrom(refused);
@@ -20,11 +21,13 @@ TEST(Program, EachBufferThatCannotBeHadEndsWithTheBellAndNothingElse) {
   }
 }
 
-TEST(Program, StartsWithThreeBuffersAndTheMainScreen) {
+TEST(Program, StartsWithTwoBuffersAndTheMainScreen) {
   test::Rig rig;
   EXPECT_EQ(runProgram(rig.state), Ending{0});
-  EXPECT_EQ(rig.memory.requests, 3);
-  EXPECT_GE(rig.state.sortedBuffer.capacity(), kWorkBufferBytes);
+  EXPECT_EQ(rig.memory.requests, 2);
+  // Room for the largest file and the byte that tells one too large.
+  EXPECT_GE(rig.state.buffers.source.capacity(), kMaxFileBytes + 1);
+  EXPECT_GE(rig.state.buffers.output.capacity(), kMaxFileBytes + 1);
   EXPECT_EQ(rig.row(13), "Enter Source Name:");
   EXPECT_EQ(rig.terminal.readsPastEnd, 1);  // the input ran out: ESC
 }

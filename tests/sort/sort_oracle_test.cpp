@@ -11,6 +11,8 @@
 namespace tarn {
 namespace {
 
+SystemMemory memory;
+
 struct RandomCase {
   std::vector<std::uint8_t> records;
   std::size_t count;
@@ -37,7 +39,7 @@ RandomCase randomCase(std::mt19937& random, std::size_t maxRecords, std::size_t 
 }
 
 void expectSameOrder(const RandomCase& c) {
-  EXPECT_EQ(sortRecords(c.records, c.count, c.keyOffset, c.keyLength),
+  EXPECT_EQ(sortRecords(c.records, c.count, c.keyOffset, c.keyLength, memory),
             test::walkingSortRecords(c.records, c.count, c.keyOffset, c.keyLength))
       << c.count << " records, key offset " << c.keyOffset << ", key length " << c.keyLength;
 }
@@ -64,7 +66,7 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   for (unsigned r = 0; r < 4096; ++r)
     records.insert(records.end(), {0x0A, '>', static_cast<std::uint8_t>(1 + r % 255),
                                    static_cast<std::uint8_t>(1 + r / 255), 0});
-  EXPECT_EQ(sortRecords(records, 4096, 0, 2), test::walkingSortRecords(records, 4096, 0, 2));
+  EXPECT_EQ(sortRecords(records, 4096, 0, 2, memory), test::walkingSortRecords(records, 4096, 0, 2));
 }
 
 // Four-byte keys given as numbers sort as the same keys written into records:
@@ -91,7 +93,7 @@ TEST(SortAgainstOracle, KeysGivenAsNumbers) {
       records.push_back(0);
     }
     std::vector<std::uint8_t> byKeys;
-    for (std::uint32_t r : sortKeys(keys))
+    for (std::uint32_t r : sortKeys(keys, memory))
       byKeys.insert(byKeys.end(), records.begin() + 7 * r, records.begin() + 7 * r + 7);
     EXPECT_EQ(byKeys, test::walkingSortRecords(records, n, 0, 4)) << n << " records";
   }

@@ -10,6 +10,8 @@
 namespace tarn {
 namespace {
 
+SystemMemory memory;
+
 std::vector<std::uint8_t> joinRecords(const std::vector<std::string>& texts) {
   std::vector<std::uint8_t> bytes;
   for (const std::string& text : texts) {
@@ -49,7 +51,7 @@ class SortOrder : public testing::TestWithParam<OrderCase> {};
 TEST_P(SortOrder, ComesOutInTheProgramsOrder) {
   const OrderCase& c = GetParam();
   const std::vector<std::uint8_t> input = joinRecords(c.input);
-  EXPECT_EQ(splitRecords(sortRecords(input, c.input.size(), c.keyOffset, c.keyLength)), c.sorted);
+  EXPECT_EQ(splitRecords(sortRecords(input, c.input.size(), c.keyOffset, c.keyLength, memory)), c.sorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,38 +88,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(SortRecords, ZeroRecordsGiveNothing) {
-  EXPECT_TRUE(sortRecords({}, 0, 0, 4).empty());
+  EXPECT_TRUE(sortRecords({}, 0, 0, 4, memory).empty());
   const std::vector<std::uint8_t> input = joinRecords({"b", "a"});
-  EXPECT_TRUE(sortRecords(input, 0, 0, 4).empty());
+  EXPECT_TRUE(sortRecords(input, 0, 0, 4, memory).empty());
 }
 
 TEST(SortRecords, LeavesRecordsBehindTheCountAlone) {
   const std::vector<std::uint8_t> input = joinRecords({"c", "b", "a"});
-  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4)), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(SortRecords, SortsTheRecordsPresentWhenCountIsLarger) {
   const std::vector<std::uint8_t> input = joinRecords({"c", "b", "a"});
-  EXPECT_EQ(splitRecords(sortRecords(input, 10, 0, 4)), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 10, 0, 4, memory)), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(SortRecords, LastRecordWithoutNulGetsOne) {
   const std::vector<std::uint8_t> input{'b', 0, 'a', 'z'};
-  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4)), (std::vector<std::string>{"az", "b"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)), (std::vector<std::string>{"az", "b"}));
 }
 
 TEST(SortRecords, MovesLongRecordsWhole) {
   const std::string exact(1000, 'm');
   const std::string longer = "l" + std::string(4999, 'q');
   const std::vector<std::string> input{exact, "zz", longer, "aa"};
-  EXPECT_EQ(splitRecords(sortRecords(joinRecords(input), input.size(), 0, 4)),
+  EXPECT_EQ(splitRecords(sortRecords(joinRecords(input), input.size(), 0, 4, memory)),
             (std::vector<std::string>{"aa", longer, exact, "zz"}));
 }
 
 TEST(SortRecords, LeavesItsInputUnchanged) {
   const std::vector<std::uint8_t> input = joinRecords({"d", "c", "b", "a"});
   const std::vector<std::uint8_t> before = input;
-  sortRecords(input, 4, 0, 4);
+  sortRecords(input, 4, 0, 4, memory);
   EXPECT_EQ(input, before);
 }
 
@@ -130,17 +132,26 @@ TEST(SortRecords, OrdersCountsBeyondSixteenBits) {
                      static_cast<char>('a' + v / 182 % 26)});
   }
   const std::vector<std::string> sorted =
-      splitRecords(sortRecords(joinRecords(input), input.size(), 0, 4));
+      splitRecords(sortRecords(joinRecords(input), input.size(), 0, 4, memory));
   ASSERT_EQ(sorted.size(), input.size());
   EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
 }
 
-TEST(InsertionOrder, TakesRanksAsGiven) {
+TEST(SortKeys, TakesKeysAsNumbers) {
   const std::vector<std::uint32_t> sevenEqual(7, 9);
-  EXPECT_EQ(insertionOrder(sevenEqual), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
+  EXPECT_EQ(sortKeys(sevenEqual, memory), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
   const std::vector<std::uint32_t> gapped{40, 0, 40, 7};
-  EXPECT_EQ(insertionOrder(gapped), (std::vector<std::uint32_t>{1, 3, 2, 0}));
-  EXPECT_TRUE(insertionOrder({}).empty());
+  EXPECT_EQ(sortKeys(gapped, memory), (std::vector<std::uint32_t>{1, 3, 2, 0}));
+  EXPECT_TRUE(sortKeys({}, memory).empty());
+}
+
+TEST(SortRecords, EveryArrayGoesThroughTheGrant) {
+  struct Refusing : Memory {
+    bool grant(std::size_t) override { return false; }
+  } refusing;
+  const std::vector<std::uint8_t> input = joinRecords({"b", "a"});
+  EXPECT_THROW(sortRecords(input, 2, 0, 4, refusing), OutOfMemory);
+  EXPECT_THROW(sortKeys(std::vector<std::uint32_t>{2, 1}, refusing), OutOfMemory);
 }
 
 }  // namespace

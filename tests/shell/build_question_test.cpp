@@ -1,4 +1,4 @@
-#include "pages/build_start.h"
+#include "shell/build_question.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "pages/page_text.h"
 #include "support/rig.h"
 
 namespace tarn {
@@ -95,6 +96,75 @@ TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
     std::string expectedRow =
         c.outcome == BuildStart::proceed ? std::string(50, '#') : std::string(49, ' ') + "#";
     for (int r = 14; r <= 16; ++r) EXPECT_EQ(rig.row(r), expectedRow) << r;
+  }
+}
+
+const std::string kOldPage = "old page\r\n";
+
+std::string linkLine(const std::string& host, const std::string& text) {
+  return "<A HREF=\"http://" + host + "\">" + text + "</A><BR>\r\n";
+}
+
+TEST(RunBuild, BuildsTheLinkListWithTheSortingStatusAndTheClosingLines) {
+  Rig rig;
+  rig.files.put("tarnapp.htl", linkLine("b", "beta") + linkLine("a", "alpha"));
+  rig.files.put("tarn.htm", kOldPage);
+  rig.terminal.type("y");
+  EXPECT_EQ(runBuild(rig.state), Ending{0});
+  EXPECT_EQ(rig.files.text("tarn.htm"), linkLine("a", "Alpha") + linkLine("b", "Beta"));
+  EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
+  EXPECT_EQ(rig.row(12), "");  // the question's lines, blanked by the sorting status
+  EXPECT_EQ(rig.row(13), "");
+  EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
+  EXPECT_EQ(rig.row(15), "It's ready to add to you HTML pages.");
+  EXPECT_EQ(rig.row(17), "Task Completed.......Thank you.");
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+  EXPECT_EQ(rig.terminal.bells, 0);
+}
+
+TEST(RunBuild, TheSiteSearchPageShowsTheLastAppValueFirst) {
+  Rig rig;
+  rig.state.settings.siteSearchOption = kYes;
+  rig.state.settings.lastAppNumber = 49;
+  rig.files.put("tarnapp.htl", "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n");
+  rig.screen().gotoRowCol(9, 68);
+  rig.screen().printText("1234567");
+  EXPECT_EQ(runBuild(rig.state), Ending{0});
+  EXPECT_EQ(rig.row(9).substr(68), "50");
+  EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(kSearchPageHead));
+  EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
+  EXPECT_EQ(rig.state.settings.lastAppNumber, 50);
+}
+
+TEST(RunBuild, TheSortingStatusStandsBeforeAFailedWrite) {
+  Rig rig;
+  rig.files.put("tarnapp.htl", linkLine("a", "b"));
+  rig.files.put("tarn.htm", kOldPage, false);
+  rig.terminal.type("y");
+  EXPECT_EQ(runBuild(rig.state), Ending{1});
+  EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
+  EXPECT_EQ(rig.row(16), "Can not write TARN.HTM !");
+  EXPECT_EQ(rig.terminal.bells, 1);
+  EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
+}
+
+TEST(RunBuild, NoEscOrAMissingAppendFileBuildNothing) {
+  for (bool siteSearch : {false, true}) {
+    for (std::uint16_t answer : {std::uint16_t{'N'}, key::kEsc}) {
+      Rig rig;
+      rig.state.settings.siteSearchOption = siteSearch ? kYes : kNo;
+      rig.files.put("tarnapp.htl", linkLine("a", "b"));
+      rig.files.put("tarn.htm", kOldPage);
+      rig.terminal.press({answer});
+      EXPECT_EQ(runBuild(rig.state), Ending{0});
+      EXPECT_EQ(rig.row(19), "Terminated by User.  No action taken");
+      EXPECT_TRUE(rig.files.replaced().empty());
+    }
+    Rig missing;
+    missing.state.settings.siteSearchOption = siteSearch ? kYes : kNo;
+    missing.files.put("tarn.htm", kOldPage);
+    EXPECT_EQ(runBuild(missing.state), std::nullopt);
+    EXPECT_TRUE(missing.files.replaced().empty());
   }
 }
 

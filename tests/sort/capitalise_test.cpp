@@ -1,4 +1,4 @@
-#include "pages/capitalise.h"
+#include "sort/capitalise.h"
 
 #include <gtest/gtest.h>
 

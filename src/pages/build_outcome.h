@@ -1,0 +1,34 @@
+// How an F10 build ends, as both page builders report it.
+#pragma once
+
+#include <cstddef>
+
+namespace tarn {
+
+enum class BuildOutcome {
+  /// tarn.htm is written.
+  built,
+  /// tarnapp.htl cannot be found again or read whole.
+  cannotReadAppendFile,
+  /// tarnapp.htl holds more than the largest file the program takes.
+  appendFileTooLarge,
+  /// The site search builder met link lines ('<' and "A HREF").
+  holdsLinkLines,
+  /// The link list builder met site-search entries ('[' or ']').
+  holdsSiteSearchEntries,
+  /// A site-search entry is not whole; `line` says where it begins.
+  damagedEntry,
+  /// Numbering the entries would pass the highest entry number.
+  entryNumberTooLarge,
+  /// tarn.htm cannot be written; it is as it was.
+  cannotWritePage,
+};
+
+struct BuildResult {
+  BuildOutcome outcome = BuildOutcome::built;
+  /// For damagedEntry: the line, counted from 1, of the entry's address line.
+  std::size_t line = 0;
+  bool operator==(const BuildResult&) const = default;
+};
+
+}  // namespace tarn

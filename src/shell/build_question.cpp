@@ -1,0 +1,82 @@
+#include "shell/build_question.h"
+
+#include <string>
+
+#include "core/file_names.h"
+#include "core/text.h"
+#include "pages/link_list.h"
+#include "pages/site_search.h"
+#include "shell/main_screen.h"
+#include "shell/outcomes.h"
+#include "shell/write_at.h"
+
+namespace tarn {
+
+namespace {
+
+constexpr std::uint8_t kEscChar = 27;
+/// The three lines that say there is no append file.
+constexpr int kNoAppendFileRow = 15;
+/// The replace question: its first line's place, then its second line's row.
+constexpr int kQuestionRow = 12;
+constexpr int kQuestionCol = 2;
+/// The rows blanked, 49 columns wide, when the user answers No.
+constexpr int kBlankedRows[] = {14, 15, 16};
+constexpr int kBlankedWidth = 49;
+
+/// The character byte of the next key, with A to Z folded to a to z.
+std::uint8_t nextAnswer(ProgramState& state) {
+  return foldCase(static_cast<std::uint8_t>(state.console.pollKey() & 0xFF));
+}
+
+}  // namespace
+
+BuildStart checkBuildStart(ProgramState& state) {
+  Screen& screen = state.console.screen;
+  // Only a file that is surely not there sends the user back. A look-up that
+  // fails otherwise goes on, so that the builder's own look-up reports it.
+  if (state.files.find(kAppendFileName).status == FsStatus::NotFound) {
+    writeAt(screen, kNoAppendFileRow, 0, "TARNAPP.HTL (append file) has NOT been CREATED!");
+    writeAt(screen, kNoAppendFileRow + 1, 0, "You need to create it first !");
+    writeAt(screen, kNoAppendFileRow + 2, 0,
+            "Then re-start TARN, select Starting Number and continue.");
+    writeLastApp(state, 5);
+    return BuildStart::backToKeyLoop;
+  }
+
+  // A tarn.htm that may be there is asked about, so that nothing is replaced
+  // without the user's Yes.
+  if (state.files.find(kPageFileName).status == FsStatus::NotFound) return BuildStart::proceed;
+
+  // "esists": the words the program has always shown.
+  writeAt(screen, kQuestionRow, kQuestionCol, "TARN.HTM already esists");
+  writeAt(screen, kQuestionRow + 1, 0, "  REPLACE it [Yes or No]");
+  for (;;) {
+    std::uint8_t answer = nextAnswer(state);
+    if (answer == 'y') return BuildStart::proceed;
+    if (answer == 'n' || answer == kEscChar) {
+      for (int row : kBlankedRows) writeAt(screen, row, 0, std::string(kBlankedWidth, ' '));
+      return BuildStart::userTerminated;
+    }
+  }
+}
+
+std::optional<Ending> runBuild(ProgramState& state) {
+  switch (checkBuildStart(state)) {
+    case BuildStart::backToKeyLoop:
+      return std::nullopt;
+    case BuildStart::userTerminated:
+      return endTerminatedByUser(state);
+    case BuildStart::proceed:
+      break;
+  }
+  const SortingBegins sortingBegins = [&state] { showSortingStatus(state); };
+  if (!isYes(state.settings.siteSearchOption))
+    return endBuild(state, buildLinkListPage(state.files, state.memory, state.settings,
+                                             state.buffers, sortingBegins));
+  writeLastApp(state, 5);
+  return endBuild(state, buildSiteSearchPage(state.files, state.memory, state.settings,
+                                             state.buffers, sortingBegins));
+}
+
+}  // namespace tarn

@@ -1,0 +1,34 @@
+// The one place where what a run came to becomes screen text: each
+// outcome's words, rows, bell and ending.
+#pragma once
+
+#include <optional>
+
+#include "extract/extraction_output.h"
+#include "extract/link_extractor.h"
+#include "extract/page_loader.h"
+#include "pages/build_outcome.h"
+#include "shell/endings.h"
+#include "shell/state.h"
+
+namespace tarn {
+
+/// A page that was not loaded: its refusal, the bell first, status 1.
+Ending refusePage(ProgramState& state, LoadOutcome outcome);
+
+/// A pass over the page that stopped: "Bad Command in this file" where the
+/// screen stands (no bell, the cursor left where it was), or the refusal of
+/// an entry number past the limit.
+Ending refuseExtraction(ProgramState& state, ExtractOutcome outcome);
+
+/// What the output came to: for appended and created their report, and no
+/// value (the run goes on to save the settings); for every other outcome
+/// its refusal.
+std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& result);
+
+/// How an F10 build ended: built gives the two closing lines and
+/// endTaskCompleted (the settings are not saved); every other outcome its
+/// refusal.
+Ending endBuild(ProgramState& state, const BuildResult& result);
+
+}  // namespace tarn

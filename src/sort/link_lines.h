@@ -1,0 +1,28 @@
+// The link lines of a list put in order: cut into pieces, sorted by the
+// first four bytes of their capitalised link texts, and written again.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/memory.h"
+#include "core/sorting.h"
+
+namespace tarn {
+
+/// Cuts `text` into pieces (a piece runs from the start of the text, or
+/// from behind the line feed that ended the one before, through the line
+/// feed that ends it), sorts them by the first four bytes of their records
+/// (the link text with its first word capitalised, "!!" in front of an
+/// empty one, then a line feed and the head), and rebuilds the lines: each
+/// piece's head (through the first '>' and every tag opened directly after
+/// it), its link text as the record holds it, a line feed. Bytes behind the
+/// last '>' form no piece and are dropped. With `compress` every CR and LF
+/// is dropped from the result. Calls `sortingBegins` once, just before the
+/// sort. Every buffer it grows is granted by `memory` (OutOfMemory when
+/// refused). Returns the finished text.
+std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool compress,
+                                        Memory& memory, const SortingBegins& sortingBegins);
+
+}  // namespace tarn

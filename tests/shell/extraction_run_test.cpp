@@ -1,0 +1,465 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/limits.h"
+#include "settings/settings.h"
+#include "shell/extraction_run.h"
+#include "sort/link_lines.h"
+#include "support/extraction_rig.h"
+
+namespace tarn {
+namespace {
+
+using test::bytesOf;
+using test::enterName;
+using test::Rig;
+using test::rowOf;
+using test::snapshot;
+
+const std::string kPage = "<p>\r\n  <a href=\"a.htm\">Alpha</a>\r\n</p>\r\n";
+const std::string kOldConfig(18, '\x07');
+
+/// A folder that already holds the append file and the settings file.
+void putWorkingFiles(Rig& rig) {
+  rig.files.put("tarnapp.htl", "old\r\n");
+  rig.files.put("tarn.cfg", kOldConfig);
+}
+
+TEST(ExtractionRun, RefusedPagesLeaveEveryFileAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(Rig&)> page;
+    const char* message;
+    int row;
+  };
+  const Case cases[] = {
+      {"no such file", [](Rig&) {}, "File Not found !", 15},
+      {"a folder of that name", [](Rig& rig) { rig.files.addFolder("index.htm"); },
+       "File Not found !", 15},
+      {"unreadable",
+       [](Rig& rig) {
+         rig.files.put("index.htm", kPage);
+         rig.files.file("index.htm").readable = false;
+       },
+       "File can not be opened !", 15},
+      {"65,536 bytes",
+       [](Rig& rig) { rig.files.put("index.htm", kPage + std::string(65536 - kPage.size(), 'x')); },
+       "File is too large. Max file size 64k.", 15},
+      {"no line break", [](Rig& rig) { rig.files.put("index.htm", "<a href=\"a\">A</a>\r\n"); },
+       "File has been CRUNCHED. Please use UN-Crunched version.", 14},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    putWorkingFiles(rig);
+    c.page(rig);
+    auto before = snapshot(rig.files);
+    enterName(rig, "index.htm");
+    EXPECT_EQ(runExtraction(rig.state), Ending{1}) << c.what;
+    EXPECT_EQ(rig.row(c.row), c.message) << c.what;
+    EXPECT_EQ(rig.terminal.bells, 1) << c.what;
+    EXPECT_EQ(rig.screen().cursorRow(), 20) << c.what;
+    EXPECT_EQ(rig.screen().cursorCol(), 0) << c.what;
+    EXPECT_EQ(snapshot(rig.files), before) << c.what;
+    EXPECT_TRUE(rig.files.replaced().empty()) << c.what;
+  }
+}
+
+TEST(ExtractionRun, LoadsPagesItMayOnlyRead) {
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string typed;
+    std::string page;
+    bool writable;
+  };
+  // The last link ends in the page's very last bytes: it is written only
+  // when the page was read whole.
+  const std::string lastLink = "<a href=\"end\">E</a";
+  const std::string big = kPage + std::string(65535 - kPage.size() - lastLink.size(), 'x') + lastLink;
+  const Case cases[] = {
+      {"65,535 bytes, read whole", "index.htm", "index.htm", big, true},
+      {"read-only", "index.htm", "index.htm", kPage, false},
+      {"name in capitals on disk", "INDEX.HTM", "index.htm", kPage, true},
+      {"in a folder", "s/Index.htm", "s/index.htm", kPage, true},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.state.settings.urlType = 1;
+    rig.files.put(c.path, c.page, c.writable);
+    enterName(rig, c.typed);
+    EXPECT_EQ(runExtraction(rig.state), Ending{0}) << c.what;
+    EXPECT_EQ(test::rowOf(rig, "File APPENDED to TARNAPP.HTL"), 15) << c.what;
+    std::string lines = "<A HREF=\"a.htm\">Alpha</A><BR>\r\n";
+    if (c.page == big) lines += "<A HREF=\"end\">E</A><BR>\r\n";
+    EXPECT_EQ(rig.files.text("tarnapp.htl"), lines) << c.what;
+    EXPECT_EQ(rig.files.text(c.path), c.page) << c.what;
+  }
+}
+
+TEST(ExtractionRun, BadCommandEndsWhereTheScreenStands) {
+  Rig rig;
+  putWorkingFiles(rig);
+  rig.state.settings.siteSearchOption = kYes;
+  rig.state.settings.urlType = 1;
+  rig.files.put("index.htm", kPage + "<a href=\"b\">B<img src=\"x\"\r\n");
+  auto before = snapshot(rig.files);
+  enterName(rig, "index.htm");
+  EXPECT_EQ(runExtraction(rig.state), Ending{1});
+  EXPECT_EQ(rig.row(14), "Bad Command in this file");
+  EXPECT_EQ(rig.screen().writeRow(), 15);
+  EXPECT_EQ(rig.screen().writeCol(), 0);
+  EXPECT_EQ(rig.screen().cursorRow(), 13);
+  EXPECT_EQ(rig.screen().cursorCol(), 28);
+  EXPECT_EQ(rig.terminal.bells, 0);
+  EXPECT_EQ(snapshot(rig.files), before);
+}
+
+TEST(ExtractionRun, EntryNumberPast9999IsRefused) {
+  Rig rig;
+  putWorkingFiles(rig);
+  rig.state.settings.siteSearchOption = kYes;
+  rig.state.settings.urlType = 1;
+  rig.state.settings.lastAppNumber = 9999;
+  rig.files.put("index.htm", kPage);
+  auto before = snapshot(rig.files);
+  enterName(rig, "index.htm");
+  EXPECT_EQ(runExtraction(rig.state), Ending{1});
+  EXPECT_EQ(rig.row(15), "Entry number passes 9999. Please lower Last APP.");
+  EXPECT_EQ(rig.terminal.bells, 1);
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+  EXPECT_EQ(snapshot(rig.files), before);
+}
+
+TEST(ExtractionRun, MemoryRefusedAnywhereLeavesEveryFileAsItWas) {
+  for (int n = 1;; ++n) {
+    Rig rig;
+    putWorkingFiles(rig);
+    rig.files.put("index.htm", kPage);
+    auto before = snapshot(rig.files);
+    rig.memory.refuseFrom(n);
+    enterName(rig, "index.htm");
+    try {
+      EXPECT_EQ(runExtraction(rig.state), Ending{0}) << n;
+      EXPECT_GT(n, 1);
+      break;
+    } catch (const OutOfMemory&) {
+      EXPECT_EQ(snapshot(rig.files), before) << n;
+    }
+  }
+}
+
+const std::string kLinksPage =
+    "<html>\r\n<body>\r\n  <a href=\"http://b.org/\">Beta site</a>\r\n"
+    "  <a href=\"alpha.htm\">alpha \"one\"</a>\r\n</body>\r\n";
+const std::string kEntries =
+    "urlsArray[1]=\"http://b.org/\"\r\nnamesArray[1]=\"Beta site\"\r\n"
+    "urlsArray[2]=\"alpha.htm\"\r\nnamesArray[2]=\"alpha 'one'\"\r\n";
+const std::string kLinkLines =
+    "<A HREF=\"http://b.org/\">Beta site</A><BR>\r\n<A HREF=\"alpha.htm\">alpha \"one\"</A><BR>\r\n";
+
+void setOptions(Rig& rig, std::int16_t siteSearch, std::int16_t append) {
+  rig.state.settings.urlType = 1;
+  rig.state.settings.siteSearchOption = siteSearch;
+  rig.state.settings.appendOption = append;
+}
+
+std::string configOf(const Settings& settings) { return bytesOf(encodeSettings(settings)); }
+
+void expectCompleted(Rig& rig, const Ending& ending) {
+  EXPECT_EQ(ending, Ending{0});
+  EXPECT_NE(rowOf(rig, "Task Completed.......Thank you."), -1);
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+  EXPECT_EQ(rig.terminal.bells, 0);
+  EXPECT_EQ(rig.files.text("tarn.cfg"), configOf(rig.state.settings));
+}
+
+TEST(ExtractionRun, AppendsTwiceWithNumbersGoingOn) {
+  Rig first;
+  setOptions(first, kYes, kYes);
+  first.files.put("index.htm", kLinksPage);
+  enterName(first, "index.htm");
+  expectCompleted(first, runExtraction(first.state));
+  EXPECT_EQ(first.row(15), "File APPENDED to TARNAPP.HTL");
+  EXPECT_EQ(first.row(16), "To create a FULL 'Site Search' re-run and press F10.");
+  EXPECT_EQ(first.row(18), "Task Completed.......Thank you.");
+  EXPECT_EQ(first.files.text("tarnapp.htl"), kEntries);
+  EXPECT_EQ(first.files.text("tarn.cfg"),
+            std::string("\x02\x00\x01\x00\x00\x00\x00\x00"
+                        "0002\x00\x00\x01\x00\x01\x00",
+                        18));
+
+  // The next start reads the settings the first run saved.
+  Rig second;
+  for (const auto& [path, text] : snapshot(first.files)) second.files.put(path, text);
+  second.files.put("two.htm", "<p>\r\n<a href=\"c.htm\">Gamma</a>\r\n</p>\r\n");
+  loadSettings(second.files, second.state.settings);
+  enterName(second, "two.htm");
+  expectCompleted(second, runExtraction(second.state));
+  EXPECT_EQ(second.files.text("tarnapp.htl"),
+            kEntries + "urlsArray[3]=\"c.htm\"\r\nnamesArray[3]=\"Gamma\"\r\n");
+  EXPECT_EQ(second.files.text("tarn.cfg"),
+            std::string("\x03\x00\x01\x00\x00\x00\x00\x00"
+                        "0003\x00\x00\x01\x00\x01\x00",
+                        18));
+}
+
+TEST(ExtractionRun, AppendsLinkLinesUnderTheNameFound) {
+  Rig rig;
+  setOptions(rig, kNo, kYes);
+  rig.files.put("index.htm", kLinksPage);
+  rig.files.put("TARNAPP.HTL", "old\r\n");
+  enterName(rig, "index.htm");
+  expectCompleted(rig, runExtraction(rig.state));
+  EXPECT_EQ(rig.files.text("TARNAPP.HTL"), "old\r\n" + kLinkLines);
+  EXPECT_FALSE(rig.files.exists("tarnapp.htl"));
+  EXPECT_EQ(rig.row(15), "File APPENDED to TARNAPP.HTL");
+  EXPECT_EQ(rig.row(16), "");
+  EXPECT_EQ(rig.state.settings.lastAppNumber, 0);
+}
+
+TEST(ExtractionRun, PageWithoutLinksStillWritesAndSaves) {
+  struct Case {
+    std::int16_t append;
+    const char* written;
+    const char* message;
+  };
+  const Case cases[] = {{kYes, "tarnapp.htl", "File APPENDED to TARNAPP.HTL"},
+                        {kNo, "index.htl", "     File created is: index.htl"}};
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, kYes, c.append);
+    rig.state.settings.lastAppNumber = 41;
+    rig.files.put("index.htm", "<p>\r\nno links</p>\r\n");
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text(c.written), "") << c.written;
+    EXPECT_NE(rowOf(rig, c.message), -1) << c.written;
+    EXPECT_EQ(rig.state.settings.lastAppNumber, 41);
+  }
+}
+
+TEST(ExtractionRun, AppendUpTo64k) {
+  const std::size_t room = kMaxFileBytes - kLinkLines.size();
+  Rig rig;
+  setOptions(rig, kNo, kYes);
+  rig.files.put("index.htm", kLinksPage);
+  rig.files.put("tarnapp.htl", std::string(room, 'o'));
+  enterName(rig, "index.htm");
+  expectCompleted(rig, runExtraction(rig.state));
+  EXPECT_EQ(rig.files.text("tarnapp.htl").size(), kMaxFileBytes);
+}
+
+TEST(ExtractionRun, RefusalsLeaveEveryFileAsItWas) {
+  const std::size_t room = kMaxFileBytes - kLinkLines.size();
+  struct Case {
+    const char* what;
+    std::int16_t siteSearch;
+    std::int16_t append;
+    const char* typed;
+    std::function<void(Rig&)> files;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"append one byte past 64k", kNo, kYes, "index.htm",
+       [&](Rig& rig) { rig.files.put("tarnapp.htl", std::string(room + 1, 'o')); },
+       "TARNAPP.HTL would pass 64k. Nothing appended."},
+      {"append file already past 64k, no links", kNo, kYes, "nolinks.htm",
+       [](Rig& rig) { rig.files.put("tarnapp.htl", std::string(70000, 'o')); },
+       "TARNAPP.HTL would pass 64k. Nothing appended."},
+      {"append file read-only", kYes, kYes, "index.htm",
+       [](Rig& rig) { rig.files.put("tarnapp.htl", "old\r\n", false); },
+       "Can not write TARNAPP.HTL ! Nothing appended."},
+      {"append file unreadable", kYes, kYes, "index.htm",
+       [](Rig& rig) {
+         rig.files.put("tarnapp.htl", "old\r\n");
+         rig.files.file("tarnapp.htl").readable = false;
+       },
+       "Can not write TARNAPP.HTL ! Nothing appended."},
+      {"append file is a folder", kYes, kYes, "index.htm",
+       [](Rig& rig) { rig.files.addFolder("tarnapp.htl"); },
+       "Can not write TARNAPP.HTL ! Nothing appended."},
+      {"direct output read-only", kYes, kNo, "index.htm",
+       [](Rig& rig) { rig.files.put("Index.htl", "old", false); }, "Can not write INDEX.HTL !"},
+      {"direct output would be the page", kYes, kNo, "page.htl",
+       [](Rig& rig) { rig.files.put("page.htl", kLinksPage); },
+       "Output would replace PAGE.HTL. Nothing written."},
+      {"link lines would replace the page", kNo, kNo, "x/../p.htl",
+       [](Rig& rig) { rig.files.put("x/../p.htl", kLinksPage); },
+       "Output would replace X/../P.HTL. Nothing written."},
+      {"direct output would be the append file", kNo, kNo, "tarnapp.htm",
+       [](Rig& rig) {
+         rig.files.put("tarnapp.htm", kLinksPage);
+         rig.files.put("TarnApp.htl", "old\r\n");
+       },
+       "Output would replace TARNAPP.HTL. Nothing written."},
+      {"direct output would be the append file yet to be made", kYes, kNo, "tarnapp",
+       [](Rig& rig) { rig.files.put("tarnapp", kLinksPage); },
+       "Output would replace TARNAPP.HTL. Nothing written."},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, c.siteSearch, c.append);
+    rig.files.put("tarn.cfg", kOldConfig);
+    rig.files.put("index.htm", kLinksPage);
+    rig.files.put("nolinks.htm", "<p>\r\n</p>\r\n");
+    c.files(rig);
+    auto before = snapshot(rig.files);
+    enterName(rig, c.typed);
+    EXPECT_EQ(runExtraction(rig.state), Ending{1}) << c.what;
+    EXPECT_NE(rowOf(rig, c.message), -1) << c.what;
+    EXPECT_EQ(rig.terminal.bells, 1) << c.what;
+    EXPECT_EQ(rig.screen().cursorRow(), 20) << c.what;
+    EXPECT_EQ(snapshot(rig.files), before) << c.what;
+    EXPECT_EQ(rowOf(rig, "File APPENDED to TARNAPP.HTL"), -1) << c.what;
+  }
+}
+
+TEST(ExtractionRun, DirectSiteSearchEntriesInPageOrder) {
+  Rig rig;
+  setOptions(rig, kYes, kNo);
+  rig.files.put("index.htm", kLinksPage);
+  enterName(rig, "index.htm");
+  expectCompleted(rig, runExtraction(rig.state));
+  EXPECT_EQ(rig.files.text("index.htl"), kEntries);
+  EXPECT_EQ(rig.row(14), "     File created is: index.htl");
+  EXPECT_EQ(rig.row(16), "Task Completed.......Thank you.");
+  EXPECT_FALSE(rig.files.exists("tarnapp.htl"));
+  EXPECT_EQ(rig.state.settings.lastAppNumber, 2);
+}
+
+TEST(ExtractionRun, DirectOutputReplacesTheFileFound) {
+  struct Case {
+    const char* typed;
+    const char* existing;
+    const char* written;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"index.htm", "INDEX.HTL", "INDEX.HTL", "index.htl"},
+      {"s/index.html", "s/Index.htl", "s/Index.htl", "s/index.htl"},
+      {"x/../a.htm", nullptr, "x/../a.htl", "x/../a.htl"},
+      {"readme", nullptr, "readme.htl", "readme.htl"},
+      {"s/tarnapp.ht", nullptr, "s/tarnapp.htl", "s/tarnapp.htl"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, kYes, kNo);
+    rig.files.put(c.typed, kLinksPage);
+    if (c.existing) rig.files.put(c.existing, "old contents");
+    enterName(rig, c.typed);
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text(c.written), kEntries) << c.typed;
+    EXPECT_EQ(rig.files.files().size(), 3u) << c.typed;
+    EXPECT_EQ(rig.row(14), std::string("     File created is: ") + c.shown) << c.typed;
+  }
+}
+
+TEST(ExtractionRun, DirectLinkLinesGoThroughTheSorter) {
+  for (std::int16_t compress : {kYes, kNo}) {
+    Rig rig;
+    setOptions(rig, kNo, kNo);
+    rig.state.settings.compressOption = compress;
+    rig.state.settings.counterDigitsMinusOne = 3;
+    rig.files.put("index.htm", kLinksPage);
+    enterName(rig, "index.htm");
+
+    SystemMemory memory;
+    std::vector<std::uint8_t> lines(kLinkLines.begin(), kLinkLines.end());
+    std::string sorted = bytesOf(sortLinkLines(lines, isYes(compress), memory, [] {}));
+
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 0);  // as tarn.cfg then keeps it
+    EXPECT_EQ(rig.files.text("index.htl"), sorted);
+    EXPECT_NE(rowOf(rig, "     File created is: index.htl"), -1);
+  }
+}
+
+TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
+  // Operations in order: find and read the page; find, read and replace the
+  // append file; find and replace the settings file.
+  const char* kCannotOpen = "File can not be opened !";
+  const char* kCannotWrite = "Can not write TARNAPP.HTL ! Nothing appended.";
+  const char* expected[] = {kCannotOpen, kCannotOpen, kCannotWrite, kCannotWrite,
+                            kCannotWrite, "", ""};
+  int n = 1;
+  for (;; ++n) {
+    Rig rig;
+    setOptions(rig, kYes, kYes);
+    rig.files.put("index.htm", kLinksPage);
+    rig.files.put("tarnapp.htl", "old\r\n");
+    rig.files.put("tarn.cfg", kOldConfig);
+    rig.files.setPartialRead(3);
+    auto before = snapshot(rig.files);
+    rig.files.failOperation(n);
+    enterName(rig, "index.htm");
+    Ending ending = runExtraction(rig.state);
+    if (rig.files.operations() < n) {
+      expectCompleted(rig, ending);
+      break;
+    }
+    ASSERT_LE(n, 7) << "more operations than expected";
+    std::string message = expected[n - 1];
+    if (message.empty()) {
+      EXPECT_EQ(ending, Ending{0}) << n;
+      EXPECT_EQ(rig.files.text("tarnapp.htl"), "old\r\n" + kEntries) << n;
+      EXPECT_EQ(rig.files.text("tarn.cfg"), kOldConfig) << n;
+    } else {
+      EXPECT_EQ(ending, Ending{1}) << n;
+      EXPECT_NE(rowOf(rig, message), -1) << n;
+      EXPECT_EQ(snapshot(rig.files), before) << n;
+    }
+  }
+  EXPECT_EQ(n, 8);
+}
+
+TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
+  // Operations in order: find and read the page; the two collision checks
+  // (the append file looked up between them); find and replace the output;
+  // find and replace the settings file. A collision check that fails
+  // answers "not the same file".
+  const char* kCannotOpen = "File can not be opened !";
+  const char* kCannotWrite = "Can not write INDEX.HTL !";
+  struct Expected {
+    const char* message;
+    bool settingsSaved;
+  };
+  const Expected expected[] = {{kCannotOpen, false}, {kCannotOpen, false}, {"", true},
+                               {"", true},           {"", true},           {kCannotWrite, false},
+                               {kCannotWrite, false}, {"", false},         {"", false}};
+  int n = 1;
+  for (;; ++n) {
+    Rig rig;
+    setOptions(rig, kYes, kNo);
+    rig.files.put("index.htm", kLinksPage);
+    rig.files.put("index.htl", "old");
+    rig.files.put("tarn.cfg", kOldConfig);
+    auto before = snapshot(rig.files);
+    rig.files.failOperation(n);
+    enterName(rig, "index.htm");
+    Ending ending = runExtraction(rig.state);
+    if (rig.files.operations() < n) {
+      expectCompleted(rig, ending);
+      break;
+    }
+    ASSERT_LE(n, 9) << "more operations than expected";
+    const Expected& e = expected[n - 1];
+    if (std::string(e.message).empty()) {
+      EXPECT_EQ(ending, Ending{0}) << n;
+      EXPECT_EQ(rig.files.text("index.htl"), kEntries) << n;
+      EXPECT_EQ(rig.files.text("tarn.cfg"),
+                e.settingsSaved ? configOf(rig.state.settings) : kOldConfig)
+          << n;
+    } else {
+      EXPECT_EQ(ending, Ending{1}) << n;
+      EXPECT_NE(rowOf(rig, e.message), -1) << n;
+      EXPECT_EQ(snapshot(rig.files), before) << n;
+    }
+  }
+  EXPECT_EQ(n, 10);
+}
+
+}  // namespace
+}  // namespace tarn
