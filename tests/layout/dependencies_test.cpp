@@ -1,0 +1,121 @@
+// Every #include under src/ against the table of allowed dependencies.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSources = fs::path(TARN_SOURCE_DIR) / "src";
+
+/// The arrows of src/dependencies.txt: for each module, those it may include.
+std::map<std::string, std::set<std::string>> allowedArrows() {
+  std::map<std::string, std::set<std::string>> arrows;
+  std::ifstream table(kSources / "dependencies.txt");
+  const std::regex arrow(R"(^([a-z]+) -> ([a-z]+): \S.*$)");
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    std::smatch match;
+    EXPECT_TRUE(std::regex_match(line, match, arrow)) << "not an arrow with its reason: " << line;
+    if (!match.empty()) arrows[match[1]].insert(match[2]);
+  }
+  return arrows;
+}
+
+/// The module a source file belongs to: its folder under src/, or "main".
+std::string moduleOf(const fs::path& file) {
+  const fs::path relative = file.lexically_relative(kSources);
+  return relative.has_parent_path() ? relative.begin()->string() : relative.stem().string();
+}
+
+struct Include {
+  std::string file;
+  std::string target;
+};
+
+/// Every project include ("module/file.h") of every source file under src/.
+std::vector<Include> projectIncludes() {
+  std::vector<Include> includes;
+  const std::regex include(R"(^\s*#\s*include\s*"([^"]*)\")");
+  for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".h" && extension != ".cpp") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, include))
+        includes.push_back({entry.path().string(), match[1]});
+    }
+  }
+  return includes;
+}
+
+TEST(Dependencies, EveryIncludeFollowsAnArrow) {
+  const auto arrows = allowedArrows();
+  const auto includes = projectIncludes();
+  ASSERT_GT(includes.size(), 50u) << "the sources were not found under " << kSources;
+  for (const Include& include : includes) {
+    const std::string from = moduleOf(include.file);
+    const std::size_t slash = include.target.find('/');
+    ASSERT_NE(slash, std::string::npos)
+        << include.file << " includes \"" << include.target << "\" without its module";
+    const std::string to = include.target.substr(0, slash);
+    if (to == from) continue;
+    const auto allowed = arrows.find(from);
+    EXPECT_TRUE(allowed != arrows.end() && allowed->second.contains(to))
+        << include.file << " includes \"" << include.target << "\": no arrow " << from << " -> "
+        << to << " in src/dependencies.txt";
+  }
+}
+
+TEST(Dependencies, TheArrowsPointOneWay) {
+  const auto arrows = allowedArrows();
+  // Depth-first search for a way back to where it started.
+  std::map<std::string, int> state;  // 1 on the current path, 2 done
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& module) {
+    state[module] = 1;
+    path.push_back(module);
+    if (auto it = arrows.find(module); it != arrows.end()) {
+      for (const std::string& next : it->second) {
+        if (state[next] == 1) {
+          std::string cycle;
+          for (const std::string& m : path) cycle += m + " -> ";
+          ADD_FAILURE() << "a cycle: " << cycle << next;
+        } else if (state[next] == 0) {
+          visit(next);
+        }
+      }
+    }
+    path.pop_back();
+    state[module] = 2;
+  };
+  for (const auto& [module, targets] : arrows)
+    if (state[module] == 0) visit(module);
+}
+
+TEST(Dependencies, EveryModuleFolderIsInTheTable) {
+  const auto arrows = allowedArrows();
+  std::set<std::string> named;
+  for (const auto& [from, targets] : arrows) {
+    named.insert(from);
+    named.insert(targets.begin(), targets.end());
+  }
+  for (const auto& entry : fs::directory_iterator(kSources)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(named.contains(entry.path().filename().string()))
+        << entry.path() << " is no module of src/dependencies.txt";
+  }
+}
+
+}  // namespace
+}  // namespace tarn
