@@ -60,7 +60,11 @@ void sortBench(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(records.size());
 }
 
-constexpr auto fast = tarn::sortRecords;
+std::vector<std::uint8_t> fast(std::span<const std::uint8_t> records, std::size_t count,
+                               std::size_t keyOffset, std::size_t keyLength) {
+  tarn::SystemMemory memory;
+  return tarn::sortRecords(records, count, keyOffset, keyLength, memory);
+}
 constexpr auto walking = tarn::test::walkingSortRecords;
 
 BENCHMARK(sortBench<shortestLinkLines, fast>)

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "check.h"
-#include "extract/extraction.h"
+#include "core/limits.h"
 #include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
 #include "extract/page_loader.h"
 #include "link_list_reference.h"
-#include "pages/link_list.h"
 #include "settings/settings.h"
+#include "shell/extraction_run.h"
+#include "sort/link_lines.h"
 #include "support/rig.h"
 
 namespace {
@@ -151,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ExactCopy scanned(joined);
   tarn::Settings after = settings;
   std::vector<std::uint8_t> out;
-  tarn::ExtractOutcome outcome = tarn::extractLinks(scanned.span(), after, out);
+  tarn::SystemMemory memory;
+  tarn::ExtractOutcome outcome = tarn::extractLinks(scanned.span(), after, memory, out);
   std::string lines = text(out);
   bool siteSearch = tarn::isYes(settings.siteSearchOption);
   bool keepTags = tarn::isYes(settings.urlWordOption);
@@ -180,8 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string oldFile = oldAppend ? kOldAppend : "";
   bool append = tarn::isYes(settings.appendOption);
-  bool fits = !append || oldFile.size() + lines.size() <= tarn::kMaxAppendBytes;
-  bool completes = page.size() <= tarn::kMaxPageBytes && lineBreak && outcome == tarn::ExtractOutcome::ok && fits;
+  bool fits = !append || oldFile.size() + lines.size() <= tarn::kMaxFileBytes;
+  bool completes = page.size() <= tarn::kMaxFileBytes && lineBreak && outcome == tarn::ExtractOutcome::ok && fits;
   require(ending == tarn::Ending{completes ? 0 : 1}, "the run completes exactly when it may");
   if (!completes) {
     require(rig.files.replaced().empty(), "a refused run writes nothing");
@@ -200,8 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (siteSearch) {
     require(direct == lines, "direct site-search output is the entries as they stand");
   } else {
-    tarn::test::Rig plain;
-    std::string sorted = text(tarn::sortLinkLines(plain.state, out));
+    std::string sorted = text(tarn::sortLinkLines(out, false, memory, [] {}));
     checkLinkList(lines, sorted);
     if (tarn::isYes(settings.compressOption)) sorted = compressed(sorted);
     require(direct == sorted, "direct link lines go through the sort");

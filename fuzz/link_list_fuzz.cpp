@@ -5,35 +5,34 @@
 #include <algorithm>
 
 #include "link_list_reference.h"
+#include "core/limits.h"
 #include "pages/build_rig.h"
-#include "pages/link_list.h"
 
 namespace {
 
 struct Build {
-  tarn::Ending ending;
+  tarn::BuildResult result;
   std::string page;
 };
 
 Build build(const std::string& file, std::int16_t compressOption, bool refused) {
   using tarn::fuzz::require;
   tarn::test::BuildRig rig(file);
-  rig.state.settings.siteSearchOption = 1;
+  rig.state.settings.siteSearchOption = tarn::kNo;
   rig.state.settings.compressOption = compressOption;
-  std::optional<tarn::Ending> ending = tarn::buildLinkListPage(rig.state);
-  require(ending.has_value(), "with an append file the build ends the run");
+  const tarn::BuildResult result = rig.linkList();
   require(rig.files.text("tarnapp.htl") == file, "the append file is only read");
   require(!rig.files.exists("tarn.cfg"), "the settings are not saved");
   if (refused) {
-    require(*ending == tarn::Ending{1}, "the build refuses");
+    require(result != tarn::test::kBuilt, "the build refuses");
     require(rig.files.text("tarn.htm") == tarn::test::kOldPage, "a refusal keeps tarn.htm");
     require(rig.files.replaced().empty(), "a refusal replaces nothing");
   } else {
-    require(*ending == tarn::Ending{0}, "the build completes");
+    require(result == tarn::test::kBuilt, "the build completes");
     require(rig.files.replaced() == std::vector<std::string>{"tarn.htm"},
             "the build replaces tarn.htm alone");
   }
-  return {*ending, rig.files.text("tarn.htm")};
+  return {result, rig.files.text("tarn.htm")};
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string file(reinterpret_cast<const char*>(data), size);
   // The loaded text ends at the first end-of-text byte.
   std::string loaded = file.substr(0, file.find('\x1a'));
-  bool refused = size >= tarn::kWorkBufferBytes ||
+  bool refused = size > tarn::kMaxFileBytes ||
                  loaded.find_first_of("[]") != std::string::npos;
 
   Build plain = build(file, 1, refused);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check.h"
-#include "pages/capitalise.h"
+#include "sort/capitalise.h"
 #include "support/sort_oracle.h"
 
 namespace tarn::fuzz {

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tarn::test::Rig rig;
   rig.files.put("tarn.cfg", std::string(reinterpret_cast<const char*>(data), size));
-  tarn::loadSettings(rig.state);
+  tarn::loadSettings(rig.files, rig.state.settings);
 
   auto image = tarn::encodeSettings(rig.state.settings);
   auto defaults = tarn::encodeSettings(tarn::Settings{});

@@ -9,9 +9,8 @@
 
 #include "check.h"
 #include "pages/build_rig.h"
-#include "pages/capitalise.h"
 #include "pages/page_text.h"
-#include "pages/site_search.h"
+#include "sort/capitalise.h"
 #include "support/sort_oracle.h"
 
 namespace {
@@ -112,10 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string loaded = file.substr(0, file.find('\x1a'));
 
   tarn::test::BuildRig rig(file);
-  rig.state.settings.siteSearchOption = 0;
+  rig.state.settings.siteSearchOption = tarn::kYes;
   rig.state.settings.lastAppNumber = static_cast<std::int16_t>(lastApp);
-  std::optional<tarn::Ending> ending = tarn::buildSiteSearchPage(rig.state);
-  require(ending == tarn::Ending{0} || ending == tarn::Ending{1}, "the build ends the run");
+  const tarn::BuildResult result = rig.siteSearch();
   require(rig.files.text("tarnapp.htl") == file, "the append file is only read");
   require(!rig.files.exists("tarn.cfg"), "the settings are not saved");
 
@@ -123,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool mayComplete = !holdsLinkTag(loaded) && entries;
   for (std::size_t k = 1; mayComplete && k <= entries->records.size(); ++k)
     mayComplete = static_cast<std::uint16_t>(lastApp + k) <= 9999;
-  if (*ending == tarn::Ending{1}) {
+  if (result != tarn::test::kBuilt) {
     require(!(mayComplete && entries->whole), "a text of whole entries builds");
     require(rig.files.text("tarn.htm") == tarn::test::kOldPage, "a refusal keeps tarn.htm");
     require(rig.files.replaced().empty(), "a refusal replaces nothing");

@@ -38,6 +38,7 @@ std::string keyOf(const std::string& record, std::size_t offset, std::size_t len
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarn::fuzz;
   if (size < 3) return 0;
+  tarn::SystemMemory memory;
   std::size_t keyOffset = data[0] % 16;
   std::size_t keyLength = data[1] % 16;
   std::size_t count = data[2] == 255 ? 100000 : data[2];
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> records = splitRecords(source, count);
   if (records.size() > kOracleRecords) return 0;
 
-  std::vector<std::uint8_t> sorted = tarn::sortRecords(input.span(), count, keyOffset, keyLength);
+  std::vector<std::uint8_t> sorted = tarn::sortRecords(input.span(), count, keyOffset, keyLength, memory);
   require(sorted == tarn::test::walkingSortRecords(input.span(), count, keyOffset, keyLength),
           "the sort equals the walking oracle");
 

@@ -2,19 +2,15 @@
 // block of exactly its size: each piece's line once, in the walking oracle's
 // order, and the compressed text is the same text without its line ends.
 #include "link_list_reference.h"
-#include "pages/link_list.h"
-#include "support/rig.h"
+#include "sort/link_lines.h"
 
 namespace {
 
-std::string sortLines(std::span<const std::uint8_t> text, std::int16_t compressOption) {
-  tarn::test::Rig rig;
-  rig.state.directOutputFlag = 1;
-  rig.state.settings.compressOption = compressOption;
-  rig.state.settings.counterDigitsMinusOne = 3;
-  std::vector<std::uint8_t> lines = tarn::sortLinkLines(rig.state, text);
-  tarn::fuzz::require(rig.state.settings.counterDigitsMinusOne == 0,
-                      "counterDigitsMinusOne is 0 afterwards");
+std::string sortLines(std::span<const std::uint8_t> text, bool compress) {
+  tarn::SystemMemory memory;
+  int sorts = 0;
+  std::vector<std::uint8_t> lines = tarn::sortLinkLines(text, compress, memory, [&] { ++sorts; });
+  tarn::fuzz::require(sorts == 1, "the sort is announced once");
   return tarn::fuzz::text(lines);
 }
 
@@ -23,8 +19,8 @@ std::string sortLines(std::span<const std::uint8_t> text, std::int16_t compressO
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarn::fuzz;
   ExactCopy input({data, size});
-  std::string plain = sortLines(input.span(), 1);
-  std::string packed = sortLines(input.span(), 0);
+  std::string plain = sortLines(input.span(), false);
+  std::string packed = sortLines(input.span(), true);
   require(packed == compressed(plain), "compression drops exactly the CRs and LFs");
   // A NUL would end a record early; the program's own texts never hold one.
   std::string source = text(input.span());
