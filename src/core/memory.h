@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace tarn {
@@ -65,10 +67,13 @@ std::unique_ptr<T[]> grantedArray(Memory& memory, std::size_t count) {
 }
 
 /// Appends `bytes` to `buffer`, growing it through reserveThrough.
-template <typename T, typename Range>
-void appendThrough(Memory& memory, std::vector<T>& buffer, const Range& bytes) {
-  reserveThrough(memory, buffer, buffer.size() + bytes.size());
-  buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
+                   std::span<const std::uint8_t> bytes);
+
+/// The same for a text.
+inline void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
+                          std::string_view text) {
+  appendThrough(memory, buffer, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 }  // namespace tarn

@@ -39,14 +39,9 @@ inline std::string upperCase(std::string text) {
 }
 
 /// The offset of the first `byte` in [from, to) of `text`, or `to` when
-/// there is none. Most searches end within a few bytes, so the first ones
-/// are looked at in a plain loop and only the rest by memchr.
-[[gnu::always_inline]] inline std::size_t findByte(std::span<const std::uint8_t> text,
-                                                   std::size_t from, std::size_t to,
-                                                   std::uint8_t byte) {
-  const std::size_t near = std::min(to, from + 8);
-  for (; from < near; ++from)
-    if (text[from] == byte) return from;
+/// there is none.
+inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from,
+                            std::size_t to, std::uint8_t byte) {
   if (from >= to) return to;
   const void* hit = std::memchr(text.data() + from, byte, to - from);
   if (hit == nullptr) return to;
@@ -54,7 +49,7 @@ inline std::string upperCase(std::string text) {
 }
 
 /// The same up to the end of `text`.
-[[gnu::always_inline]] inline std::size_t findByte(std::span<const std::uint8_t> text,
+inline std::size_t findByte(std::span<const std::uint8_t> text,
                                                    std::size_t from, std::uint8_t byte) {
   return findByte(text, from, text.size(), byte);
 }

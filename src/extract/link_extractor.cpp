@@ -1,5 +1,6 @@
 #include "extract/link_extractor.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/entry_number.h"
@@ -134,10 +135,13 @@ class Pass {
   void copy(std::size_t from, std::size_t end) {
     appendThrough(memory_, out_, text_.subspan(from, end - from));
   }
-  /// A byte of link text; site-search entries turn double quotes into apostrophes.
-  void writeTextByte(std::uint8_t byte) {
-    reserveThrough(memory_, out_, out_.size() + 1);
-    out_.push_back(siteSearch_ && byte == '"' ? '\'' : byte);
+  /// Bytes of link text; site-search entries turn double quotes into
+  /// apostrophes.
+  void writeText(std::size_t from, std::size_t end) {
+    const std::size_t at = out_.size();
+    copy(from, end);
+    if (siteSearch_) std::replace(out_.begin() + static_cast<std::ptrdiff_t>(at), out_.end(),
+                                  std::uint8_t{'"'}, std::uint8_t{'\''});
   }
   /// The entry number of a site-search entry, through the entry-number writer.
   bool writeNumber() {
@@ -181,10 +185,11 @@ class Pass {
   Step writeLinkText(std::size_t from) {
     std::size_t i = from;
     while (i < text_.size()) {
-      std::uint8_t byte = text_[i];
-      if (byte != '<') {
-        writeTextByte(byte);
-        ++i;
+      if (text_[i] != '<') {
+        // The plain bytes up to the next tag, in one piece.
+        const std::size_t tag = findByte(text_, i, '<');
+        writeText(i, tag);
+        i = tag;
       } else if (isClosingTag(i)) {
         pos_ = i + 3;
         return Step::carryOn;
@@ -193,7 +198,7 @@ class Pass {
         // go out as they are; the rest of the tag is text like any other.
         std::size_t length = at(i + 1) == '/' ? 3 : 2;
         if (i + length > text_.size()) return Step::textEnded;
-        for (std::size_t k = 0; k < length; ++k) writeTextByte(text_[i + k]);
+        writeText(i, i + length);
         i += length;
       } else {
         std::size_t tagEnd = find('>', i + 1, i + 1 + kMaxInnerTag);

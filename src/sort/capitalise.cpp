@@ -8,8 +8,9 @@ void capitaliseFirstWord(std::span<std::uint8_t> text) {
   if (text.empty()) return;
   text[0] = upperCase(text[0]);
   for (std::uint8_t& c : text.subspan(1)) {
-    if (foldCase(c) < 'a' || foldCase(c) > 'z') break;
-    c = foldCase(c);
+    const std::uint8_t lower = foldCase(c);
+    if (static_cast<std::uint8_t>(lower - 'a') > 'z' - 'a') break;  // no letter
+    c = lower;
   }
 }
 

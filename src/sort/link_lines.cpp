@@ -1,5 +1,8 @@
 #include "sort/link_lines.h"
 
+#include <cstring>
+#include <stdexcept>
+
 #include "core/text.h"
 #include "sort/capitalise.h"
 #include "sort/sort_records.h"
@@ -12,6 +15,17 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
 
+/// The offset of the first `byte` at or after `from`, or the text's size.
+/// Pieces are often a few bytes long and the lines of a links page some
+/// eighty: the first bytes are looked at in a plain loop, the rest by
+/// findByte.
+[[gnu::always_inline]] inline std::size_t findNear(Bytes text, std::size_t from, std::uint8_t byte) {
+  const std::size_t near = std::min(text.size(), from + 8);
+  for (; from < near; ++from)
+    if (text[from] == byte) return from;
+  return findByte(text, from, byte);
+}
+
 /// One piece of the text: its head (through the last tag that opens
 /// directly after the first '>'), then its link text up to the line feed
 /// that ends the piece, or up to the end of the text.
@@ -19,6 +33,8 @@ struct Piece {
   std::size_t head;
   std::size_t text;
   std::size_t end;
+  /// The bytes of its line in the page: the piece, a line feed, and "!!".
+  std::uint32_t lineSize;
   /// The text begins with a closing tag: "!!" goes in front of it.
   bool emptyText;
 };
@@ -39,7 +55,7 @@ Pieces cutPieces(Bytes text, Memory& memory) {
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
-    std::size_t firstClose = findByte(text, pieceStart, '>');
+    std::size_t firstClose = findNear(text, pieceStart, '>');
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
 
     // The head takes every tag that opens directly after its last '>'.
@@ -50,12 +66,13 @@ Pieces cutPieces(Bytes text, Memory& memory) {
         emptyText = true;
         break;
       }
-      std::size_t close = findByte(text, headEnd + 1, '>');
+      std::size_t close = findNear(text, headEnd + 1, '>');
       headEnd = close == end ? end : close + 1;
     }
-    std::size_t lineEnd = findByte(text, headEnd, kLf);
-    pieces.push_back({pieceStart, headEnd, lineEnd, emptyText});
-    cut.linesSize += lineEnd - pieceStart + 1 + (emptyText ? 2 : 0);
+    std::size_t lineEnd = findNear(text, headEnd, kLf);
+    const auto lineSize = static_cast<std::uint32_t>(lineEnd - pieceStart + 1 + (emptyText ? 2 : 0));
+    pieces.push_back({pieceStart, headEnd, lineEnd, lineSize, emptyText});
+    cut.linesSize += lineSize;
     pieceStart = lineEnd + 1;
   }
   return cut;
@@ -69,18 +86,50 @@ bool capitalised(Bytes text, const Piece& p) {
   return !p.emptyText && p.end != p.text && text[p.text] != '<';
 }
 
-/// Appends a piece's link text as the page shows it: "!!" in front of an
-/// empty one, otherwise with its first word capitalised. `lines` has room.
-void putLinkText(std::vector<std::uint8_t>& lines, Bytes text, const Piece& piece) {
+/// Hands out a block piece by piece, each piece's room exactly the size
+/// asked for; asking for more than is left is refused (it would mean the
+/// sizes were counted wrong), so no write can run past the block's end.
+class BlockWriter {
+ public:
+  explicit BlockWriter(std::span<std::uint8_t> block) : block_(block) {}
+  /// The next `size` bytes of the block.
+  std::span<std::uint8_t> take(std::size_t size) {
+    if (size > block_.size() - at_) throw std::logic_error("link lines counted short");
+    std::span<std::uint8_t> room = block_.subspan(at_, size);
+    at_ += size;
+    return room;
+  }
+
+ private:
+  std::span<std::uint8_t> block_;
+  std::size_t at_ = 0;
+};
+
+/// Copies `bytes` to `to` and returns the place behind them. Most parts of
+/// a piece are a few bytes long: copied in a plain loop, which costs less
+/// than a call; longer ones by memcpy.
+std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
+  if (bytes.size() > 16) return static_cast<std::uint8_t*>(std::memcpy(to, bytes.data(), bytes.size())) + bytes.size();
+  for (std::uint8_t b : bytes) *to++ = b;
+  return to;
+}
+
+/// Writes a piece's line as the page shows it into `line`, which has its
+/// size: the head, the link text ("!!" in front of an empty one, otherwise
+/// its first word capitalised) and a line feed.
+void putLine(std::span<std::uint8_t> line, Bytes text, const Piece& piece) {
+  std::uint8_t* to = put(line.data(), text.subspan(piece.head, piece.text - piece.head));
   Bytes linkText = text.subspan(piece.text, piece.end - piece.text);
   if (piece.emptyText) {
-    lines.push_back('!');
-    lines.push_back('!');
+    *to++ = '!';
+    *to++ = '!';
+    to = put(to, linkText);
+  } else {
+    std::uint8_t* textAt = to;
+    to = put(to, linkText);
+    if (!linkText.empty() && linkText[0] != '<') capitaliseFirstWord({textAt, linkText.size()});
   }
-  const std::size_t textAt = lines.size();
-  lines.insert(lines.end(), linkText.begin(), linkText.end());
-  if (capitalised(text, piece))
-    capitaliseFirstWord(std::span<std::uint8_t>(lines).subspan(textAt));
+  *to = kLf;
 }
 
 /// The key each piece's record would have: its first four bytes (the link
@@ -113,16 +162,15 @@ std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool
   const Pieces cut = cutPieces(text, memory);
   const std::vector<std::uint32_t> keys = pieceKeys(text, cut.pieces, memory);
   // Every piece is one record, whose key is known up front; a NUL byte in
-  // the text is kept as any other byte, so no link is lost to it. The lines
-  // are written into room reserved for all of them, so no write moves them.
+  // the text is kept as any other byte, so no link is lost to it.
   std::vector<std::uint8_t> lines;
   reserveThrough(memory, lines, cut.linesSize);
+  lines.resize(cut.linesSize);
   sortingBegins();
+  BlockWriter out(lines);
   for (std::uint32_t i : sortKeys(keys, memory)) {
     const Piece& p = cut.pieces[i];
-    lines.insert(lines.end(), text.begin() + p.head, text.begin() + p.text);
-    putLinkText(lines, text, p);
-    lines.push_back(kLf);
+    putLine(out.take(p.lineSize), text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;
