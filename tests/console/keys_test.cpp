@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct Case {
   Then then;
   Keys keys;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 Keys decode(const Case& c) {
   KeyDecoder decoder;

@@ -17,23 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "support/key_bytes.h"
 #include "support/run_binary.h"
+#include "support/temp_folder.h"
 
 namespace tarn::test {
-
-/// Keys as the scripted front end reads them from standard input.
-namespace keys {
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kF1 = "\x1bOP";
-inline const std::string kF3 = "\x1bOR";
-inline const std::string kF5 = "\x1b[15~";
-inline const std::string kF8 = "\x1b[19~";
-inline const std::string kF9 = "\x1b[20~";
-inline const std::string kF10 = "\x1b[21~";
-inline const std::string kHome = "\x1b[H";
-inline const std::string kUp = "\x1b[A";
-}  // namespace keys
 
 /// The fields of tarn.cfg in file order; the defaults are those of a first
 /// start without a settings file.
@@ -79,35 +67,21 @@ struct Run {
   long bells() const { return static_cast<long>(result.err.size()); }
 };
 
-/// A fresh folder under /tmp that anyone may enter, removed again with
-/// everything in it.
+/// A TempFolder to run the program in.
 class RunFolder {
  public:
-  RunFolder() {
-    std::string pattern = "/tmp/tarn-e2e-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    path_ = pattern;
-    std::filesystem::permissions(path_, std::filesystem::perms(0755));
-  }
-  ~RunFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return folder_.path(); }
 
   /// Writes `bytes` to `name` in the folder with permission bits `mode`.
   void put(const std::string& name, const std::string& bytes, mode_t mode = 0644) const {
-    std::string file = path_ + "/" + name;
+    std::string file = path() + "/" + name;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     ::chmod(file.c_str(), mode);
   }
 
   /// The bytes of `name` in the folder ("" when there is none).
   std::string text(const std::string& name) const {
-    std::ifstream in(path_ + "/" + name, std::ios::binary);
+    std::ifstream in(path() + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
@@ -115,7 +89,7 @@ class RunFolder {
   /// bytes; a folder in it stands as "<folder>".
   std::map<std::string, std::string> files() const {
     std::map<std::string, std::string> all;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path())) {
       std::string name = entry.path().filename().string();
       all[name] = entry.is_directory() ? "<folder>" : text(name);
     }
@@ -123,11 +97,11 @@ class RunFolder {
   }
 
   /// Opens the folder to every user, so that an unprivileged run may write in it.
-  void openToAll() const { std::filesystem::permissions(path_, std::filesystem::perms(0777)); }
+  void openToAll() const { std::filesystem::permissions(path(), std::filesystem::perms(0777)); }
 
   /// Runs the program here with `input` as its keys; `options` gives the rest.
   Run run(const std::string& input, RunOptions options = {}) const {
-    options.folder = path_;
+    options.folder = path();
     options.input = input;
     Run run{runBinary(TARN_BINARY, options), {}};
     std::istringstream lines(run.result.out);
@@ -136,7 +110,7 @@ class RunFolder {
   }
 
  private:
-  std::string path_;
+  TempFolder folder_;
 };
 
 /// Whether two listings of `RunFolder::files` agree; when they do not, names

@@ -13,18 +13,13 @@
 
 #include "files/scratch_folder.h"
 #include "settings/settings.h"
+#include "support/key_bytes.h"
 #include "support/run_binary.h"
 
 namespace tarn::test {
 
 /// File contents by name within a folder.
 using Files = std::map<std::string, std::string>;
-
-namespace input {
-inline const std::string kEnter = "\r";
-inline const std::string kUp = "\x1b[A";
-inline const std::string kF10 = "\x1b[21~";
-}  // namespace input
 
 /// A small page with three links, two of them http:// links.
 inline const std::string kSmallPage =

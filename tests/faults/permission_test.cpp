@@ -20,18 +20,18 @@ struct BinaryFlow {
 const BinaryFlow kAppendRun = {{{"index.htm", kSmallPage},
                                 {"tarnapp.htl", entry(1, "http://z.org/", "Zulu")},
                                 {"tarn.cfg", settingsFile(kYes, kYes, 1)}},
-                               input::kUp + "index.htm" + input::kEnter};
+                               keys::kUp + "index.htm" + keys::kEnter};
 const BinaryFlow kFirstAppend = {
     {{"index.htm", kSmallPage}, {"tarn.cfg", settingsFile(kYes, kYes, 1)}},
-    input::kUp + "index.htm" + input::kEnter};
+    keys::kUp + "index.htm" + keys::kEnter};
 const BinaryFlow kDirectRun = {{{"index.htm", kSmallPage},
                                 {"index.htl", "old output\r\n"},
                                 {"tarn.cfg", settingsFile(kNo, kNo)}},
-                               input::kUp + "index.htm" + input::kEnter};
+                               keys::kUp + "index.htm" + keys::kEnter};
 const BinaryFlow kBuild = {{{"tarnapp.htl", entry(1, "http://z.org/", "Zulu")},
                             {"tarn.htm", "old page\r\n"},
                             {"tarn.cfg", settingsFile(kYes, kYes)}},
-                           input::kF10 + "y"};
+                           keys::kF10 + "y"};
 
 const char* kCannotAppend = "Can not write TARNAPP.HTL ! Nothing appended.";
 const char* kCannotWriteOutput = "Can not write INDEX.HTL !";

@@ -16,44 +16,30 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace tarn::test {
 
 /// The user that permission tests run as when the tests run as root.
 constexpr uid_t kUnprivilegedId = 65534;
 
-/// A fresh folder under /tmp, made the current folder for its lifetime, then
-/// removed with everything in it and the old current folder restored. Anyone
-/// may enter it, so that a child running as the unprivileged user can.
+/// A TempFolder made the current folder for its lifetime; the old current
+/// folder comes back before it is removed.
 class ScratchFolder {
  public:
   ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = "/tmp/tarn-files-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    root_ = pattern;
-    std::filesystem::permissions(root_, std::filesystem::perms(0755));
-    std::filesystem::current_path(root_);
+    std::filesystem::current_path(folder_.path());
   }
-  ~ScratchFolder() {
-    std::filesystem::current_path(previous_);
-    // Folders a test locked must be opened again before they can be emptied.
-    std::error_code ignored;
-    std::filesystem::recursive_directory_iterator it(
-        root_, std::filesystem::directory_options::skip_permission_denied, ignored);
-    for (; it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-      if (it->symlink_status(ignored).type() == std::filesystem::file_type::directory)
-        ::chmod(it->path().c_str(), 0700);
-    }
-    std::filesystem::remove_all(root_, ignored);
-  }
+  ~ScratchFolder() { std::filesystem::current_path(previous_); }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   /// The folder's absolute name, without a trailing '/'.
-  const std::string& root() const { return root_; }
+  const std::string& root() const { return folder_.path(); }
 
  private:
   std::filesystem::path previous_;
-  std::string root_;
+  TempFolder folder_;
 };
 
 /// Writes `bytes` to `name` (relative to the current folder) with mode `mode`.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ struct KeyCase {
   std::string text;
 };
 
+void PrintTo(const KeyCase& k, std::ostream* out) { *out << k.name; }
+
 class OptionKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(OptionKeys, WriteTheirFieldAndLeaveTheWritePosition) {
@@ -147,6 +150,8 @@ struct NameCase {
   std::string stored;
   int messageRow;
 };
+
+void PrintTo(const NameCase& n, std::ostream* out) { *out << n.name; }
 
 class NameTyping : public testing::TestWithParam<NameCase> {};
 

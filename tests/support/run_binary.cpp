@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/temp_folder.h"
+
 namespace tarn::test {
 
 namespace {
@@ -24,24 +26,15 @@ constexpr auto kHangLimit = std::chrono::seconds(60);
 /// A copy of a binary that any user may run, removed again when it goes.
 class PublicCopy {
  public:
-  explicit PublicCopy(const std::string& binary) {
-    char pattern[] = "/tmp/tarn-run-XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
-    folder_ = pattern;
-    std::filesystem::permissions(folder_, std::filesystem::perms(0755));
-    path_ = folder_ / "tarn";
+  explicit PublicCopy(const std::string& binary) : path_(folder_.path() + "/tarn") {
     std::filesystem::copy_file(binary, path_);
     std::filesystem::permissions(path_, std::filesystem::perms(0755));
   }
-  ~PublicCopy() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  std::string path() const { return path_.string(); }
+  const std::string& path() const { return path_; }
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path path_;
+  TempFolder folder_;
+  std::string path_;
 };
 
 void makePipe(int fds[2]) {
