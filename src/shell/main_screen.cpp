@@ -13,6 +13,21 @@ namespace tarn {
 
 namespace {
 
+/// Where each field of the main screen stands.
+struct Place {
+  int row;
+  int col;
+};
+constexpr Place kUrlType{9, 16};
+constexpr Place kLastApp{9, 68};
+/// "F8=Compress HTM?:", and its YES or NO behind it.
+constexpr Place kCompressLabelPlace{10, 35};
+constexpr Place kCompress{10, 52};
+constexpr Place kUrlWord{11, 28};
+constexpr Place kSiteSearch{11, 52};
+constexpr Place kAppend{11, 70};
+/// The first of the rows that the sorting status blanks or writes.
+constexpr int kSortingRow = 12;
 constexpr int kNameRow = 13;
 constexpr int kNameCol = 19;
 constexpr int kMaxNameLength = 12;
@@ -43,7 +58,7 @@ constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
 std::string_view yesNo(std::int16_t option) { return option == kNo ? "NO " : "YES"; }
 
 void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (&texts)[5]) {
-  screen.gotoRowCol(9, 16);
+  screen.gotoRowCol(kUrlType.row, kUrlType.col);
   if (urlType >= 0 && urlType <= 4) screen.printText(texts[urlType]);
   screen.newLine();
 }
@@ -60,21 +75,21 @@ void toggleSiteSearch(ProgramState& state) {
   Settings& s = state.settings;
   if (s.siteSearchOption == kNo) {
     s.siteSearchOption = kYes;
-    writeAt(screen, 10, 35, std::string(20, ' '));
+    writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(20, ' '));
     s.compressOption = kNo;
   } else if (s.siteSearchOption == kYes) {
     s.siteSearchOption = kNo;
-    writeAt(screen, 10, 35, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
+    writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
   }
-  writeAt(screen, 11, 52, yesNo(s.siteSearchOption));
+  writeAt(screen, kSiteSearch.row, kSiteSearch.col, yesNo(s.siteSearchOption));
 }
 
 void toggleCompress(ProgramState& state) {
   Screen& screen = state.console.screen;
   Settings& s = state.settings;
-  writeAt(screen, 10, 35, kCompressLabel);
+  writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, kCompressLabel);
   s.compressOption = s.compressOption == kNo ? kYes : kNo;
-  writeAt(screen, 10, 52, yesNo(s.compressOption));
+  writeAt(screen, kCompress.row, kCompress.col, yesNo(s.compressOption));
 }
 
 void eraseLastCharacter(ProgramState& state) {
@@ -129,14 +144,14 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
       return true;
     case key::kF1:
       s.urlWordOption = toggled(s.urlWordOption);
-      writeAt(screen, 11, 28, yesNo(s.urlWordOption));
+      writeAt(screen, kUrlWord.row, kUrlWord.col, yesNo(s.urlWordOption));
       return true;
     case key::kF3:
       toggleSiteSearch(state);
       return true;
     case key::kF5:
       s.appendOption = toggled(s.appendOption);
-      writeAt(screen, 11, 70, yesNo(s.appendOption));
+      writeAt(screen, kAppend.row, kAppend.col, yesNo(s.appendOption));
       return true;
     case key::kF8:
       if (s.siteSearchOption != kNo) return false;
@@ -151,7 +166,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
 
 void writeLastApp(ProgramState& state, int blanks) {
   Screen& screen = state.console.screen;
-  screen.gotoRowCol(9, 68);
+  screen.gotoRowCol(kLastApp.row, kLastApp.col);
   screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
   screen.printText(std::string(blanks, ' '));
   screen.newLine();
@@ -172,12 +187,12 @@ void drawMainScreen(ProgramState& state) {
   writeUrlType(screen, s.urlType, kUrlTypeAtStart);
   writeAt(screen, 9, 56, "\x18\x19 Last APP=");
   writeLastApp(state, 0);
-  writeAt(screen, 10, 35, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
+  writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
   writeAt(screen, 11, 0,
           "URL WORD <B><FONT> etc [F1]:      'Site Search'[F3]:      APPEND[F5]:    ");
-  writeAt(screen, 11, 28, yesNo(s.urlWordOption));
-  writeAt(screen, 11, 52, yesNo(s.siteSearchOption));
-  writeAt(screen, 11, 70, yesNo(s.appendOption));
+  writeAt(screen, kUrlWord.row, kUrlWord.col, yesNo(s.urlWordOption));
+  writeAt(screen, kSiteSearch.row, kSiteSearch.col, yesNo(s.siteSearchOption));
+  writeAt(screen, kAppend.row, kAppend.col, yesNo(s.appendOption));
   writeAt(screen, kNameRow, 0, "Enter Source Name:");
   screen.gotoRowCol(kNameRow, kNameCol);
   screen.setCursor(kNameRow, kNameCol);
@@ -217,7 +232,7 @@ Ending runKeyLoop(ProgramState& state) {
 
 void showSortingStatus(ProgramState& state) {
   Screen& screen = state.console.screen;
-  screen.gotoRowCol(12, 0);
+  screen.gotoRowCol(kSortingRow, 0);
   screen.printText(std::string(34, ' '));
   screen.newLine();
   screen.printText(std::string(34, ' '));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/text.h"
+
 namespace tarn::test {
 
 namespace {
@@ -10,12 +12,6 @@ namespace {
 std::string folderOf(const std::string& path) {
   auto slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return s;
 }
 
 /// Resolves "." and ".." textually; enough for the names tests use.
@@ -60,9 +56,9 @@ FoundFile MemoryFileSystem::find(const std::string& name) {
   if (auto it = files_.find(name); it != files_.end())
     return {FsStatus::Ok, name, it->second.bytes.size()};
   std::string folder = folderOf(name);
-  std::string wanted = lower(name.substr(folder.size()));
+  const std::string wanted = name.substr(folder.size());
   for (const auto& [path, file] : files_) {  // std::map: byte order
-    if (folderOf(path) == folder && lower(path.substr(folder.size())) == wanted)
+    if (folderOf(path) == folder && equalIgnoringCase(path.substr(folder.size()), wanted))
       return {FsStatus::Ok, path, file.bytes.size()};
   }
   return {FsStatus::NotFound, "", 0};
@@ -101,7 +97,7 @@ FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std:
 
 bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
   if (failsNow("samePlace", a)) return false;
-  return lower(normal(a)) == lower(normal(b));
+  return equalIgnoringCase(normal(a), normal(b));
 }
 
 }  // namespace tarn::test
