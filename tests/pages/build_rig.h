@@ -1,7 +1,9 @@
 // Helpers shared by the page builder tests.
 #pragma once
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "pages/link_list.h"
 #include "pages/site_search.h"
@@ -30,6 +32,16 @@ struct BuildRig : Rig {
   /// How many times a build said that sorting begins.
   int sorts = 0;
 };
+
+/// Up to 24 of `tokens`, picked at random: text stitched together from the
+/// pieces the builders' scans look for.
+inline std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens) {
+  std::string text;
+  int length = std::uniform_int_distribution<int>(0, 24)(random);
+  for (int i = 0; i < length; ++i)
+    text += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(random)];
+  return text;
+}
 
 /// A build that completed.
 inline const BuildResult kBuilt{BuildOutcome::built, 0};

@@ -200,22 +200,13 @@ TEST(BuildLinkListPage, MemoryRefusedLeavesTarnHtmAlone) {
 
 // Whatever the order of the pieces, a build ends with a page or a refusal,
 // and (under the sanitizers) never reads or writes outside its buffers.
-/// Text stitched together from the pieces the builders' scans look for.
-std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens) {
-  std::string text;
-  int length = std::uniform_int_distribution<int>(0, 24)(random);
-  for (int i = 0; i < length; ++i)
-    text += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(random)];
-  return text;
-}
-
 TEST(BuildLinkListPage, OddTextKeepsEveryByteOfItsPieces) {
   const std::vector<std::string> tokens = {
       "<A HREF=\"x\">",    "</A><BR>", "\r\n", "\n", "<b>", "<", ">", "</", "aB", "Zz",
       std::string(1, '\0')};
   std::mt19937 random(11);
   for (int round = 0; round < 3000; ++round) {
-    std::string text = stitch(random, tokens);
+    std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
     ASSERT_EQ(rig.linkList(), kBuilt) << text;
     // Lines only move and gain "!!" or a last line feed; letters only change case.

@@ -251,15 +251,6 @@ TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
 
 // Whatever the order of the pieces, a build ends with a page or a refusal,
 // and (under the sanitizers) never reads or writes outside its buffers.
-/// Text stitched together from the pieces the builders' scans look for.
-std::string stitch(std::mt19937& random, const std::vector<std::string>& tokens) {
-  std::string text;
-  int length = std::uniform_int_distribution<int>(0, 24)(random);
-  for (int i = 0; i < length; ++i)
-    text += tokens[std::uniform_int_distribution<std::size_t>(0, tokens.size() - 1)(random)];
-  return text;
-}
-
 TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
   const std::vector<std::string> tokens = {"urlsArray[1]=\"a\"\r\n",
                                            "namesArray[1]=\"",
@@ -278,7 +269,7 @@ TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
   std::mt19937 random(7);
   int built = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text = stitch(random, tokens);
+    std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
     if (rig.siteSearch() == kBuilt) {
       ++built;
