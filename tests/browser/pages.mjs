@@ -11,17 +11,15 @@ import assert from 'node:assert/strict';
 
 const [tarn, samples, artifacts] = process.argv.slice(2);
 
-// Without the browser tools the check is skipped, unless CI asks for it.
-function skip(why) {
-  if (process.env.TARN_REQUIRE_BROWSER) throw new Error(why);
-  console.log(`browser check skipped: ${why}`);
-  process.exit(77);
+// Without the browser tools the check fails; scripts/install-deps test installs them.
+function missing(what) {
+  throw new Error(`${what} is not installed: run scripts/install-deps test`);
 }
 let chromium;
 try {
   ({ chromium } = await import('playwright-core'));
 } catch {
-  skip('playwright-core is not installed (npm ci in tests/browser)');
+  missing('playwright-core');
 }
 const F3 = '\x1bOR', F8 = '\x1b[19~', F10 = '\x1b[21~', HOME = '\x1b[H', ENTER = '\r';
 
@@ -61,7 +59,7 @@ function chromiumPath() {
       return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
     } catch { /* not this one */ }
   }
-  return skip('no chromium on PATH');
+  return missing('chromium');
 }
 
 async function checkSearch(browser, page) {

@@ -22,9 +22,9 @@ TEST_F(RealFind, FollowsTheCaseRule) {
   ::mkdir("PAGE.htm", 0755);
   writeFile("Page.Htm", "page");
   ::mkdir("only.dir", 0755);
-  ::symlink("index.htm", "Linked.htm");
-  ::symlink("page.htm", "dirlink.htm");
-  ::symlink("missing.htm", "dangling.htm");
+  ASSERT_EQ(::symlink("index.htm", "Linked.htm"), 0);
+  ASSERT_EQ(::symlink("page.htm", "dirlink.htm"), 0);
+  ASSERT_EQ(::symlink("missing.htm", "dangling.htm"), 0);
   writeFile("@.htm", "at");
   writeFile("\xC9.htm", "e acute");
   ::mkdir("sub", 0755);

@@ -37,7 +37,7 @@ TEST_F(RealReplace, ANewFileGetsTheUsualModeLessTheUmask) {
 
 TEST_F(RealReplace, AnOldFileIsReplacedWholeAndKeepsItsPermissionBits) {
   writeFile("tarnapp.htl", "a long old text that is longer than the new one", 0604);
-  ::link("tarnapp.htl", "copy.htl");  // shares the old file's bytes, not its name
+  ASSERT_EQ(::link("tarnapp.htl", "copy.htl"), 0);  // shares the old file's bytes, not its name
   EXPECT_EQ(replace("tarnapp.htl", "new"), FsStatus::Ok);
   EXPECT_EQ(fileText("tarnapp.htl"), "new");
   EXPECT_EQ(permissionBits("tarnapp.htl"), 0604u);
@@ -51,9 +51,9 @@ TEST_F(RealReplace, ALinkStaysALinkAndItsTargetIsReplaced) {
   ::mkdir("pages", 0755);
   ::mkdir("real", 0755);
   writeFile("real/tarn.htm", "old", 0600);
-  ::symlink("../real/tarn.htm", "pages/tarn.htm");
-  ::symlink("pages/tarn.htm", "chain.htm");
-  ::symlink(scratch.root().c_str(), "here");
+  ASSERT_EQ(::symlink("../real/tarn.htm", "pages/tarn.htm"), 0);
+  ASSERT_EQ(::symlink("pages/tarn.htm", "chain.htm"), 0);
+  ASSERT_EQ(::symlink(scratch.root().c_str(), "here"), 0);
 
   for (const char* name : {"pages/tarn.htm", "chain.htm", "here/pages/tarn.htm"}) {
     SCOPED_TRACE(name);
@@ -70,7 +70,7 @@ TEST_F(RealReplace, ALinkStaysALinkAndItsTargetIsReplaced) {
 }
 
 TEST_F(RealReplace, ALinkToNothingGetsItsTargetCreated) {
-  ::symlink("made.htm", "link.htm");
+  ASSERT_EQ(::symlink("made.htm", "link.htm"), 0);
   EXPECT_EQ(replace("link.htm", "made"), FsStatus::Ok);
   EXPECT_EQ(fileText("made.htm"), "made");
   EXPECT_TRUE(std::filesystem::is_symlink("link.htm"));
@@ -83,7 +83,7 @@ TEST_F(RealReplace, AStaleTemporaryFileIsRemovedNeverWrittenThrough) {
   EXPECT_FALSE(entryExists(".tarn.cfg.tmp"));
 
   writeFile("victim.htm", "must stay");
-  ::symlink("victim.htm", ".tarn.htm.tmp");
+  ASSERT_EQ(::symlink("victim.htm", ".tarn.htm.tmp"), 0);
   EXPECT_EQ(replace("tarn.htm", "page"), FsStatus::Ok);
   EXPECT_EQ(fileText("tarn.htm"), "page");
   EXPECT_EQ(fileText("victim.htm"), "must stay");
@@ -92,7 +92,7 @@ TEST_F(RealReplace, AStaleTemporaryFileIsRemovedNeverWrittenThrough) {
 
 TEST_F(RealReplace, WhatCannotBeReplacedFailsAndStaysAsItWas) {
   ::mkdir("folder.htm", 0755);
-  ::symlink("link-loop.htm", "link-loop.htm");
+  ASSERT_EQ(::symlink("link-loop.htm", "link-loop.htm"), 0);
   ::mkdir(".temp-taken.htm.tmp", 0755);  // a stale name that cannot be removed
   writeFile("temp-taken.htm", "old");
   for (const char* name :
@@ -198,10 +198,10 @@ class RealSamePlace : public ::testing::Test {
 TEST_F(RealSamePlace, ComparesResolvedFoldersAndNamesIgnoringCase) {
   ::mkdir("sub", 0755);
   ::mkdir("real", 0755);
-  ::symlink("real", "lnk");
+  ASSERT_EQ(::symlink("real", "lnk"), 0);
   ::close(::open("tarnapp.htl", O_CREAT | O_WRONLY, 0644));
-  ::symlink("tarnapp.htl", "linked.htl");
-  ::symlink("sub/nowhere.htl", "dangling.htl");
+  ASSERT_EQ(::symlink("tarnapp.htl", "linked.htl"), 0);
+  ASSERT_EQ(::symlink("sub/nowhere.htl", "dangling.htl"), 0);
   struct Case {
     std::string a;
     std::string b;

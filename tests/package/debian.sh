@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# cpack -G DEB builds the package with its metadata; unpacked into a scratch
-# root, the program in it runs in scripted mode.
-# Usage: debian.sh CPACK BUILD_DIR
+# cpack -G DEB builds the package with its metadata, and lintian finds no
+# error and no warning in it; unpacked into a scratch root, its copyright file
+# gives the licence of LICENSE, and the program in it runs in scripted mode.
+# Usage: debian.sh CPACK BUILD_DIR LICENSE
 set -euo pipefail
-cpack=$1 build=$2
-for tool in dpkg dpkg-deb dpkg-shlibdeps file; do
+cpack=$1 build=$2 licence=$3
+for tool in dpkg dpkg-deb dpkg-shlibdeps file lintian; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 scratch=$(mktemp -d)
@@ -24,18 +25,34 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == tarn ]] || fail "Package: $(field Package)"
 [[ $(field Version) == 1.5 ]] || fail "Version: $(field Version)"
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture: $(field Architecture)"
-[[ $(field Maintainer) == "TARN project" ]] || fail "Maintainer: $(field Maintainer)"
+[[ $(field Maintainer) == "TARN developers <tarn@example.org>" ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description) == "turns the links of web pages into ready-made HTML"* ]] ||
   fail "Description: $(field Description)"
 # dpkg-shlibdeps found the C library the program links against.
 [[ $(field Depends) == *libc6* ]] || fail "Depends: $(field Depends)"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/tarn ./usr/share/man/man1/tarn.1; do
+for path in ./usr/bin/tarn ./usr/share/man/man1/tarn.1.gz ./usr/share/doc/tarn/copyright \
+            ./usr/share/doc/tarn/changelog.gz; do
   grep -qx -- "$path" <<<"$contents" || fail "$path is not in the package"
 done
 
+# Informational tags are fine; an error or a warning fails.
+tags=$(lintian --fail-on error,warning --info --tag-display-limit 0 "$deb" 2>&1) ||
+  fail "lintian found errors or warnings"
+echo "$tags"
+
 dpkg -x "$deb" "$scratch/root"
+doc=$scratch/root/usr/share/doc/tarn
+# The licence in the copyright file, its lines indented and its blank lines
+# dots, is the text of LICENSE after its copyright line.
+holders=$(sed -n 's/^Copyright (C) //p' "$licence")
+grep -qx "Copyright: $holders" "$doc/copyright" || fail "the copyright file does not name '$holders'"
+diff <(sed '1,/^Copyright (C) /d' "$licence" | sed '/./,$!d') \
+     <(sed '1,/^License: Expat$/d; s/^ //; s/^\.$//' "$doc/copyright") ||
+  fail "the licence in the copyright file is not that of LICENSE"
+[[ $(gzip -dc "$doc/changelog.gz" | head -n 1) == "tarn (1.5) "* ]] ||
+  fail "the changelog does not begin with version 1.5"
 tarn=$scratch/root/usr/bin/tarn
 mkdir "$scratch/work"
 cd "$scratch/work"
@@ -51,7 +68,7 @@ row15=$(sed -n 16p "$scratch/screen")
 [[ -z $(ls -A) ]] || fail "the run left files: $(ls -A)"
 
 version=$("$tarn" --version </dev/null) || fail "--version ended with status $?"
-[[ $version == "tarn 1.5" ]] || fail "--version printed '$version'"
+[[ ${version%%$'\n'*} == "tarn 1.5" ]] || fail "--version printed '$version'"
 
 if [[ $failures -ne 0 ]]; then
   echo "final screen:"; cat "$scratch/screen"
