@@ -71,8 +71,7 @@ void append(std::vector<std::uint8_t>& out, std::string_view text) {
 }
 
 bool isSegment(Bytes segment, std::string_view dots) {
-  return segment.size() == dots.size() &&
-         std::equal(segment.begin(), segment.end(), dots.begin());
+  return segment.size() == dots.size() && std::equal(segment.begin(), segment.end(), dots.begin());
 }
 
 /// Writes a path segment by segment, removing its dot segments (RFC 3986,
@@ -150,8 +149,7 @@ bool hasScheme(Bytes address, std::string_view scheme) {
   return true;
 }
 
-void resolveReference(Bytes base, Bytes reference, std::vector<std::uint8_t>& out,
-                      Memory& memory) {
+void resolveReference(Bytes base, Bytes reference, std::vector<std::uint8_t>& out, Memory& memory) {
   reserveThrough(memory, out, out.size() + base.size() + reference.size() + 2);
   const Parts r = split(reference);
   const Parts b = r.hasScheme ? Parts{} : split(base);

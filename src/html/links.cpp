@@ -10,11 +10,11 @@ namespace {
 using Name = OpenElements::Name;
 
 // What the reader does with an element of a known name.
-constexpr std::uint8_t kVoid = 1;           // never open: it has no end tag
-constexpr std::uint8_t kRcdata = 2;         // its content is RCDATA
-constexpr std::uint8_t kRawtext = 4;        // its content is RAWTEXT
-constexpr std::uint8_t kLeftOut = 8;        // left out of link texts, content too
-constexpr std::uint8_t kEndsForeign = 16;   // as a start tag, ends svg or math
+constexpr std::uint8_t kVoid = 1;          // never open: it has no end tag
+constexpr std::uint8_t kRcdata = 2;        // its content is RCDATA
+constexpr std::uint8_t kRawtext = 4;       // its content is RAWTEXT
+constexpr std::uint8_t kLeftOut = 8;       // left out of link texts, content too
+constexpr std::uint8_t kEndsForeign = 16;  // as a start tag, ends svg or math
 
 struct Known {
   std::string_view name;
@@ -177,10 +177,9 @@ bool LinkReader::next(Link& link) {
 bool LinkReader::startTag(const Token& tag) {
   const Name name = open_.intern(tag.name);
   if (foreignRoot_ != OpenElements::kNone) {
-    const bool endsForeign =
-        (what(name) & kEndsForeign) ||
-        (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||
-                           attribute(tag, "size")));
+    const bool endsForeign = (what(name) & kEndsForeign) ||
+                             (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||
+                                                attribute(tag, "size")));
     if (!endsForeign) {
       foreignStartTag(tag, name);
       return false;
@@ -250,9 +249,9 @@ bool LinkReader::endTag(const Token& tag) {
   }
   const std::size_t index = open_.innermost(name, false);
   const std::size_t templateIndex = open_.innermost(kTemplate, false);
-  const bool closes = index != OpenElements::kNone &&
-                      (name == kTemplate || templateIndex == OpenElements::kNone ||
-                       index > templateIndex);
+  const bool closes =
+      index != OpenElements::kNone &&
+      (name == kTemplate || templateIndex == OpenElements::kNone || index > templateIndex);
   if (closes && linkOpen_ && index <= linkIndex_) {
     closeTo(index);
     return true;

@@ -10,8 +10,8 @@ namespace tarn::html {
 namespace {
 
 // Byte classes, as bits, for the loops of the states.
-constexpr std::uint8_t kBlank = 1;       // tab, line feed, form feed, CR, space
-constexpr std::uint8_t kEndsName = 2;    // a blank, '/' or '>': ends a tag name
+constexpr std::uint8_t kBlank = 1;          // tab, line feed, form feed, CR, space
+constexpr std::uint8_t kEndsName = 2;       // a blank, '/' or '>': ends a tag name
 constexpr std::uint8_t kEndsAttribute = 4;  // those and '=': ends an attribute name
 constexpr std::uint8_t kEndsUnquoted = 8;   // a blank or '>': ends an unquoted value
 constexpr std::uint8_t kLetter = 16;
@@ -48,8 +48,8 @@ bool equalFolded(Bytes a, std::string_view b) {
 }
 
 Attributes::Attributes(const Token& tag)
-    : bytes_(tag.bytes.subspan(static_cast<std::size_t>(tag.name.data() + tag.name.size() -
-                                                        tag.bytes.data()))) {}
+    : bytes_(tag.bytes.subspan(
+          static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
 
 bool Attributes::next(Attribute& attribute) {
   const std::size_t n = bytes_.size();

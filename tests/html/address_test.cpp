@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         Resolution{kRfcBase, "g:h", "g:h"}, Resolution{kRfcBase, "g", "http://a/b/c/g"},
         Resolution{kRfcBase, "./g", "http://a/b/c/g"},
         Resolution{kRfcBase, "g/", "http://a/b/c/g/"}, Resolution{kRfcBase, "/g", "http://a/g"},
-        Resolution{kRfcBase, "//g", "http://g"},
-        Resolution{kRfcBase, "?y", "http://a/b/c/d;p?y"},
+        Resolution{kRfcBase, "//g", "http://g"}, Resolution{kRfcBase, "?y", "http://a/b/c/d;p?y"},
         Resolution{kRfcBase, "g?y", "http://a/b/c/g?y"},
         Resolution{kRfcBase, "#s", "http://a/b/c/d;p?q#s"},
         Resolution{kRfcBase, "g#s", "http://a/b/c/g#s"},
@@ -52,11 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         Resolution{kRfcBase, ";x", "http://a/b/c/;x"},
         Resolution{kRfcBase, "g;x", "http://a/b/c/g;x"},
         Resolution{kRfcBase, "g;x?y#s", "http://a/b/c/g;x?y#s"},
-        Resolution{kRfcBase, "", "http://a/b/c/d;p?q"},
-        Resolution{kRfcBase, ".", "http://a/b/c/"}, Resolution{kRfcBase, "./", "http://a/b/c/"},
-        Resolution{kRfcBase, "..", "http://a/b/"}, Resolution{kRfcBase, "../", "http://a/b/"},
-        Resolution{kRfcBase, "../g", "http://a/b/g"}, Resolution{kRfcBase, "../..", "http://a/"},
-        Resolution{kRfcBase, "../../", "http://a/"},
+        Resolution{kRfcBase, "", "http://a/b/c/d;p?q"}, Resolution{kRfcBase, ".", "http://a/b/c/"},
+        Resolution{kRfcBase, "./", "http://a/b/c/"}, Resolution{kRfcBase, "..", "http://a/b/"},
+        Resolution{kRfcBase, "../", "http://a/b/"}, Resolution{kRfcBase, "../g", "http://a/b/g"},
+        Resolution{kRfcBase, "../..", "http://a/"}, Resolution{kRfcBase, "../../", "http://a/"},
         Resolution{kRfcBase, "../../g", "http://a/g"},
         Resolution{kRfcBase, "../../../g", "http://a/g"},
         Resolution{kRfcBase, "../../../../g", "http://a/g"},
@@ -92,17 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         Resolution{"docs/api/index.html", "//cdn.example/x", "//cdn.example/x"},
         Resolution{"index.html", "faq.html", "faq.html"},
         Resolution{"index.html", "../a/./b/../c", "../a/c"},
-        Resolution{"index.html", "../../x", "../../x"},
-        Resolution{"index.html", "./", "./"}, Resolution{"index.html", ".", "./"},
-        Resolution{"index.html", "./?q", "./?q"}, Resolution{"a/index.html", "..", "./"},
+        Resolution{"index.html", "../../x", "../../x"}, Resolution{"index.html", "./", "./"},
+        Resolution{"index.html", ".", "./"}, Resolution{"index.html", "./?q", "./?q"},
+        Resolution{"a/index.html", "..", "./"},
         Resolution{"../site/index.html", "a/../../b", "../b"},
-        Resolution{"/srv/site/index.html", "../../../x", "/x"},
-        Resolution{"docs/", "x", "docs/x"}, Resolution{"docs//", "../x", "docs/x"},
-        Resolution{"http://h", "x", "http://h/x"},
-        Resolution{"http://h", "../x", "http://h/x"},
-        Resolution{"http://h", "?q", "http://h?q"},
-        Resolution{"mailto:me@x", "y", "mailto:y"},
-        Resolution{"//h/a/b", "c", "//h/a/c"}));
+        Resolution{"/srv/site/index.html", "../../../x", "/x"}, Resolution{"docs/", "x", "docs/x"},
+        Resolution{"docs//", "../x", "docs/x"}, Resolution{"http://h", "x", "http://h/x"},
+        Resolution{"http://h", "../x", "http://h/x"}, Resolution{"http://h", "?q", "http://h?q"},
+        Resolution{"mailto:me@x", "y", "mailto:y"}, Resolution{"//h/a/b", "c", "//h/a/c"}));
 
 struct Scheme {
   std::string address;
@@ -117,13 +112,13 @@ TEST_P(Schemes, AreALetterThenLettersDigitsPlusMinusOrDotThenAColon) {
   EXPECT_EQ(schemeLength(bytesOf(GetParam().address)), GetParam().length);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Address, Schemes,
-    testing::Values(Scheme{"http://x", 4}, Scheme{"HTTPS://x", 5}, Scheme{"mailto:me", 6},
-                    Scheme{"a+b-c.d9:x", 8}, Scheme{"x:", 1}, Scheme{"9p:x", 0},
-                    Scheme{":x", 0}, Scheme{"a b:x", 0}, Scheme{"a_b:x", 0},
-                    Scheme{"faq.html", 0}, Scheme{"./c:x", 0}, Scheme{"/c:x", 0},
-                    Scheme{"", 0}));
+INSTANTIATE_TEST_SUITE_P(Address, Schemes,
+                         testing::Values(Scheme{"http://x", 4}, Scheme{"HTTPS://x", 5},
+                                         Scheme{"mailto:me", 6}, Scheme{"a+b-c.d9:x", 8},
+                                         Scheme{"x:", 1}, Scheme{"9p:x", 0}, Scheme{":x", 0},
+                                         Scheme{"a b:x", 0}, Scheme{"a_b:x", 0},
+                                         Scheme{"faq.html", 0}, Scheme{"./c:x", 0},
+                                         Scheme{"/c:x", 0}, Scheme{"", 0}));
 
 TEST(Address, SchemesCompareIgnoringCase) {
   EXPECT_TRUE(hasScheme(bytesOf("JavaScript:x"), "javascript"));

@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"comment_start_dash_at_the_end", "<!---", "comment[<!---]"},
         TokenCase{"tag_left_open_is_dropped", "a<p class=\"x", "text[a]"},
         TokenCase{"tag_left_open_in_its_name", "a<p", "text[a]"},
-        TokenCase{"gt_inside_quotes_stays_in_the_tag", "<p title=\"a>b\" x='>'>c",
-                  "<p> text[c]"},
+        TokenCase{"gt_inside_quotes_stays_in_the_tag", "<p title=\"a>b\" x='>'>c", "<p> text[c]"},
         TokenCase{"self_closing", "<br/><p / >", "<br/> <p>"},
         TokenCase{"line_ends_inside_a_tag", "<a\r\nhref=x\n\tclass=y\r>t", "<a> text[t]"},
         TokenCase{"rcdata_keeps_tags_as_text", "<title>a<b>&amp;</b></title>x",
@@ -163,9 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"every_duplicate_is_read", "<a href=1 HREF=2>", "[href=1][HREF=2]"},
         AttributeCase{"value_ends_at_gt", "<a x=1>y=2>", "[x=1]"},
         AttributeCase{"end_tags_have_them_too", "</a x=1>", "[x=1]"}),
-    [](const testing::TestParamInfo<AttributeCase>& info) {
-      return std::string(info.param.what);
-    });
+    [](const testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.what); });
 
 TEST(Tokenizer, TheFirstOfTwoAttributesOfOneNameCounts) {
   const std::string page = "<a HREF=\"one\" href='two'>";
