@@ -1,6 +1,7 @@
 #include "extract/every_link.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -27,14 +28,17 @@ bool startsWith(Bytes bytes, std::string_view word) {
   return bytes.size() >= word.size() && std::equal(word.begin(), word.end(), bytes.begin());
 }
 
-bool runsScript(Bytes address) {
-  return html::hasScheme(address, "javascript") || html::hasScheme(address, "vbscript") ||
-         html::hasScheme(address, "data");
+/// The scheme that `address` begins with, without its ':'; empty when none.
+Bytes schemeOf(Bytes address) { return address.first(html::schemeLength(address)); }
+
+bool isOneOf(Bytes scheme, std::initializer_list<std::string_view> schemes) {
+  for (std::string_view name : schemes)
+    if (html::equalFolded(scheme, name)) return true;
+  return false;
 }
 
-bool searchPageLinks(Bytes address) {
-  return html::hasScheme(address, "http") || html::hasScheme(address, "https") ||
-         html::hasScheme(address, "ftp") || html::hasScheme(address, "mailto");
+bool runsScript(Bytes address) {
+  return isOneOf(schemeOf(address), {"javascript", "vbscript", "data"});
 }
 
 /// The page's path as an address: the bytes that an address reads another
@@ -169,26 +173,33 @@ class EveryLink {
       }
     }
     if (!siteSearch_) return true;
-    if (html::schemeLength(address_) > 0) return searchPageLinks(address_);
+    if (const Bytes scheme = schemeOf(address_); !scheme.empty())
+      return isOneOf(scheme, {"http", "https", "ftp", "mailto"});
     dotSlash_ = address_[0] != '/' && !startsWith(address_, "./") && !startsWith(address_, "../");
     return true;
   }
 
-  void put(std::string_view text) { out_.insert(out_.end(), text.begin(), text.end()); }
+  /// Appends bytes, as pointers so that they are copied as one block.
+  void put(const std::uint8_t* from, const std::uint8_t* to) { out_.insert(out_.end(), from, to); }
+  void put(Bytes bytes) { put(bytes.data(), bytes.data() + bytes.size()); }
+  void put(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    put(bytes, bytes + text.size());
+  }
 
   void putAddress() {
     if (dotSlash_) put("./");
-    for (std::uint8_t c : address_) {
-      if (c == '"') {
-        put("&quot;");
-      } else if (c == '<') {
-        put("&lt;");
-      } else if (c == '>') {
-        put("&gt;");
-      } else {
-        out_.push_back(c);
-      }
+    // Runs without '"', '<' or '>' are copied whole.
+    const std::uint8_t* from = address_.data();
+    const std::uint8_t* const end = from + address_.size();
+    for (const std::uint8_t* at = from; at != end; ++at) {
+      const std::uint8_t c = *at;
+      if (c != '"' && c != '<' && c != '>') continue;
+      put(from, at);
+      put(c == '"' ? "&quot;" : c == '<' ? "&lt;" : "&gt;");
+      from = at + 1;
     }
+    put(from, end);
   }
 
   /// Writes the link if it is kept; false when its entry number would pass
@@ -201,7 +212,7 @@ class EveryLink {
       put("<A HREF=\"");
       putAddress();
       put("\">");
-      out_.insert(out_.end(), link.text.begin(), link.text.end());
+      put(link.text);
       put("</A><BR>\r\n");
       return true;
     }

@@ -142,13 +142,6 @@ std::size_t schemeLength(Bytes address) {
   return 0;
 }
 
-bool hasScheme(Bytes address, std::string_view scheme) {
-  if (schemeLength(address) != scheme.size()) return false;
-  for (std::size_t i = 0; i < scheme.size(); ++i)
-    if (foldCase(address[i]) != static_cast<std::uint8_t>(scheme[i])) return false;
-  return true;
-}
-
 void resolveReference(Bytes base, Bytes reference, std::vector<std::uint8_t>& out, Memory& memory) {
   reserveThrough(memory, out, out.size() + base.size() + reference.size() + 2);
   const Parts r = split(reference);

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "core/memory.h"
@@ -16,10 +15,6 @@ namespace tarn::html {
 /// letters, digits, '+', '-' or '.', then ':'), without its ':'; 0 when it
 /// has none.
 std::size_t schemeLength(std::span<const std::uint8_t> address);
-
-/// Whether `address` has the scheme `scheme` (given in small letters; the
-/// address's compares ignoring the case of A to Z).
-bool hasScheme(std::span<const std::uint8_t> address, std::string_view scheme);
 
 /// Appends to `out` the address that `reference` points to from `base`, as
 /// RFC 3986 resolves a reference (section 5.2): the parts the reference

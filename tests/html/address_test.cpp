@@ -120,11 +120,5 @@ INSTANTIATE_TEST_SUITE_P(Address, Schemes,
                                          Scheme{"faq.html", 0}, Scheme{"./c:x", 0},
                                          Scheme{"/c:x", 0}, Scheme{"", 0}));
 
-TEST(Address, SchemesCompareIgnoringCase) {
-  EXPECT_TRUE(hasScheme(bytesOf("JavaScript:x"), "javascript"));
-  EXPECT_FALSE(hasScheme(bytesOf("javascripts:x"), "javascript"));
-  EXPECT_FALSE(hasScheme(bytesOf("java"), "java"));
-}
-
 }  // namespace
 }  // namespace tarn::html
