@@ -80,6 +80,13 @@ class EveryLink {
                                  memory)) {}
 
   ExtractOutcome run() {
+    // The output is reserved at once, so that it is seldom copied while it
+    // grows (a copy holds it twice): for a direct output file at three times
+    // the page, as much as the densest links give; the append file takes
+    // no more than kMaxFileBytes.
+    const std::size_t room = 3 * page_.size();
+    reserveThrough(memory_, out_,
+                   outStart_ + (toAppendFile_ ? std::min(room, kMaxFileBytes) : room));
     const Settings before = settings_;
     // The base counts for every link, also for those in front of it. A page
     // that has its base behind a link is read a second time, knowing it.

@@ -205,6 +205,16 @@ bool LinkReader::startTag(const Token& tag) {
     }
     return false;
   }
+  if (name == kA) {
+    // A new `a` takes the place of one still open around it, as a browser's
+    // does, when nothing was opened inside that one; so anchors never closed
+    // do not pile up.
+    const std::size_t outer = open_.innermost(kA, false);
+    const std::size_t templateIndex = open_.innermost(kTemplate, false);
+    if (outer != OpenElements::kNone && outer + 1 == open_.size() &&
+        (templateIndex == OpenElements::kNone || outer > templateIndex))
+      closeTo(outer);
+  }
   open_.push(name, false);
   if (kind & kRcdata) tokenizer_.switchTo(ContentState::rcdata);
   if (kind & kRawtext) {

@@ -80,7 +80,7 @@ OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name) {
     grow();
     slot = slotOf(name, hash);
   }
-  if (slot == kNoSlot || names_.size() >= kUntracked) return kUntracked;
+  if (slot == kNoSlot || names_.size() >= kMaxNames) return kUntracked;
   reserveThrough(memory_, names_, names_.size() + 1);
   names_.push_back({name.data(), static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
   slots_[slot] = static_cast<std::uint32_t>(names_.size());
@@ -93,14 +93,20 @@ OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name) const 
 }
 
 void OpenElements::push(Name name, bool foreign) {
-  reserveThrough(memory_, stack_, stack_.size() + 1);
+  // The grant is asked for a block of elements at a time.
+  constexpr std::size_t kBlock = 4096;
+  if (stack_.size() % kBlock == 0 && !memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
   Open open{name, foreign ? 1u : 0u, kNoIndex};
   if (name < names_.size()) {
     std::uint32_t& innermost = names_[name].innermost[foreign];
     open.outer = innermost;
     innermost = static_cast<std::uint32_t>(stack_.size());
   }
-  stack_.push_back(open);
+  try {
+    stack_.push_back(open);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory{};
+  }
 }
 
 std::size_t OpenElements::innermost(Name name, bool foreign) const {

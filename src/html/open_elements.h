@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,14 @@ class OpenElements {
   using Name = std::uint32_t;
   /// What find() gives for a name that was never interned.
   static constexpr Name kNoName = 0x7FFFFFFF;
-  /// What intern() gives for a name it cannot place: the few names that a
-  /// page could make collide past the table's probe limit. Elements of that
-  /// name can be pushed and popped, but no end tag finds them.
+  /// What intern() gives for a name it does not keep: a name past the first
+  /// kMaxNames, or one of the few that a page could make collide past the
+  /// table's probe limit. Elements of that name can be pushed and popped,
+  /// but no end tag finds them.
   static constexpr Name kUntracked = 0x7FFFFFFE;
+  /// The most names kept: far more than any page uses, and it bounds the
+  /// table of a page that writes a new name in every tag.
+  static constexpr std::size_t kMaxNames = 65536;
   /// What innermost() gives when no such element is open.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -41,7 +46,6 @@ class OpenElements {
   void push(Name name, bool foreign);
   /// How many elements are open; they are numbered from 0, the outermost.
   std::size_t size() const { return stack_.size(); }
-  Name nameAt(std::size_t index) const { return stack_[index].name; }
   /// The index of the innermost open element of `name` in that namespace,
   /// or kNone.
   std::size_t innermost(Name name, bool foreign) const;
@@ -74,7 +78,8 @@ class OpenElements {
   std::vector<Entry> names_;
   /// Open addressing: a slot holds a name's number plus one, 0 when free.
   std::vector<std::uint32_t> slots_;
-  std::vector<Open> stack_;
+  /// In blocks, so that a deep stack is never copied as it grows.
+  std::deque<Open> stack_;
   mutable std::size_t steps_ = 0;
 };
 

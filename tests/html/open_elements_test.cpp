@@ -55,15 +55,33 @@ TEST(OpenElements, ManyNamesStayFoundAndTakeFewSteps) {
   SystemMemory memory;
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
-  for (int i = 0; i < 100000; ++i) names.push_back("e" + std::to_string(i));
+  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+    names.push_back("e" + std::to_string(i));
   for (const std::string& name : names) open.push(open.intern(bytesOf(name)), false);
   for (std::size_t i = names.size(); i-- > 0;) {
     const OpenElements::Name number = open.find(bytesOf(names[i]));
     ASSERT_EQ(open.innermost(number, false), i);
     open.popTo(i);
   }
-  // Each of the 300,000 calls took a few probes, each element was closed once.
-  EXPECT_LT(open.steps(), 5u * 300000);
+  // Each call took a few probes, each element was closed once.
+  EXPECT_LT(open.steps(), 5 * 3 * names.size());
+}
+
+TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<std::string> names;
+  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+    names.push_back("e" + std::to_string(i));
+  for (const std::string& name : names) open.intern(bytesOf(name));
+  const std::string last = "one-too-many";
+  EXPECT_EQ(open.intern(bytesOf(last)), OpenElements::kUntracked);
+  EXPECT_EQ(open.find(bytesOf(last)), OpenElements::kNoName);
+  open.push(OpenElements::kUntracked, false);
+  EXPECT_EQ(open.size(), 1u);
+  EXPECT_EQ(open.innermost(OpenElements::kUntracked, false), OpenElements::kNone);
+  open.popTo(0);
+  EXPECT_EQ(open.size(), 0u);
 }
 
 TEST(OpenElements, TablesGrowThroughTheGrant) {
