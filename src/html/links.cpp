@@ -107,8 +107,7 @@ constexpr std::array<std::string_view, kKnown.size()> kKnownNames = knownNames()
 
 std::uint8_t what(Name name) { return name < kKnown.size() ? kKnown[name].what : 0; }
 
-// Bytes of text: what each becomes.
-constexpr std::uint8_t kKept = 0;
+// Bytes of text: what each becomes; 0 for a byte kept as it is.
 constexpr std::uint8_t kBlank = 1;    // blank, tab, line feed, CR
 constexpr std::uint8_t kDropped = 2;  // other bytes below 20h
 constexpr std::uint8_t kMarkup = 3;   // '<' and '>'
@@ -154,7 +153,7 @@ bool LinkReader::next(Link& link) {
       case TokenKind::comment:
         break;
       case TokenKind::characters:
-        if (!scriptText && readsText()) addText(token.bytes, true);
+        if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
         break;
       case TokenKind::startTag:
         // An `a` start tag ends the open link; it is then read again.
@@ -279,14 +278,18 @@ void LinkReader::closeTo(std::size_t index) {
 
 void LinkReader::addTag(const Token& tag, Name name) {
   if (form_ != TextForm::withTags || name == kA || (what(name) & kLeftOut)) return;
-  addText(tag.bytes, false);
+  // The tag's own '<' stays; any other inside it (in a name or a value) is
+  // written "&lt;", so that no line holds a tag start other than the tag's,
+  // which could read as a link where the line is read back.
+  addText(tag.bytes.first(1), Markup::asIs);
+  addText(tag.bytes.subspan(1), Markup::lessThanAsReference);
 }
 
 void LinkReader::addBlank() { blankDue_ = !text_.empty(); }
 
-void LinkReader::addText(Bytes text, bool escapeMarkup) {
+void LinkReader::addText(Bytes text, Markup markup) {
   // Every byte writes at most itself and the blank due before it, which a
-  // blank that was passed over left; a '<' or '>' writes three more.
+  // blank that was passed over left; a reference writes three more.
   reserveThrough(memory_, text_, text_.size() + text.size() + 1);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t byte = text[i];
@@ -297,7 +300,8 @@ void LinkReader::addText(Bytes text, bool escapeMarkup) {
       case kDropped:
         continue;
       case kMarkup:
-        if (escapeMarkup) {
+        if (markup == Markup::asReferences ||
+            (markup == Markup::lessThanAsReference && byte == '<')) {
           reserveThrough(memory_, text_, text_.size() + 5 + (text.size() - i));
           if (blankDue_) text_.push_back(' ');
           blankDue_ = false;

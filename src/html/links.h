@@ -53,7 +53,8 @@ struct Link {
 /// end. A '<' or '>' that is text is written "&lt;" or "&gt;"; character
 /// references stay as written. In the form with tags, each other tag inside
 /// the link is written as the page has it, with those rules for its blanks
-/// and control bytes, except the tags of `a` elements inside `svg` or `math`.
+/// and control bytes and with every '<' but its first written "&lt;",
+/// except the tags of `a` elements inside `svg` or `math`.
 class LinkReader {
  public:
   /// Reads `page`, which must stay in place while the reader lives. Its
@@ -81,7 +82,9 @@ class LinkReader {
   bool inTemplate() const;
   bool readsText() const;
   void addTag(const Token& tag, OpenElements::Name name);
-  void addText(Bytes text, bool escapeMarkup);
+  /// How addText writes '<' and '>'.
+  enum class Markup { asIs, asReferences, lessThanAsReference };
+  void addText(Bytes text, Markup markup);
   void addBlank();
   std::optional<Bytes> attribute(const Token& tag, std::string_view name);
 

@@ -171,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"an_image_alone", "<a href=1><img src=\"i.gif\"></a>", "1|<img src=\"i.gif\">\n"},
         LinkCase{"no_anchor_tags_of_svg", "<a href=1><svg><a href=2>x</a></svg></a>",
                  "1|<svg>x</svg>\n"},
+        LinkCase{"a_lt_inside_a_tag_is_written_as_a_reference",
+                 "<a href=1><b title=\"<a href=x>\">b</b><i<a href=y>i</a>",
+                 "1|<b title=\"&lt;a href=x>\">b</b><i&lt;a href=y>i\n"},
         LinkCase{"the_end_tag_that_ends_the_link_is_not_written", "<p><a href=1><b>x</p>",
                  "1|<b>x\n"}),
     name);
