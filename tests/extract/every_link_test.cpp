@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -269,6 +271,37 @@ TEST(EveryLink, EveryBufferGrowsThroughTheGrant) {
     }
   }
 }
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class SamplePage : public testing::TestWithParam<std::string> {};
+
+// Pages written like those of today's sites, appended as link lines with
+// URL WORD NO from the folder they stand in; the lines expected were
+// checked by hand against the pages.
+TEST_P(SamplePage, GivesTheLinkLinesExpected) {
+  const std::string pages = std::string(TARN_SOURCE_DIR) + "/tests/html/pages/";
+  const std::string& path = GetParam();
+  const Result result = extract(fileText(pages + path), Options{.pagePath = path});
+  EXPECT_EQ(result.outcome, ExtractOutcome::ok);
+  std::string expected = path.substr(path.rfind('/') + 1);
+  expected = pages + "expected/" + expected.substr(0, expected.rfind('.')) + ".htl";
+  EXPECT_EQ(result.out, fileText(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLink, SamplePage,
+                         testing::Values("docs-index.html", "team.html", "bookmarks.html",
+                                         "minified.html", "guide/chapter-2.html"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.rfind('.'));
+                           for (char& c : name)
+                             if (c == '-' || c == '/') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace tarn
