@@ -280,9 +280,13 @@ void LinkReader::addTag(const Token& tag, Name name) {
   if (form_ != TextForm::withTags || name == kA || (what(name) & kLeftOut)) return;
   // The tag's own '<' stays; any other inside it (in a name or a value) is
   // written "&lt;", so that no line holds a tag start other than the tag's,
-  // which could read as a link where the line is read back.
+  // which could read as a link where the line is read back. For the same
+  // reason a tag with a control byte inside is left out: without that byte
+  // it could read as another tag ("<a\x01 href=x>" is none).
+  for (std::uint8_t byte : tag.bytes)
+    if (kTextClasses[byte] == kDropped && byte != '\f') return;
   addText(tag.bytes.first(1), Markup::asIs);
-  addText(tag.bytes.subspan(1), Markup::lessThanAsReference);
+  addText(tag.bytes.subspan(1), Markup::inTag);
 }
 
 void LinkReader::addBlank() { blankDue_ = !text_.empty(); }
@@ -293,15 +297,15 @@ void LinkReader::addText(Bytes text, Markup markup) {
   reserveThrough(memory_, text_, text_.size() + text.size() + 1);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t byte = text[i];
-    switch (kTextClasses[byte]) {
+    // Inside a tag a form feed separates as a blank does.
+    switch (markup == Markup::inTag && byte == '\f' ? kBlank : kTextClasses[byte]) {
       case kBlank:
         blankDue_ = !text_.empty();
         continue;
       case kDropped:
         continue;
       case kMarkup:
-        if (markup == Markup::asReferences ||
-            (markup == Markup::lessThanAsReference && byte == '<')) {
+        if (markup == Markup::asReferences || (markup == Markup::inTag && byte == '<')) {
           reserveThrough(memory_, text_, text_.size() + 5 + (text.size() - i));
           if (blankDue_) text_.push_back(' ');
           blankDue_ = false;

@@ -53,8 +53,9 @@ struct Link {
 /// end. A '<' or '>' that is text is written "&lt;" or "&gt;"; character
 /// references stay as written. In the form with tags, each other tag inside
 /// the link is written as the page has it, with those rules for its blanks
-/// and control bytes and with every '<' but its first written "&lt;",
-/// except the tags of `a` elements inside `svg` or `math`.
+/// and control bytes (a form feed being a blank there) and with every '<'
+/// but its first written "&lt;"; but not the tags of `a` elements inside
+/// `svg` or `math`, nor a tag that holds another byte below 20h.
 class LinkReader {
  public:
   /// Reads `page`, which must stay in place while the reader lives. Its
@@ -82,8 +83,9 @@ class LinkReader {
   bool inTemplate() const;
   bool readsText() const;
   void addTag(const Token& tag, OpenElements::Name name);
-  /// How addText writes '<' and '>'.
-  enum class Markup { asIs, asReferences, lessThanAsReference };
+  /// What addText writes: bytes as they are; text, its '<' and '>' as
+  /// references; or the inside of a tag, its '<' as a reference.
+  enum class Markup { asIs, asReferences, inTag };
   void addText(Bytes text, Markup markup);
   void addBlank();
   std::optional<Bytes> attribute(const Token& tag, std::string_view name);

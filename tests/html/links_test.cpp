@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"a_lt_inside_a_tag_is_written_as_a_reference",
                  "<a href=1><b title=\"<a href=x>\">b</b><i<a href=y>i</a>",
                  "1|<b title=\"&lt;a href=x>\">b</b><i&lt;a href=y>i\n"},
+        LinkCase{"a_tag_with_a_control_byte_is_left_out",
+                 std::string("<a href=1>x<a\x01 href=y>y<b\fclass=z>z<i") + '\0' + ">i</a>",
+                 "1|xy<b class=z>zi\n"},
         LinkCase{"the_end_tag_that_ends_the_link_is_not_written", "<p><a href=1><b>x</p>",
                  "1|<b>x\n"}),
     name);
