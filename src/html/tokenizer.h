@@ -119,9 +119,6 @@ class Tokenizer {
   /// be letters only.
   void switchTo(ContentState state) { state_ = state; }
 
-  /// How far the page has been read.
-  std::size_t position() const { return pos_; }
-
  private:
   Token readMarkup(std::size_t at);
   Token readTag(std::size_t at, TokenKind kind, std::size_t nameAt);
