@@ -35,7 +35,7 @@ namespace tarn {
 /// "docs/api/index.html" gives "docs/api/faq.html", "#top" gives
 /// "docs/api/index.html#top". In a direct output file the page's own address
 /// is its file name. The page's path goes into addresses with its blanks,
-/// control bytes and the bytes of `"#%:<>?[\]` written as %XX.
+/// control bytes, DEL and the bytes of `"#%:<>?[\]` written as %XX.
 ///
 /// With settings.siteSearchOption YES each link is a site-search entry:
 /// settings.lastAppNumber is first raised by one and numbers it through
@@ -53,7 +53,9 @@ namespace tarn {
 /// what this call appended past kMaxFileBytes, as no append can take it.
 /// entryNumberTooLarge when an entry would pass kMaxEntryNumber; `out` and
 /// the settings are then left as the pass had them when it stopped. Every
-/// buffer grows through `memory`; OutOfMemory when it is refused.
+/// buffer grows through `memory`; OutOfMemory when it is refused. `out` is
+/// reserved at once: room for three times the page for a direct output
+/// file, for kMaxFileBytes at most for the append file.
 ExtractOutcome extractEveryLink(std::span<const std::uint8_t> page, Settings& settings,
                                 const std::string& pagePath, bool toAppendFile, Memory& memory,
                                 std::vector<std::uint8_t>& out);
