@@ -1,0 +1,272 @@
+#include "extract/every_link.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "core/entry_number.h"
+#include "core/limits.h"
+#include "core/text.h"
+#include "html/address.h"
+#include "html/links.h"
+
+namespace tarn {
+
+namespace {
+
+using html::Bytes;
+
+bool startsWithFolded(Bytes bytes, std::string_view word) {
+  if (bytes.size() < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (foldCase(bytes[i]) != static_cast<std::uint8_t>(word[i])) return false;
+  return true;
+}
+
+bool startsWith(Bytes bytes, std::string_view word) {
+  return bytes.size() >= word.size() && std::equal(word.begin(), word.end(), bytes.begin());
+}
+
+/// The scheme that `address` begins with, without its ':'; empty when none.
+Bytes schemeOf(Bytes address) { return address.first(html::schemeLength(address)); }
+
+bool isOneOf(Bytes scheme, std::initializer_list<std::string_view> schemes) {
+  for (std::string_view name : schemes)
+    if (html::equalFolded(scheme, name)) return true;
+  return false;
+}
+
+bool runsScript(Bytes address) {
+  return isOneOf(schemeOf(address), {"javascript", "vbscript", "data"});
+}
+
+/// The page's path as an address: the bytes that an address reads another
+/// way, or that a link line cannot hold, as %XX.
+std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
+  constexpr std::string_view kEncoded = "\"#%:<>?[\\]";
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::vector<std::uint8_t> address;
+  reserveThrough(memory, address, path.size() * 3);
+  for (char c : path) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte <= ' ' || byte == 0x7F || kEncoded.find(c) != std::string_view::npos) {
+      address.push_back('%');
+      address.push_back(static_cast<std::uint8_t>(kHex[byte >> 4]));
+      address.push_back(static_cast<std::uint8_t>(kHex[byte & 15]));
+    } else {
+      address.push_back(byte);
+    }
+  }
+  return address;
+}
+
+class EveryLink {
+ public:
+  EveryLink(Bytes page, Settings& settings, const std::string& pagePath, bool toAppendFile,
+            Memory& memory, std::vector<std::uint8_t>& out)
+      : page_(page),
+        settings_(settings),
+        toAppendFile_(toAppendFile),
+        siteSearch_(isYes(settings.siteSearchOption)),
+        form_(isYes(settings.urlWordOption) ? html::TextForm::withTags
+                                            : html::TextForm::withoutTags),
+        memory_(memory),
+        out_(out),
+        outStart_(out.size()),
+        pageAddress_(pathAddress(toAppendFile
+                                     ? std::string_view(pagePath)
+                                     : std::string_view(pagePath).substr(pagePath.rfind('/') + 1),
+                                 memory)) {}
+
+  ExtractOutcome run() {
+    // The output is reserved at once, so that it is seldom copied while it
+    // grows (a copy holds it twice): for a direct output file at three times
+    // the page, as much as the densest links give; the append file takes
+    // no more than kMaxFileBytes.
+    const std::size_t room = 3 * page_.size();
+    reserveThrough(memory_, out_,
+                   outStart_ + (toAppendFile_ ? std::min(room, kMaxFileBytes) : room));
+    const Settings before = settings_;
+    // The base counts for every link, also for those in front of it. A page
+    // that has its base behind a link is read a second time, knowing it.
+    if (std::optional<Bytes> lateBase = pass(std::nullopt)) {
+      out_.resize(outStart_);
+      settings_ = before;
+      pass(lateBase);
+    }
+    return outcome_;
+  }
+
+ private:
+  /// Reads the page once. Without `base`, the base is taken where the page
+  /// has it; when that comes behind a link, the pass gives it back, to be
+  /// read again with it. Once writing has stopped, a pass that may still
+  /// meet such a base reads on only to look for it.
+  std::optional<Bytes> pass(std::optional<Bytes> base) {
+    html::LinkReader reader(page_, form_, memory_);
+    bool baseSettled = base.has_value();
+    setBase(base);
+    outcome_ = ExtractOutcome::ok;
+    bool writing = true;
+    std::size_t links = 0;
+    html::Link link;
+    while (reader.next(link)) {
+      if (!baseSettled && reader.base()) {
+        if (links > 0) return reader.base();
+        setBase(reader.base());
+        baseSettled = true;
+      }
+      ++links;
+      if (!writing) continue;
+      if (!write(link)) {
+        outcome_ = ExtractOutcome::entryNumberTooLarge;
+        writing = false;
+      } else if (toAppendFile_ && out_.size() - outStart_ > kMaxFileBytes) {
+        writing = false;
+      }
+      if (!writing && baseSettled) break;
+    }
+    if (!baseSettled && reader.base() && links > 0) return reader.base();
+    return std::nullopt;
+  }
+
+  void setBase(std::optional<Bytes> base) {
+    hasBase_ = base.has_value();
+    if (!hasBase_) return;
+    const Bytes written = clean(*base, baseClean_);
+    base_.clear();
+    if (html::schemeLength(written) > 0) {
+      reserveThrough(memory_, base_, written.size());
+      base_.assign(written.begin(), written.end());
+    } else {
+      html::resolveReference(pageAddress_, written, base_, memory_);
+    }
+  }
+
+  /// `href` trimmed of blanks and bytes below 20h at both ends, with the
+  /// bytes below 20h inside dropped; in `scratch` when it had such bytes.
+  Bytes clean(Bytes href, std::vector<std::uint8_t>& scratch) {
+    std::size_t from = 0;
+    std::size_t to = href.size();
+    while (from < to && href[from] <= ' ') ++from;
+    while (to > from && href[to - 1] <= ' ') --to;
+    const Bytes trimmed = href.subspan(from, to - from);
+    if (std::none_of(trimmed.begin(), trimmed.end(), [](std::uint8_t c) { return c < ' '; }))
+      return trimmed;
+    scratch.clear();
+    reserveThrough(memory_, scratch, trimmed.size());
+    for (std::uint8_t c : trimmed)
+      if (c >= ' ') scratch.push_back(c);
+    return scratch;
+  }
+
+  /// Where the address of `href` points, for this output; false when the
+  /// link is left out.
+  bool address(Bytes href) {
+    const Bytes written = clean(href, hrefClean_);
+    if (written.empty() || startsWithFolded(written, "tracker") || runsScript(written))
+      return false;
+    address_ = written;
+    dotSlash_ = false;
+    if (html::schemeLength(written) == 0) {
+      const bool rooted = written[0] == '/';
+      if (hasBase_ || (toAppendFile_ && !rooted)) {
+        resolved_.clear();
+        html::resolveReference(hasBase_ ? Bytes(base_) : Bytes(pageAddress_), written, resolved_,
+                               memory_);
+        address_ = resolved_;
+        if (runsScript(address_)) return false;
+      }
+    }
+    if (!siteSearch_) return true;
+    if (const Bytes scheme = schemeOf(address_); !scheme.empty())
+      return isOneOf(scheme, {"http", "https", "ftp", "mailto"});
+    dotSlash_ = address_[0] != '/' && !startsWith(address_, "./") && !startsWith(address_, "../");
+    return true;
+  }
+
+  /// Appends bytes, as pointers so that they are copied as one block.
+  void put(const std::uint8_t* from, const std::uint8_t* to) { out_.insert(out_.end(), from, to); }
+  void put(Bytes bytes) { put(bytes.data(), bytes.data() + bytes.size()); }
+  void put(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    put(bytes, bytes + text.size());
+  }
+
+  void putAddress() {
+    if (dotSlash_) put("./");
+    // Runs without '"', '<' or '>' are copied whole.
+    const std::uint8_t* from = address_.data();
+    const std::uint8_t* const end = from + address_.size();
+    for (const std::uint8_t* at = from; at != end; ++at) {
+      const std::uint8_t c = *at;
+      if (c != '"' && c != '<' && c != '>') continue;
+      put(from, at);
+      put(c == '"' ? "&quot;" : c == '<' ? "&lt;" : "&gt;");
+      from = at + 1;
+    }
+    put(from, end);
+  }
+
+  /// Writes the link if it is kept; false when its entry number would pass
+  /// the limit.
+  bool write(const html::Link& link) {
+    if (!address(link.href)) return true;
+    // Room for the longest line: each address byte may take six bytes.
+    reserveThrough(memory_, out_, out_.size() + 64 + 6 * address_.size() + link.text.size());
+    if (!siteSearch_) {
+      put("<A HREF=\"");
+      putAddress();
+      put("\">");
+      put(link.text);
+      put("</A><BR>\r\n");
+      return true;
+    }
+    settings_.lastAppNumber =
+        static_cast<std::int16_t>(static_cast<std::uint16_t>(settings_.lastAppNumber) + 1);
+    put("urlsArray[");
+    if (!writeEntryNumber(settings_, out_)) return false;
+    put("]=\"");
+    putAddress();
+    put("\"\r\nnamesArray[");
+    writeEntryNumber(settings_, out_);
+    put("]=\"");
+    if (link.text.empty()) put("!!");
+    for (std::uint8_t c : link.text) out_.push_back(c == '"' ? '\'' : c);
+    put("\"\r\n");
+    return true;
+  }
+
+  const Bytes page_;
+  Settings& settings_;
+  const bool toAppendFile_;
+  const bool siteSearch_;
+  const html::TextForm form_;
+  Memory& memory_;
+  std::vector<std::uint8_t>& out_;
+  const std::size_t outStart_;
+  const std::vector<std::uint8_t> pageAddress_;
+  ExtractOutcome outcome_ = ExtractOutcome::ok;
+
+  bool hasBase_ = false;
+  /// The base, made absolute or a path from the folder of the output.
+  std::vector<std::uint8_t> base_;
+  std::vector<std::uint8_t> baseClean_;
+
+  std::vector<std::uint8_t> hrefClean_;
+  std::vector<std::uint8_t> resolved_;
+  /// The address to write for the link at hand, and whether "./" goes first.
+  Bytes address_;
+  bool dotSlash_ = false;
+};
+
+}  // namespace
+
+ExtractOutcome extractEveryLink(std::span<const std::uint8_t> page, Settings& settings,
+                                const std::string& pagePath, bool toAppendFile, Memory& memory,
+                                std::vector<std::uint8_t>& out) {
+  return EveryLink(page, settings, pagePath, toAppendFile, memory, out).run();
+}
+
+}  // namespace tarn

@@ -1,0 +1,63 @@
+// Link type 5, every link in any HTML form: the links of a page read as a
+// browser reads them, written as link lines or as numbered site-search
+// entries, in the formats of the append file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/memory.h"
+#include "core/settings.h"
+#include "extract/link_extractor.h"
+
+namespace tarn {
+
+/// Reads the links of `page` (as html::LinkReader finds them) and appends
+/// those it keeps to `out`.
+///
+/// The address is the link's `href` as written, trimmed of blanks and bytes
+/// below 20h at both ends, with the bytes below 20h inside dropped (blanks
+/// inside stay). A link is left out when that address is empty, begins with
+/// "tracker" in any letter case, or has the scheme javascript, vbscript or
+/// data.
+///
+/// Where it points: an address with a scheme is written as it is. The page's
+/// first `base` with an `href` (wherever it stands) resolves every other
+/// address (RFC 3986); a relative base is itself resolved first against the
+/// page's own address, as a browser does. Without a base, a rooted address
+/// (one beginning with '/') stays as it is, and so does a relative one in a
+/// direct output file, which stands beside the page. In output to the
+/// append file (`toAppendFile`), which serves the current folder, the page's
+/// own address is `pagePath` (its path as found, folder part included) and
+/// a relative address is resolved against it: "faq.html" from
+/// "docs/api/index.html" gives "docs/api/faq.html", "#top" gives
+/// "docs/api/index.html#top". In a direct output file the page's own address
+/// is its file name. The page's path goes into addresses with its blanks,
+/// control bytes, DEL and the bytes of `"#%:<>?[\]` written as %XX.
+///
+/// With settings.siteSearchOption YES each link is a site-search entry:
+/// settings.lastAppNumber is first raised by one and numbers it through
+/// writeEntryNumber; the entry is `urlsArray[N]="address"` CR LF
+/// `namesArray[N]="text"` CR LF, the text with '"' written as an apostrophe
+/// and "!!" for an empty one. An address whose scheme is not http, https,
+/// ftp or mailto is left out there; a relative one that does not begin with
+/// "./" or "../" gets "./" in front. With NO each link is a link line,
+/// `<A HREF="address">text</A><BR>` CR LF, and the settings stay as they
+/// are. In both, the address has '"', '<' and '>' written as "&quot;",
+/// "&lt;" and "&gt;". settings.urlWordOption YES writes the texts with
+/// their tags.
+///
+/// With `toAppendFile`, writing stops behind the first whole line that takes
+/// what this call appended past kMaxFileBytes, as no append can take it.
+/// entryNumberTooLarge when an entry would pass kMaxEntryNumber; `out` and
+/// the settings are then left as the pass had them when it stopped. Every
+/// buffer grows through `memory`; OutOfMemory when it is refused. `out` is
+/// reserved at once: room for three times the page for a direct output
+/// file, for kMaxFileBytes at most for the append file.
+ExtractOutcome extractEveryLink(std::span<const std::uint8_t> page, Settings& settings,
+                                const std::string& pagePath, bool toAppendFile, Memory& memory,
+                                std::vector<std::uint8_t>& out);
+
+}  // namespace tarn

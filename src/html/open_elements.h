@@ -1,0 +1,86 @@
+// The stack of open elements that a reader of tokens keeps, with every
+// element's name interned, so that the innermost open element of a name is
+// found in constant time however deep the stack and however many names the
+// page uses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/memory.h"
+
+namespace tarn::html {
+
+class OpenElements {
+ public:
+  /// A name's number: equal for names that are equal once A to Z are folded.
+  using Name = std::uint32_t;
+  /// What find() gives for a name that was never interned.
+  static constexpr Name kNoName = 0x7FFFFFFF;
+  /// What intern() gives for a name it does not keep: a name past the first
+  /// kMaxNames, or one of the few that a page could make collide past the
+  /// table's probe limit. Elements of that name can be pushed and popped,
+  /// but no end tag finds them.
+  static constexpr Name kUntracked = 0x7FFFFFFE;
+  /// The most names kept: far more than any page uses, and it bounds the
+  /// table of a page that writes a new name in every tag.
+  static constexpr std::size_t kMaxNames = 65536;
+  /// What innermost() gives when no such element is open.
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  /// Interns `known` first, in order, so that known[i] has the number i.
+  /// The names are given in small letters and must outlive this stack.
+  OpenElements(Memory& memory, std::span<const std::string_view> known);
+
+  /// The number of `name`, interned now if it is new. The name's bytes must
+  /// stay in place as long as this stack lives.
+  Name intern(std::span<const std::uint8_t> name);
+  /// The number of `name`, or kNoName when it was never interned.
+  Name find(std::span<const std::uint8_t> name) const;
+
+  /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
+  void push(Name name, bool foreign);
+  /// How many elements are open; they are numbered from 0, the outermost.
+  std::size_t size() const { return stack_.size(); }
+  /// The index of the innermost open element of `name` in that namespace,
+  /// or kNone.
+  std::size_t innermost(Name name, bool foreign) const;
+  /// Closes the element at `index` and every element opened after it.
+  void popTo(std::size_t index);
+
+  /// The steps taken so far: table probes and elements closed. Each call
+  /// takes at most a fixed number of probes and closes each element once, so
+  /// this grows with the number of calls, whatever the names.
+  std::size_t steps() const { return steps_; }
+
+ private:
+  struct Entry {
+    const std::uint8_t* bytes;
+    std::uint32_t size;
+    /// The innermost open element of this name, HTML and foreign, or none.
+    std::uint32_t innermost[2];
+  };
+  struct Open {
+    Name name : 31;
+    Name foreign : 1;
+    /// The next open element of the same name and namespace further out.
+    std::uint32_t outer;
+  };
+
+  std::size_t slotOf(std::span<const std::uint8_t> name, std::uint64_t hash) const;
+  void grow();
+
+  Memory& memory_;
+  std::vector<Entry> names_;
+  /// Open addressing: a slot holds a name's number plus one, 0 when free.
+  std::vector<std::uint32_t> slots_;
+  /// In blocks, so that a deep stack is never copied as it grows.
+  std::deque<Open> stack_;
+  mutable std::size_t steps_ = 0;
+};
+
+}  // namespace tarn::html

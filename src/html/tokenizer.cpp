@@ -1,0 +1,330 @@
+#include "html/tokenizer.h"
+
+#include <array>
+#include <cstring>
+
+#include "core/text.h"
+
+namespace tarn::html {
+
+namespace {
+
+// Byte classes, as bits, for the loops of the states.
+constexpr std::uint8_t kBlank = 1;          // tab, line feed, form feed, CR, space
+constexpr std::uint8_t kEndsName = 2;       // a blank, '/' or '>': ends a tag name
+constexpr std::uint8_t kEndsAttribute = 4;  // those and '=': ends an attribute name
+constexpr std::uint8_t kEndsUnquoted = 8;   // a blank or '>': ends an unquoted value
+constexpr std::uint8_t kLetter = 16;
+
+constexpr std::array<std::uint8_t, 256> makeClasses() {
+  std::array<std::uint8_t, 256> classes{};
+  for (std::uint8_t c : {'\t', '\n', '\f', '\r', ' '})
+    classes[c] = kBlank | kEndsName | kEndsAttribute | kEndsUnquoted;
+  classes['/'] = kEndsName | kEndsAttribute;
+  classes['>'] = kEndsName | kEndsAttribute | kEndsUnquoted;
+  classes['='] = kEndsAttribute;
+  for (int c = 'a'; c <= 'z'; ++c) classes[c] = classes[c - 32] = kLetter;
+  return classes;
+}
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
+
+bool is(std::uint8_t c, std::uint8_t cls) { return (kClasses[c] & cls) != 0; }
+
+/// The first `byte` at or after `from` in `bytes`, or bytes.size().
+std::size_t find(Bytes bytes, std::size_t from, std::uint8_t byte) {
+  if (from >= bytes.size()) return bytes.size();
+  const void* hit = std::memchr(bytes.data() + from, byte, bytes.size() - from);
+  return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - bytes.data())
+             : bytes.size();
+}
+
+}  // namespace
+
+bool equalFolded(Bytes a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (foldCase(a[i]) != static_cast<std::uint8_t>(b[i])) return false;
+  return true;
+}
+
+Attributes::Attributes(const Token& tag)
+    : bytes_(tag.bytes.subspan(
+          static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
+
+bool Attributes::next(Attribute& attribute) {
+  const std::size_t n = bytes_.size();
+  std::size_t p = pos_;
+  // Before attribute name state.
+  for (;;) {
+    while (p < n && is(bytes_[p], kBlank)) ++p;
+    if (p == n) break;  // the page ended inside the tag
+    if (bytes_[p] == '>') {
+      pos_ = p + 1;
+      closed_ = true;
+      return false;
+    }
+    if (bytes_[p] != '/') break;
+    // Self-closing start tag state: "/>" ends the tag, any other '/' is
+    // passed over and the before attribute name state goes on.
+    ++p;
+    if (p < n && bytes_[p] == '>') {
+      pos_ = p + 1;
+      closed_ = selfClosing_ = true;
+      return false;
+    }
+  }
+  if (p == n) {
+    pos_ = n;
+    return false;
+  }
+  // Attribute name state: the first byte belongs to the name whatever it is,
+  // even '='.
+  const std::size_t nameAt = p++;
+  while (p < n && !is(bytes_[p], kEndsAttribute)) ++p;
+  attribute.name = bytes_.subspan(nameAt, p - nameAt);
+  attribute.value = {};
+  // After attribute name state.
+  while (p < n && is(bytes_[p], kBlank)) ++p;
+  if (p < n && bytes_[p] == '=') {
+    // Before attribute value state.
+    ++p;
+    while (p < n && is(bytes_[p], kBlank)) ++p;
+    if (p < n && (bytes_[p] == '"' || bytes_[p] == '\'')) {
+      // Attribute value (double-quoted or single-quoted) state; after it the
+      // after attribute value (quoted) state reads on as the before
+      // attribute name state does.
+      const std::size_t valueAt = p + 1;
+      const std::size_t quote = find(bytes_, valueAt, bytes_[p]);
+      attribute.value = bytes_.subspan(valueAt, quote - valueAt);
+      p = quote == n ? n : quote + 1;
+    } else if (p < n && bytes_[p] != '>') {
+      // Attribute value (unquoted) state; a '>' right after '=' leaves the
+      // value empty and ends the tag.
+      const std::size_t valueAt = p;
+      while (p < n && !is(bytes_[p], kEndsUnquoted)) ++p;
+      attribute.value = bytes_.subspan(valueAt, p - valueAt);
+    }
+  }
+  pos_ = p;
+  return true;
+}
+
+std::optional<Bytes> attributeValue(const Token& tag, std::string_view name) {
+  Attributes attributes(tag);
+  Attribute attribute;
+  while (attributes.next(attribute))
+    if (equalFolded(attribute.name, name)) return attribute.value;
+  return std::nullopt;
+}
+
+Token Tokenizer::characters(std::size_t from, std::size_t to) {
+  pos_ = to;
+  Token token;
+  token.kind = TokenKind::characters;
+  token.bytes = page_.subspan(from, to - from);
+  return token;
+}
+
+Token Tokenizer::ended() {
+  pos_ = page_.size();
+  return Token{};
+}
+
+Token Tokenizer::next() {
+  const std::size_t n = page_.size();
+  if (pos_ >= n) return ended();
+  switch (state_) {
+    case ContentState::plaintext:
+      return characters(pos_, n);
+    case ContentState::rcdata:
+    case ContentState::rawtext: {
+      const std::size_t end = contentEnd();
+      if (end > pos_) return characters(pos_, end);
+      break;  // the end tag follows at once, read in the data state
+    }
+    case ContentState::data:
+      break;
+  }
+  // Data state: a run of text up to the next '<' that opens markup.
+  std::size_t from = pos_;
+  for (std::size_t p = from;;) {
+    p = find(page_, p, '<');
+    if (p == n) return from < n ? characters(from, n) : ended();
+    // Tag open state: does markup begin here, or is the '<' text? "</" at
+    // the page's end is text.
+    const std::uint8_t after = p + 1 < n ? page_[p + 1] : 0;
+    const bool markup =
+        is(after, kLetter) || after == '!' || after == '?' || (after == '/' && p + 2 < n);
+    if (!markup) {
+      ++p;
+      continue;
+    }
+    if (p > from) return characters(from, p);
+    if (after == '/' && page_[p + 2] == '>') {
+      // End tag open state: "</>" is dropped whole.
+      from = p = p + 3;
+      continue;
+    }
+    return readMarkup(p);
+  }
+}
+
+Token Tokenizer::readMarkup(std::size_t at) {
+  const std::uint8_t after = page_[at + 1];
+  if (is(after, kLetter)) return readTag(at, TokenKind::startTag, at + 1);
+  if (after == '?') return readBogusComment(at, at + 1);
+  if (after == '!') {
+    // Markup declaration open state: "--" opens a comment; anything else,
+    // a DOCTYPE or `[CDATA[` included, a bogus comment.
+    if (at + 3 < page_.size() && page_[at + 2] == '-' && page_[at + 3] == '-')
+      return readComment(at);
+    return readBogusComment(at, at + 2);
+  }
+  // End tag open state: a letter begins the name; anything else but the '>'
+  // of "</>" opens a bogus comment.
+  if (is(page_[at + 2], kLetter)) return readTag(at, TokenKind::endTag, at + 2);
+  return readBogusComment(at, at + 2);
+}
+
+Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
+  const std::size_t n = page_.size();
+  // Tag name state.
+  std::size_t p = nameAt + 1;
+  while (p < n && !is(page_[p], kEndsName)) ++p;
+  Attributes attributes(page_.subspan(p));
+  Attribute attribute;
+  while (attributes.next(attribute)) {
+  }
+  if (!attributes.closed()) return ended();
+  Token token;
+  token.kind = kind;
+  token.name = page_.subspan(nameAt, p - nameAt);
+  token.selfClosing = attributes.selfClosing();
+  pos_ = p + attributes.end();
+  token.bytes = page_.subspan(at, pos_ - at);
+  if (kind == TokenKind::startTag) lastStartTag_ = token.name;
+  return token;
+}
+
+Token Tokenizer::readBogusComment(std::size_t at, std::size_t dataAt) {
+  const std::size_t close = find(page_, dataAt, '>');
+  pos_ = close == page_.size() ? close : close + 1;
+  Token token;
+  token.kind = TokenKind::comment;
+  token.bytes = page_.subspan(at, pos_ - at);
+  return token;
+}
+
+Token Tokenizer::readComment(std::size_t at) {
+  enum class State {
+    commentStart,
+    commentStartDash,
+    comment,
+    commentEndDash,
+    commentEnd,
+    commentEndBang,
+  };
+  const std::size_t n = page_.size();
+  State state = State::commentStart;
+  std::size_t p = at + 4;
+  // The end of the page ends a comment in every state.
+  std::size_t end = 0;
+  while (end == 0) {
+    if (p == n) {
+      end = n;
+      break;
+    }
+    const std::uint8_t c = page_[p];
+    // Each state either consumes its byte or hands it on (reconsumes it).
+    switch (state) {
+      case State::commentStart:
+        if (c == '-') {
+          state = State::commentStartDash;
+          ++p;
+        } else if (c == '>') {
+          end = p + 1;  // "<!-->"
+        } else {
+          state = State::comment;
+        }
+        break;
+      case State::commentStartDash:
+        if (c == '-') {
+          state = State::commentEnd;
+          ++p;
+        } else if (c == '>') {
+          end = p + 1;  // "<!--->"
+        } else {
+          state = State::comment;
+        }
+        break;
+      case State::comment:
+        p = find(page_, p, '-');
+        if (p < n) {
+          state = State::commentEndDash;
+          ++p;
+        }
+        break;
+      case State::commentEndDash:
+        if (c == '-') {
+          state = State::commentEnd;
+          ++p;
+        } else {
+          state = State::comment;
+        }
+        break;
+      case State::commentEnd:
+        if (c == '>') {
+          end = p + 1;
+        } else if (c == '!') {
+          state = State::commentEndBang;
+          ++p;
+        } else if (c == '-') {
+          ++p;
+        } else {
+          state = State::comment;
+        }
+        break;
+      case State::commentEndBang:
+        if (c == '-') {
+          state = State::commentEndDash;
+          ++p;
+        } else if (c == '>') {
+          end = p + 1;  // "--!>"
+        } else {
+          state = State::comment;
+        }
+        break;
+    }
+  }
+  pos_ = end;
+  Token token;
+  token.kind = TokenKind::comment;
+  token.bytes = page_.subspan(at, end - at);
+  return token;
+}
+
+bool Tokenizer::endsContent(std::size_t lessThan) const {
+  // RCDATA and RAWTEXT less-than sign, end tag open and end tag name states:
+  // "</", the last start tag's name in any case, then a blank, '/' or '>'.
+  const std::size_t n = page_.size();
+  const std::size_t nameAt = lessThan + 2;
+  const std::size_t after = nameAt + lastStartTag_.size();
+  if (after >= n || page_[lessThan + 1] != '/') return false;
+  for (std::size_t i = 0; i < lastStartTag_.size(); ++i)
+    if (foldCase(page_[nameAt + i]) != foldCase(lastStartTag_[i])) return false;
+  return is(page_[after], kEndsName);
+}
+
+std::size_t Tokenizer::contentEnd() {
+  const std::size_t n = page_.size();
+  for (std::size_t p = pos_;; ++p) {
+    p = find(page_, p, '<');
+    if (p == n) return n;
+    if (endsContent(p)) {
+      state_ = ContentState::data;
+      return p;
+    }
+  }
+}
+
+}  // namespace tarn::html

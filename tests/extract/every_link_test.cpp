@@ -1,0 +1,307 @@
+#include "extract/every_link.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/limits.h"
+#include "support/rig.h"
+
+namespace tarn {
+namespace {
+
+struct Options {
+  bool siteSearch = false;
+  bool withTags = false;
+  bool toAppendFile = true;
+  std::string pagePath = "docs/api/index.html";
+  std::int16_t lastApp = 0;
+};
+
+struct Result {
+  ExtractOutcome outcome;
+  std::string out;
+  Settings settings;
+};
+
+Result extract(const std::string& page, const Options& run) {
+  Settings settings;
+  settings.siteSearchOption = run.siteSearch ? kYes : kNo;
+  settings.urlWordOption = run.withTags ? kYes : kNo;
+  settings.lastAppNumber = run.lastApp;
+  SystemMemory memory;
+  std::vector<std::uint8_t> out;
+  const std::vector<std::uint8_t> bytes(page.begin(), page.end());
+  ExtractOutcome outcome =
+      extractEveryLink(bytes, settings, run.pagePath, run.toAppendFile, memory, out);
+  return {outcome, std::string(out.begin(), out.end()), settings};
+}
+
+std::string line(const std::string& address, const std::string& text) {
+  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
+}
+
+std::string entry(int n, const std::string& address, const std::string& text) {
+  const std::string number = std::to_string(n);
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
+         "\"\r\n";
+}
+
+struct Case {
+  const char* what;
+  std::string page;
+  Options run;
+  std::string out;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.page; }
+
+class EveryLink : public testing::TestWithParam<Case> {};
+
+TEST_P(EveryLink, WritesTheLinksItKeeps) {
+  const Result result = extract(GetParam().page, GetParam().run);
+  EXPECT_EQ(result.outcome, ExtractOutcome::ok);
+  EXPECT_EQ(result.out, GetParam().out);
+}
+
+std::string name(const testing::TestParamInfo<Case>& info) { return info.param.what; }
+
+const Options kAppend;
+const Options kDirect{.toAppendFile = false};
+const Options kEntries{.siteSearch = true};
+const Options kDirectEntries{.siteSearch = true, .toAppendFile = false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, EveryLink,
+    testing::Values(
+        Case{"relative_gets_the_pages_folder", "<a href=faq.html>FAQ</a>", kAppend,
+             line("docs/api/faq.html", "FAQ")},
+        Case{"fragment_and_query_get_the_pages_name_too", "<a href=#top>T</a><a href=?q=1>Q</a>",
+             kAppend, line("docs/api/index.html#top", "T") + line("docs/api/index.html?q=1", "Q")},
+        Case{"dot_segments_are_resolved", "<a href=../guide/./x.html>G</a><a href=../../../u>U</a>",
+             kAppend, line("docs/guide/x.html", "G") + line("../u", "U")},
+        Case{"rooted_and_absolute_stay",
+             "<a href=/r.html>R</a><a href=//cdn.example/c>C</a>"
+             "<a href=HTTPS://x.example/a/../b>H</a><a href=news:comp.lang>N</a>",
+             kAppend,
+             line("/r.html", "R") + line("//cdn.example/c", "C") +
+                 line("HTTPS://x.example/a/../b", "H") + line("news:comp.lang", "N")},
+        Case{"a_page_in_the_current_folder", "<a href=faq.html>F</a>",
+             Options{.pagePath = "index.htm"}, line("faq.html", "F")},
+        Case{"the_pages_path_as_an_address", "<a href=#t>T</a><a href=x>X</a>",
+             Options{.pagePath = "my docs/a#b?%[1]:.htm"},
+             line("my%20docs/a%23b%3F%25%5B1%5D%3A.htm#t", "T") + line("my%20docs/x", "X")},
+        Case{"direct_output_keeps_relative_addresses",
+             "<a href=faq.html>F</a><a href=#top>T</a><a href=../x>X</a><a href=/r>R</a>", kDirect,
+             line("faq.html", "F") + line("#top", "T") + line("../x", "X") + line("/r", "R")},
+        Case{"trimmed_and_control_bytes_dropped_inside",
+             "<a href=\" \t a\r\nb.html\x01 \n\">A</a><a href='c d.html'>C</a>", kAppend,
+             line("docs/api/ab.html", "A") + line("docs/api/c d.html", "C")},
+        Case{"quotes_and_markup_written_as_references",
+             "<a href='say \"hi\".html'>S</a><a href=\"a<b>.html\">A</a>", kAppend,
+             line("docs/api/say &quot;hi&quot;.html", "S") + line("docs/api/a&lt;b&gt;.html", "A")},
+        Case{"references_stay_as_written", "<a href=\"p.php?a=1&amp;b=2\">P</a>", kDirect,
+             line("p.php?a=1&amp;b=2", "P")}),
+    name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Dropped, EveryLink,
+    testing::Values(
+        Case{"empty_or_blank", "<a href>A</a><a href=''>B</a><a href=' \t\n'>C</a>", kAppend, ""},
+        Case{"tracker_in_any_case",
+             "<a href=tracker.htm>A</a><a href='  TRACKER/x'>B</a>"
+             "<a href=./tracker.htm>K</a>",
+             kAppend, line("docs/api/tracker.htm", "K")},
+        Case{"scripts_and_data",
+             "<a href='javascript:go()'>A</a><a href=' JavaScript:x'>B</a>"
+             "<a href='java\nscript:x'>C</a><a href=VBScript:x>D</a><a href='data:text/html,x'>E"
+             "</a><a href=javascripts:x>K</a>",
+             kDirect, line("javascripts:x", "K")}),
+    name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, EveryLink,
+    testing::Values(
+        Case{"an_absolute_base_resolves_relative_and_rooted",
+             "<base href=\"http://ex.example/d/i.html\"><a href=f.html>F</a><a href=/r>R</a>"
+             "<a href=#t>T</a><a href=mailto:me@x>M</a>",
+             kAppend,
+             line("http://ex.example/d/f.html", "F") + line("http://ex.example/r", "R") +
+                 line("http://ex.example/d/i.html#t", "T") + line("mailto:me@x", "M")},
+        Case{"the_same_in_a_direct_output_file",
+             "<base href=\"http://ex.example/d/\"><a href=f>F</a>", kDirect,
+             line("http://ex.example/d/f", "F")},
+        Case{"a_relative_base_from_the_pages_address", "<base href=../><a href=f.html>F</a>",
+             kAppend, line("docs/f.html", "F")},
+        Case{"a_relative_base_from_beside_the_page", "<base href=../><a href=f.html>F</a>", kDirect,
+             line("../f.html", "F")},
+        Case{"a_rooted_base", "<base href=/site/><a href=f.html>F</a><a href=//h/x>H</a>", kAppend,
+             line("/site/f.html", "F") + line("//h/x", "H")},
+        Case{"a_base_behind_the_links_counts_for_them",
+             "<a href=f.html>F</a><p><a href=g.html>G</a><base href=\"http://ex.example/\">",
+             kAppend,
+             line("http://ex.example/f.html", "F") + line("http://ex.example/g.html", "G")},
+        Case{"only_the_first_base_with_an_href",
+             "<base target=x><base href=' http://a.example/ '><base href=http://b.example/>"
+             "<a href=f>F</a>",
+             kAppend, line("http://a.example/f", "F")},
+        Case{"links_that_a_base_makes_scripts_are_dropped",
+             "<base href='javascript:x/'><a href=f>F</a><a href=http://h/>H</a>", kAppend,
+             line("http://h/", "H")}),
+    name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EveryLink,
+    testing::Values(
+        Case{"numbered_from_last_app",
+             "<a href=http://x.example/>X</a><a href=https://y.example/>Y</a>",
+             Options{.siteSearch = true, .lastApp = 41},
+             entry(42, "http://x.example/", "X") + entry(43, "https://y.example/", "Y")},
+        Case{"relative_addresses_get_dot_slash",
+             "<a href=faq.html>F</a><a href=../u.html>U</a><a href=/r.html>R</a>"
+             "<a href=./t.html>T</a>",
+             kEntries,
+             entry(1, "./docs/api/faq.html", "F") + entry(2, "./docs/u.html", "U") +
+                 entry(3, "/r.html", "R") + entry(4, "./docs/api/t.html", "T")},
+        Case{"in_a_direct_output_file_as_written_then_dot_slash",
+             "<a href=faq.html>F</a><a href=../u.html>U</a><a href=#top>T</a>", kDirectEntries,
+             entry(1, "./faq.html", "F") + entry(2, "../u.html", "U") + entry(3, "./#top", "T")},
+        Case{"only_schemes_the_search_page_links",
+             "<a href=ftp://f.example/>F</a><a href=MAILTO:me@x>M</a><a href=news:x>N</a>"
+             "<a href=tel:123>T</a><a href=irc://x>I</a>",
+             kEntries, entry(1, "ftp://f.example/", "F") + entry(2, "MAILTO:me@x", "M")},
+        Case{"a_base_scheme_the_search_page_cannot_link",
+             "<base href=gopher://g.example/><a href=x>X</a>", kEntries, ""},
+        Case{"quotes_become_apostrophes_and_empty_texts_bangs",
+             "<a href=\"q\">Say \"hi\"</a><a href=e><img src=\"i.gif\"></a>", kEntries,
+             entry(1, "./docs/api/q", "Say 'hi'") + entry(2, "./docs/api/e", "!!")},
+        Case{"url_word_yes_keeps_the_tags_quotes_as_apostrophes",
+             "<a href=e><img src=\"i.gif\"> <b>Big</b></a>",
+             Options{.siteSearch = true, .withTags = true},
+             entry(1, "./docs/api/e", "<img src='i.gif'> <b>Big</b>")},
+        Case{"an_address_quote_stays_a_reference", "<a href='a\"b'>A</a>", kEntries,
+             entry(1, "./docs/api/a&quot;b", "A")}),
+    name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EveryLink,
+    testing::Values(
+        Case{"url_word_no", "<a href=p>\n  <b>Bold</b>\n  and <i>it</i>&amp; a<br>b < c\n</a>",
+             kDirect, line("p", "Bold and it&amp; a b &lt; c")},
+        Case{"url_word_yes", "<a href=p>\n  <b>Bold</b>\n  and <i\nclass=x>it</i><br>b\n</a>",
+             Options{.withTags = true, .toAppendFile = false},
+             line("p", "<b>Bold</b> and <i class=x>it</i> b")},
+        Case{"an_empty_text_in_a_link_line", "<a href=p><img src=x></a>", kDirect, line("p", "")}),
+    name);
+
+TEST(EveryLink, LinkLinesLeaveTheSettingsAlone) {
+  const Result result = extract("<a href=a>A</a><a href=b>B</a>", Options{.lastApp = 7});
+  EXPECT_EQ(result.settings, Settings{.lastAppNumber = 7});
+}
+
+TEST(EveryLink, EachEntryRaisesLastAppAndTheDigits) {
+  const Result result =
+      extract("<a href=a>A</a><a href=b>B</a>", Options{.siteSearch = true, .lastApp = 149});
+  EXPECT_EQ(result.settings.lastAppNumber, 151);
+  EXPECT_EQ(result.settings.counterDigits, (std::array<std::uint8_t, 4>{'0', '1', '5', '1'}));
+  EXPECT_EQ(result.settings.counterDigitsMinusOne, 2);
+}
+
+TEST(EveryLink, AnEntryPastTheLimitStopsThePass) {
+  const Result result = extract("<a href=a>A</a><a href=b>B</a><a href=c>C</a>",
+                                Options{.siteSearch = true, .lastApp = 9998});
+  EXPECT_EQ(result.outcome, ExtractOutcome::entryNumberTooLarge);
+  EXPECT_EQ(result.settings.lastAppNumber, 10000);
+  EXPECT_EQ(result.out, entry(9999, "./docs/api/a", "A") + "urlsArray[");
+}
+
+TEST(EveryLink, ALateBaseDecidesWhichEntriesThereAre) {
+  // Without the base the second link would pass the limit; with it, neither
+  // link is one the search page can link.
+  const Result result = extract("<a href=a>A</a><a href=b>B</a><base href=gopher://g.example/>",
+                                Options{.siteSearch = true, .lastApp = 9998});
+  EXPECT_EQ(result.outcome, ExtractOutcome::ok);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.settings.lastAppNumber, 9998);
+}
+
+std::string manyLinks(std::size_t count) {
+  std::string page;
+  for (std::size_t i = 0; i < count; ++i) page += "<a href=p" + std::to_string(i) + ">x</a>\n";
+  return page;
+}
+
+TEST(EveryLink, WritingStopsPastWhatTheAppendFileTakes) {
+  const std::string page = manyLinks(5000);
+  const Result appended = extract(page, kAppend);
+  const Result direct = extract(page, kDirect);
+  EXPECT_GT(appended.out.size(), kMaxFileBytes);
+  EXPECT_LT(appended.out.size(), kMaxFileBytes + 64);
+  EXPECT_TRUE(appended.out.ends_with("</A><BR>\r\n"));
+  EXPECT_EQ(std::count(direct.out.begin(), direct.out.end(), '\n'), 5000);
+}
+
+TEST(EveryLink, AppendsToWhatTheOutputHolds) {
+  Settings settings;
+  SystemMemory memory;
+  std::vector<std::uint8_t> out = {'x'};
+  const std::string page = "<a href=p>P</a>";
+  const std::vector<std::uint8_t> bytes(page.begin(), page.end());
+  extractEveryLink(bytes, settings, "index.htm", true, memory, out);
+  EXPECT_EQ(std::string(out.begin(), out.end()), "x" + line("p", "P"));
+}
+
+TEST(EveryLink, EveryBufferGrowsThroughTheGrant) {
+  const std::string page = manyLinks(200);
+  const std::vector<std::uint8_t> bytes(page.begin(), page.end());
+  for (int refused = 1;; ++refused) {
+    Settings settings;
+    test::TestMemory memory;
+    memory.refuseFrom(refused);
+    std::vector<std::uint8_t> out;
+    try {
+      extractEveryLink(bytes, settings, "docs/index.htm", true, memory, out);
+      EXPECT_GT(refused, 3);
+      break;
+    } catch (const OutOfMemory&) {
+    }
+  }
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class SamplePage : public testing::TestWithParam<std::string> {};
+
+// Pages written like those of today's sites, appended as link lines with
+// URL WORD NO from the folder they stand in; the lines expected were
+// checked by hand against the pages.
+TEST_P(SamplePage, GivesTheLinkLinesExpected) {
+  const std::string pages = std::string(TARN_SOURCE_DIR) + "/tests/html/pages/";
+  const std::string& path = GetParam();
+  const Result result = extract(fileText(pages + path), Options{.pagePath = path});
+  EXPECT_EQ(result.outcome, ExtractOutcome::ok);
+  std::string expected = path.substr(path.rfind('/') + 1);
+  expected = pages + "expected/" + expected.substr(0, expected.rfind('.')) + ".htl";
+  EXPECT_EQ(result.out, fileText(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLink, SamplePage,
+                         testing::Values("docs-index.html", "team.html", "bookmarks.html",
+                                         "minified.html", "guide/chapter-2.html"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.rfind('.'));
+                           for (char& c : name)
+                             if (c == '-' || c == '/') c = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,101 @@
+#include "html/open_elements.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/rig.h"
+
+namespace tarn::html {
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+constexpr std::array<std::string_view, 2> kKnown = {"a", "template"};
+
+TEST(OpenElements, NamesEqualIgnoringCaseShareANumber) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  const std::string upper = "TEMPLATE", div = "div", mixed = "DiV", other = "dvi";
+  EXPECT_EQ(open.find(bytesOf(upper)), 1u);
+  EXPECT_EQ(open.find(bytesOf(div)), OpenElements::kNoName);
+  const OpenElements::Name number = open.intern(bytesOf(div));
+  EXPECT_EQ(number, 2u);
+  EXPECT_EQ(open.intern(bytesOf(mixed)), number);
+  EXPECT_EQ(open.find(bytesOf(mixed)), number);
+  EXPECT_NE(open.intern(bytesOf(other)), number);
+}
+
+TEST(OpenElements, TheInnermostOfANameInItsNamespace) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  // a, template, a, foreign a, a
+  open.push(0, false);
+  open.push(1, false);
+  open.push(0, false);
+  open.push(0, true);
+  open.push(0, false);
+  EXPECT_EQ(open.size(), 5u);
+  EXPECT_EQ(open.innermost(0, false), 4u);
+  EXPECT_EQ(open.innermost(0, true), 3u);
+  open.popTo(3);
+  EXPECT_EQ(open.innermost(0, false), 2u);
+  EXPECT_EQ(open.innermost(0, true), OpenElements::kNone);
+  open.popTo(1);
+  EXPECT_EQ(open.innermost(1, false), OpenElements::kNone);
+  EXPECT_EQ(open.innermost(0, false), 0u);
+  EXPECT_EQ(open.innermost(OpenElements::kNoName, false), OpenElements::kNone);
+}
+
+TEST(OpenElements, ManyNamesStayFoundAndTakeFewSteps) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<std::string> names;
+  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+    names.push_back("e" + std::to_string(i));
+  for (const std::string& name : names) open.push(open.intern(bytesOf(name)), false);
+  for (std::size_t i = names.size(); i-- > 0;) {
+    const OpenElements::Name number = open.find(bytesOf(names[i]));
+    ASSERT_EQ(open.innermost(number, false), i);
+    open.popTo(i);
+  }
+  // Each call took a few probes, each element was closed once.
+  EXPECT_LT(open.steps(), 5 * 3 * names.size());
+}
+
+TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<std::string> names;
+  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+    names.push_back("e" + std::to_string(i));
+  for (const std::string& name : names) open.intern(bytesOf(name));
+  const std::string last = "one-too-many";
+  EXPECT_EQ(open.intern(bytesOf(last)), OpenElements::kUntracked);
+  EXPECT_EQ(open.find(bytesOf(last)), OpenElements::kNoName);
+  open.push(OpenElements::kUntracked, false);
+  EXPECT_EQ(open.size(), 1u);
+  EXPECT_EQ(open.innermost(OpenElements::kUntracked, false), OpenElements::kNone);
+  open.popTo(0);
+  EXPECT_EQ(open.size(), 0u);
+}
+
+TEST(OpenElements, TablesGrowThroughTheGrant) {
+  test::TestMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<std::string> names;
+  for (int i = 0; i < 100; ++i) names.push_back("e" + std::to_string(i));
+  memory.refuseFrom(memory.requests + 1);
+  EXPECT_THROW(
+      {
+        for (const std::string& name : names) open.push(open.intern(bytesOf(name)), false);
+      },
+      OutOfMemory);
+}
+
+}  // namespace
+}  // namespace tarn::html
