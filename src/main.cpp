@@ -25,7 +25,7 @@ int run(tarn::Terminal& terminal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = tarn::handleCommandLine(argc, argv, stdout)) return *status;
+  if (auto status = tarn::handleCommandLine(argc, argv, stdout, stderr)) return *status;
   tarn::installSignalEndings();
   if (isatty(STDIN_FILENO)) {
     tarn::InteractiveTerminal terminal(STDIN_FILENO);

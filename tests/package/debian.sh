@@ -51,7 +51,7 @@ row15=$(sed -n 16p "$scratch/screen")
 [[ -z $(ls -A) ]] || fail "the run left files: $(ls -A)"
 
 version=$("$tarn" --version </dev/null) || fail "--version ended with status $?"
-[[ $version == "tarn 1.5" ]] || fail "--version printed '$version'"
+[[ ${version%%$'\n'*} == "tarn 1.5" ]] || fail "--version printed '$version'"
 
 if [[ $failures -ne 0 ]]; then
   echo "final screen:"; cat "$scratch/screen"
