@@ -18,7 +18,8 @@ int run(tarn::Terminal& terminal) {
   tarn::SystemMemory memory;
   tarn::ProgramState state(console, files, memory);
   tarn::Ending ending = tarn::runProgram(state);
-  terminal.finish(console.screen, console.screen.everCleared());
+  // A final screen that cannot be written is a failure, whatever the run did.
+  if (!terminal.finish(console.screen, console.screen.everCleared())) return 1;
   return ending.exitStatus;
 }
 

@@ -23,8 +23,10 @@ bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
 }  // namespace
 
 Ending runProgram(ProgramState& state) {
-  if (!obtainBuffer(state, state.sourceBuffer) || !obtainBuffer(state, state.outputBuffer) ||
-      !obtainBuffer(state, state.sortedBuffer)) {
+  // A front end without the room for the final screen could not show an
+  // ending; an ending for want of memory, now or later, allocates nothing.
+  if (!state.console.terminal.hasRoom() || !obtainBuffer(state, state.sourceBuffer) ||
+      !obtainBuffer(state, state.outputBuffer) || !obtainBuffer(state, state.sortedBuffer)) {
     return endOutOfMemory(state);
   }
   state.settings = Settings{};

@@ -76,7 +76,7 @@ TEST(ScriptedRun, TheBellGoesToStandardError) {
 }
 
 TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     Folder folder;
     RunOptions options = inFolder(folder.path, "a");
     options.signalOnceRead = signal;
@@ -88,13 +88,27 @@ TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
   }
 }
 
-TEST(ScriptedRun, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
-  Folder folder;
-  // The final screen (over 512 bytes) goes to a file limited to one block.
-  std::string command = "cd '" + folder.path + "' && ulimit -f 1 && '" TARN_BINARY "' < /dev/null > screen.txt";
-  int status = std::system(("sh -c \"" + command + "\"").c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(std::filesystem::file_size(folder.path + "/screen.txt"), 512u);
+TEST(ScriptedRun, AFinalScreenThatCannotBeWrittenEndsWithStatusOne) {
+  struct Case {
+    const char* what;
+    const char* command;  // runs tarn as "$0", in a folder of its own
+    std::uint64_t screenFileSize;
+  };
+  const Case cases[] = {
+      {"a full device", "\"$0\" < /dev/null > /dev/full", 0},
+      // The screen (over 512 bytes) goes to a file limited to one block: the
+      // write fails rather than ending the program.
+      {"past the file-size limit", "ulimit -f 1 && \"$0\" < /dev/null > screen.txt", 512},
+  };
+  for (const Case& c : cases) {
+    Folder folder;
+    std::string command = "cd '" + folder.path + "' && sh -c '" + c.command + "' '" TARN_BINARY "'";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.what << ": " << status;
+    if (c.screenFileSize != 0) {
+      EXPECT_EQ(std::filesystem::file_size(folder.path + "/screen.txt"), c.screenFileSize) << c.what;
+    }
+  }
 }
 
 }  // namespace
