@@ -134,6 +134,8 @@ class TmuxRun {
   }
   /// Sends tmux key names (such as "a b Enter").
   void keys(const std::string& names) { tmux("send-keys -t t " + names); }
+  /// Types `text` as it stands (no quote in it).
+  void type(const std::string& text) { tmux("send-keys -t t -l '" + text + "'"); }
   void resize(int cols, int rows) {
     tmux("resize-window -t t -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }
@@ -141,6 +143,10 @@ class TmuxRun {
   /// Waits for the main screen's first row.
   bool started() {
     return eventually([&] { return row(0).rfind("TARN Vs 1.5", 0) == 0; });
+  }
+  /// Waits until some row of the pane reads `line`.
+  bool shows(const std::string& line) {
+    return eventually([&] { return paneHolds(line); });
   }
   /// tarn's process id, once the shell has noted it.
   pid_t pid() {
