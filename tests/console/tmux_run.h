@@ -78,7 +78,8 @@ struct TmuxOptions {
   int rows = 25;
   /// The locale tarn runs in.
   std::string locale = "C.UTF-8";
-  /// Shell commands run just before tarn, in the same shell (a ulimit, say).
+  /// Shell commands run just before tarn, in its own shell (a ulimit, say),
+  /// each ended by a semicolon; no apostrophe in them.
   std::string before;
   /// Files put in the folder first, by name.
   std::map<std::string, std::string> files;
@@ -96,8 +97,8 @@ class TmuxRun {
     for (const auto& [name, text] : options.files) std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
     std::ofstream(folder_ + "/run.sh")
         << "stty -a > before.txt\n"
-        << options.before << "\n"
-        << "sh -c 'echo $$ > pid.txt; exec env LC_ALL=" << options.locale << " \"$0\"' '" TARN_BINARY "' > out.txt\n"
+        << "sh -c 'echo $$ > pid.txt; " << options.before << " exec env LC_ALL=" << options.locale
+        << " \"$0\"' '" TARN_BINARY "' > out.txt\n"
         << "echo $? > status.txt\n"
         << "stty -a > after.tmp; mv after.tmp after.txt\n"
         << "exec sleep 600\n";

@@ -16,6 +16,9 @@ struct RunOptions {
   std::string input;
   /// The child's file-size limit (RLIMIT_FSIZE) in bytes; none when unset.
   std::optional<std::uint64_t> fileSizeLimit;
+  /// The child's address-space limit (RLIMIT_AS, as `ulimit -v` sets it)
+  /// in bytes; none when unset.
+  std::optional<std::uint64_t> memoryLimit;
   /// Runs as user and group 65534 with no supplementary groups, from a copy
   /// of the binary in a fresh folder under /tmp that anyone can read; the
   /// folder to run in must be open to that user.
