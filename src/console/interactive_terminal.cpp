@@ -41,7 +41,8 @@ termios rawSettings(termios t) {
 /// at once, so that nothing else the program does depends on it.
 Charset localeCharset() {
   Charset charset = Charset::Ascii;
-  if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) charset = Charset::Utf8;
+  if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+    charset = Charset::Utf8;
   std::setlocale(LC_CTYPE, "C");
   return charset;
 }
@@ -133,11 +134,11 @@ std::uint16_t InteractiveTerminal::readKey() {
 }
 
 std::uint16_t InteractiveTerminal::nextKey() {
-  while (!keys_.ready()) wait();
+  while (!keys_.ready()) awaitInput();
   return keys_.take();
 }
 
-void InteractiveTerminal::wait() {
+void InteractiveTerminal::awaitInput() {
   // A stop and its going on are held from the check to the wait, so that
   // the wait sees the one that comes between.
   sigset_t held;

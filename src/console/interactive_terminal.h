@@ -47,7 +47,7 @@ class InteractiveTerminal : public Terminal {
   /// The next key read, whatever the terminal shows.
   std::uint16_t nextKey();
   /// Waits for input, a resize or the end of a stop, and acts on what came.
-  void wait();
+  void awaitInput();
   /// Takes the size afresh after a resize or a stop; true when it did.
   bool takeChanges();
   void takeSize();

@@ -17,10 +17,11 @@ constexpr std::size_t kLongestMove = 8;
 constexpr std::size_t kLongestCell = 3;
 /// A whole screen in which every cell needs a cursor move of its own, and
 /// the cursor placed after it; more than any paint of the notice.
-constexpr std::size_t kLongestPaint = kClear.size() + kRows * kCols * (kLongestMove + kLongestCell) + kLongestMove;
+constexpr std::size_t kLongestPaint =
+    kClear.size() + kRows * kCols * (kLongestMove + kLongestCell) + kLongestMove;
 
-/// Room for the notice's text: its fixed words and two numbers of up to
-/// five digits.
+/// Room for the notice's text: its words and four numbers, the two of the
+/// terminal's size of up to five digits each.
 constexpr std::size_t kNoticeRoom = 160;
 
 bool blankRow(const Screen& screen, int row) {

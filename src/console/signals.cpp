@@ -38,7 +38,8 @@ void giveTerminalBack() {
 /// Gives the terminal the program's settings again, unless another process
 /// group (the shell, after `bg`) has it now.
 void takeTerminalAgain() {
-  if (gTerminalProtected && tcgetpgrp(gInputFd) == getpgrp()) tcsetattr(gInputFd, TCSANOW, &gRawTerminal);
+  if (gTerminalProtected && tcgetpgrp(gInputFd) == getpgrp())
+    tcsetattr(gInputFd, TCSANOW, &gRawTerminal);
   gContinued = 1;
 }
 
@@ -53,10 +54,10 @@ extern "C" void goOnAfterStop(int) {
   errno = savedErrno;
 }
 
-/// `handler` with every other signal held while it runs. Calls it
-/// interrupts are restarted, so that a stop and its going on are never seen
-/// as a failure by code that reads or writes files; a wait for input
-/// (ppoll) is not restarted, so that the front end sees them at once.
+/// `handler` with every other signal held while it runs. The system calls
+/// it interrupts are restarted, so that code reading or writing files never
+/// sees a stop and its going on as a failure; a wait for input (ppoll) is
+/// never restarted, so the front end learns of them at once.
 struct sigaction handlerAction(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;

@@ -87,7 +87,7 @@ std::optional<int> handleCommandLine(int argc, char** argv, std::FILE* out, std:
   }
   if (argc < 2) return std::nullopt;
   bool written = optionOf(argv[1]) == Option::Help ? write(out, kUsageLine) && write(out, kUsageRest)
-                                                     : write(out, kVersion);
+                                                   : write(out, kVersion);
   return written ? 0 : 1;
 }
 

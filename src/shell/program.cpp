@@ -23,8 +23,9 @@ bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
 }  // namespace
 
 Ending runProgram(ProgramState& state) {
-  // A front end without the room for the final screen could not show an
-  // ending; an ending for want of memory, now or later, allocates nothing.
+  // The front end took the room for the final screen when it was made; it
+  // is checked here with the work buffers, so that no ending, now or later,
+  // has anything left to allocate.
   if (!state.console.terminal.hasRoom() || !obtainBuffer(state, state.sourceBuffer) ||
       !obtainBuffer(state, state.outputBuffer) || !obtainBuffer(state, state.sortedBuffer)) {
     return endOutOfMemory(state);

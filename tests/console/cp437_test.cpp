@@ -29,7 +29,7 @@ TEST(Cp437, NearestAscii) {
     char ascii;
   };
   const Case cases[] = {
-      {0x18, '^'}, {0x19, 'v'}, {0x20, ' '}, {'A', 'A'}, {'~', '~'}, {0x00, '?'},
+      {0x18, '^'}, {0x19, 'v'}, {0x20, ' '}, {'A', 'A'},  {'~', '~'},  {0x00, '?'},
       {0x01, '?'}, {0x1B, '?'}, {0x7F, '?'}, {0x80, '?'}, {0xDB, '?'}, {0xFF, '?'},
   };
   for (const Case& c : cases) EXPECT_EQ(cp437AsAscii(c.byte), c.ascii) << "byte " << int(c.byte);

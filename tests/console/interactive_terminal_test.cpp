@@ -42,8 +42,9 @@ TEST_F(InteractiveRun, KeysResizesAndEscLeaveTheLastScreen) {
 
   // Too small: the notice, and keys typed meanwhile do nothing.
   run.resize(70, 20);
-  EXPECT_TRUE(test::eventually([&] { return run.row(0).find("this one is 70 x 20") != std::string::npos; }))
-      << run.row(0);
+  EXPECT_TRUE(test::eventually([&] {
+    return run.row(0).find("this one is 70 x 20") != std::string::npos;
+  })) << run.row(0);
   run.keys("c Enter");
   ASSERT_TRUE(run.inputRead());
   // Large enough again: the screen as it was, and keys act.
@@ -100,7 +101,9 @@ TEST_P(SignalEnding, RestoresTheTerminalAndLeavesTheCursorBelowTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalEnding, testing::Values(SIGTERM, SIGQUIT, SIGHUP, SIGINT),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace tarn

@@ -1,9 +1,8 @@
 // Stopping and going on: Ctrl-Z and SIGTSTP on the real binary under a shell
 // with job control, a stop that a file write holds back, and the stop
 // handling of the console on a terminal of its own.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -79,14 +78,17 @@ class ShellSession : public testing::Test {
     tmux->run("send-keys -t t Enter");
   }
   bool exists(const std::string& name) { return std::filesystem::exists(folder + "/" + name); }
-  std::string settings(const std::string& name) { return test::settingsPart(test::contents(folder + "/" + name)); }
+  std::string settings(const std::string& name) {
+    return test::settingsPart(test::contents(folder + "/" + name));
+  }
 
   /// Once tarn has stopped: the shell has the terminal, with the settings
   /// it had before tarn started; `fg` then brings tarn back whole, and its
   /// keys act.
   void expectStoppedThenBackWithFg() {
     ASSERT_TRUE(test::eventually([&] { return processState(tarn) == 'T'; })) << processState(tarn);
-    ASSERT_TRUE(test::eventually([&] { return screen().find("Stopped") != std::string::npos; })) << screen();
+    ASSERT_TRUE(test::eventually([&] { return screen().find("Stopped") != std::string::npos; }))
+        << screen();
     command("stty -a > d.tmp; mv d.tmp during.txt");
     ASSERT_TRUE(test::eventually([&] { return exists("during.txt"); }));
     EXPECT_EQ(settings("during.txt"), settings("before.txt"));
@@ -94,7 +96,8 @@ class ShellSession : public testing::Test {
     command("fg");
     ASSERT_TRUE(test::eventually([&] {
       std::string now = screen();
-      return now.rfind("TARN Vs 1.5", 0) == 0 && now.find("Stopped") == std::string::npos && row(13) == "Enter Source Name: ab";
+      return now.rfind("TARN Vs 1.5", 0) == 0 && now.find("Stopped") == std::string::npos &&
+             row(13) == "Enter Source Name: ab";
     })) << screen();
     EXPECT_NE(row(9).find("\u2191\u2193 Last APP=1"), std::string::npos) << row(9);
     EXPECT_TRUE(test::eventually([&] { return cursor() == "13,21"; })) << cursor();
@@ -102,7 +105,8 @@ class ShellSession : public testing::Test {
     EXPECT_TRUE(test::eventually([&] { return row(13) == "Enter Source Name: abc"; })) << row(13);
 
     tmux->run("send-keys -t t Escape");
-    ASSERT_TRUE(test::eventually([&] { return screen().find("Terminated by User.") != std::string::npos; }));
+    ASSERT_TRUE(
+        test::eventually([&] { return screen().find("Terminated by User.") != std::string::npos; }));
     command("echo $? > s.tmp; mv s.tmp status.txt; stty -a > a.tmp; mv a.tmp after.txt");
     ASSERT_TRUE(test::eventually([&] { return exists("after.txt"); }));
     EXPECT_EQ(test::contents(folder + "/status.txt"), "0\n");
@@ -176,14 +180,22 @@ TEST_F(InFreshFolder, AStopWaitsUntilTheFileBeingReplacedIsWhole) {
 /// What went wrong in the stop on a terminal of its own, by exit status.
 const char* stopFault(int status) {
   switch (status) {
-    case 0: return "";
-    case 20: return "a held stop stopped the process at once";
-    case 21: return "the stop did not come once let go";
-    case 22: return "the terminal did not get its settings back before the stop";
-    case 23: return "the cursor bytes did not reach the terminal before the stop";
-    case 30: return "going on was not reported";
-    case 31: return "the terminal did not get the program's settings again";
-    default: return "the set-up failed";
+    case 0:
+      return "";
+    case 20:
+      return "a held stop stopped the process at once";
+    case 21:
+      return "the stop did not come once let go";
+    case 22:
+      return "the terminal did not get its settings back before the stop";
+    case 23:
+      return "the cursor bytes did not reach the terminal before the stop";
+    case 30:
+      return "going on was not reported";
+    case 31:
+      return "the terminal did not get the program's settings again";
+    default:
+      return "the set-up failed";
   }
 }
 
@@ -241,7 +253,8 @@ const char* stopFault(int status) {
   char shown[64] = {};
   fcntl(master, F_SETFL, O_NONBLOCK);
   ssize_t n = read(master, shown, sizeof shown - 1);
-  if (n <= 0 || std::string(shown, static_cast<std::size_t>(n)).find("<below>") == std::string::npos) _exit(23);
+  if (n <= 0 || std::string(shown, static_cast<std::size_t>(n)).find("<below>") == std::string::npos)
+    _exit(23);
   tcsetpgrp(slave, program);
   kill(program, SIGCONT);
   if (waitpid(program, &status, 0) != program || !WIFEXITED(status)) _exit(24);

@@ -54,7 +54,7 @@ std::string number(int n) { return std::to_string(n); }
 
 /// What one limit gave.
 enum class Outcome {
-  NotStarted,      ///< the system could not load the program (status 127)
+  NotStarted,       ///< the system could not load the program (status 127)
   NoMemoryAtStart,  ///< bell, status 1, nothing shown
   NoMemoryInRun,    ///< bell, status 1, the screen as it stood
   Completed,        ///< the run did its work
@@ -63,11 +63,16 @@ enum class Outcome {
 
 const char* name(Outcome outcome) {
   switch (outcome) {
-    case Outcome::NotStarted: return "not started";
-    case Outcome::NoMemoryAtStart: return "no memory at start";
-    case Outcome::NoMemoryInRun: return "no memory in the run";
-    case Outcome::Completed: return "completed";
-    case Outcome::Fault: return "FAULT";
+    case Outcome::NotStarted:
+      return "not started";
+    case Outcome::NoMemoryAtStart:
+      return "no memory at start";
+    case Outcome::NoMemoryInRun:
+      return "no memory in the run";
+    case Outcome::Completed:
+      return "completed";
+    case Outcome::Fault:
+      return "FAULT";
   }
   return "";
 }
@@ -121,7 +126,8 @@ Outcome classify(const Result& r, const std::map<std::string, std::string>& befo
   if (r.signal != 0 || r.otherMessages || !r.terminalRestored) return Outcome::Fault;
   if (r.exitStatus == 1 && r.bell && r.files == before)
     return r.screenShown ? Outcome::NoMemoryInRun : Outcome::NoMemoryAtStart;
-  if (r.exitStatus == 0 && !r.bell && r.completedShown && r.files == completed) return Outcome::Completed;
+  if (r.exitStatus == 0 && !r.bell && r.completedShown && r.files == completed)
+    return Outcome::Completed;
   return Outcome::Fault;
 }
 
@@ -183,7 +189,8 @@ Result onTerminal(const Scenario& scenario, std::optional<std::uint64_t> limitKb
       if (n > 0) shown.append(buf, static_cast<std::size_t>(n));
     }
     if (!typed && shown.find(kNameWord) != std::string::npos) {
-      typed = write(master, scenario.keys.data(), scenario.keys.size()) == static_cast<ssize_t>(scenario.keys.size());
+      typed = write(master, scenario.keys.data(), scenario.keys.size()) ==
+              static_cast<ssize_t>(scenario.keys.size());
     }
     if (waitpid(child, &status, WNOHANG) == child) break;
     if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
@@ -217,7 +224,8 @@ using Runner = std::function<Result(const Scenario&, std::optional<std::uint64_t
 
 /// The least limit, in KB, at which `reached` holds, for limits that only
 /// help as they grow; `low` must not reach it, `high` must.
-std::uint64_t leastLimit(std::uint64_t low, std::uint64_t high, const std::function<bool(std::uint64_t)>& reached) {
+std::uint64_t leastLimit(std::uint64_t low, std::uint64_t high,
+                         const std::function<bool(std::uint64_t)>& reached) {
   while (high - low > 1) {
     std::uint64_t middle = (low + high) / 2;
     (reached(middle) ? high : low) = middle;
@@ -281,14 +289,17 @@ class MemoryLimit : public testing::TestWithParam<Scenario> {};
 TEST_P(MemoryLimit, ScriptedRunsEndCleanlyAcrossTheBand) {
   std::set<Outcome> seen = sweep(GetParam(), scripted);
   if (std::string(GetParam().name) == "AppendToThreeHundredLines") {
-    EXPECT_TRUE(seen.count(Outcome::NoMemoryInRun)) << "the band holds limits at which the append itself runs out";
+    EXPECT_TRUE(seen.count(Outcome::NoMemoryInRun))
+        << "the band holds limits at which the append itself runs out";
   }
 }
 
 TEST_P(MemoryLimit, RunsOnATerminalEndCleanlyAcrossTheBand) { sweep(GetParam(), onTerminal); }
 
 INSTANTIATE_TEST_SUITE_P(Runs, MemoryLimit, testing::ValuesIn(scenarios()),
-                         [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Scenario>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(MemoryLimitInTmux, LimitsAcrossTheBandRestoreTheTerminalAndChangeNoFileOnFailure) {
   if (!test::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -307,7 +318,9 @@ TEST(MemoryLimitInTmux, LimitsAcrossTheBandRestoreTheTerminalAndChangeNoFileOnFa
     test::TmuxRun run(options);
     // A run that starts gets its keys once the screen is there; one that
     // cannot start ends by itself.
-    if (test::eventually([&] { return run.row(13).rfind("Enter Source Name:", 0) == 0 || run.exists("status.txt"); }) &&
+    if (test::eventually([&] {
+          return run.row(13).rfind("Enter Source Name:", 0) == 0 || run.exists("status.txt");
+        }) &&
         !run.exists("status.txt")) {
       run.type("a.htm");
       run.keys("Enter");

@@ -104,7 +104,7 @@ TEST(Painter, TheScreenIsShownFrom80x24AndTheNoticeBelowThat) {
     bool fits;
   };
   const Case cases[] = {
-      {25, 80, true}, {24, 80, true},  {24, 200, true}, {60, 100, true},
+      {25, 80, true},  {24, 80, true},  {24, 200, true}, {60, 100, true},
       {23, 80, false}, {24, 79, false}, {20, 70, false}, {3, 20, false},
   };
   for (const Case& c : cases) {
@@ -126,8 +126,9 @@ TEST(Painter, TheNoticeComesOnceThenTheWholeScreenWhenItFits) {
   painter.paint(screen);
   painter.resize(20, 70);
   EXPECT_EQ(painter.paint(screen),
-            kClear + "TARN needs a terminal of at least 80 x 24; this one is 70 x 20. Please\r\n"
-                     "enlarge it, or press ESC to leave.");
+            kClear +
+                "TARN needs a terminal of at least 80 x 24; this one is 70 x 20. Please\r\n"
+                "enlarge it, or press ESC to leave.");
   EXPECT_EQ(painter.leaving(), "\r\n");
   screen.printText("!");
   EXPECT_EQ(painter.paint(screen), "");
@@ -153,12 +154,14 @@ TEST(Painter, TheNoticeIsWrappedBetweenWordsAndNeverCut) {
     std::string joined, letters;
     for (const std::string& line : lines) {
       EXPECT_LE(line.size(), static_cast<std::size_t>(cols)) << cols << ": '" << line << "'";
-      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' ')) << cols << ": '" << line << "'";
+      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' '))
+          << cols << ": '" << line << "'";
       joined += (joined.empty() ? "" : " ") + line;
       for (char c : line)
         if (c != ' ') letters += c;
     }
-    const std::string notice = words + " " + std::to_string(cols) + " x 20. Please enlarge it, or press ESC to leave.";
+    const std::string notice =
+        words + " " + std::to_string(cols) + " x 20. Please enlarge it, or press ESC to leave.";
     std::string noticeLetters;
     for (char c : notice)
       if (c != ' ') noticeLetters += c;
@@ -206,7 +209,8 @@ TEST(Painter, OnTwentyFourRowsTextOnRow24ShowsRows1To24) {
   screen.gotoRowCol(24, 0);
   screen.printText(std::string(80, ' '));
   terminal.feed(painter.paint(screen));
-  for (int row = 0; row < 24; ++row) EXPECT_EQ(terminal.row(row), screen.rowText(row)) << "terminal row " << row;
+  for (int row = 0; row < 24; ++row)
+    EXPECT_EQ(terminal.row(row), screen.rowText(row)) << "terminal row " << row;
 }
 
 TEST(Painter, OnTwentyFourRowsAScrolledScreenShowsItsLastRows) {
@@ -264,7 +268,8 @@ TEST(Painter, ItsRoomHoldsTheLongestPaint) {
   ASSERT_TRUE(painter.hasRoom());
   std::string out(painter.paint(worst));
   std::size_t blocks = 0;
-  for (std::size_t at = out.find("\u2588"); at != std::string::npos; at = out.find("\u2588", at + 1)) ++blocks;
+  for (std::size_t at = out.find("\u2588"); at != std::string::npos; at = out.find("\u2588", at + 1))
+    ++blocks;
   EXPECT_EQ(blocks, 1000u);
   EXPECT_TRUE(out.ends_with("\x1b[25;79H\u2588\x1b[25;80H")) << out.substr(out.size() - 20);
 }

@@ -68,13 +68,21 @@ TEST_P(OnEightyByTwentyFour, RowsZeroTo23AreShownAndKeysAct) {
 }
 
 const Flow kFlows[] = {
-    {"Typing", {}, {{"a b BSpace c", "Enter Source Name: ac"}, {"Escape", "Terminated by User.  No action taken"}}, "0\n", ""},
+    {"Typing",
+     {},
+     {{"a b BSpace c", "Enter Source Name: ac"}, {"Escape", "Terminated by User.  No action taken"}},
+     "0\n",
+     ""},
     {"ACompletedRun",
      {{"a.htm", kPage}},
      {{"-l a.htm", "Enter Source Name: a.htm"}, {"Enter", "Task Completed.......Thank you."}},
      "0\n",
      "tarnapp.htl"},
-    {"ARefusal", {}, {{"-l no.htm", "Enter Source Name: no.htm"}, {"Enter", "File Not found !"}}, "1\n", ""},
+    {"ARefusal",
+     {},
+     {{"-l no.htm", "Enter Source Name: no.htm"}, {"Enter", "File Not found !"}},
+     "1\n",
+     ""},
     {"F10AndItsReplaceQuestion",
      {{"tarnapp.htl", kLinkLine}, {"tarn.htm", "old"}},
      {{"F10", "  REPLACE it [Yes or No]"}, {"y", "Task Completed.......Thank you."}},
@@ -83,7 +91,9 @@ const Flow kFlows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flows, OnEightyByTwentyFour, testing::ValuesIn(kFlows),
-                         [](const testing::TestParamInfo<Flow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Flow>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class TooSmall : public testing::Test {
  protected:
@@ -141,7 +151,8 @@ TEST_P(TooSmallAndLeaving, EndsAsOnTheMainScreenWithTheShellOnAFreshLine) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, TooSmallAndLeaving, testing::Values("Escape", "C-c"),
                          [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param) == "Escape" ? std::string("Esc") : std::string("CtrlC");
+                           return std::string(info.param) == "Escape" ? std::string("Esc")
+                                                                      : std::string("CtrlC");
                          });
 
 }  // namespace

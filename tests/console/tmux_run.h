@@ -94,7 +94,8 @@ class TmuxRun {
   explicit TmuxRun(const TmuxOptions& options = {}) {
     char pattern[] = "/tmp/tarn-tty-XXXXXX";
     folder_ = mkdtemp(pattern);
-    for (const auto& [name, text] : options.files) std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
+    for (const auto& [name, text] : options.files)
+      std::ofstream(folder_ + "/" + name, std::ios::binary) << text;
     std::ofstream(folder_ + "/run.sh")
         << "stty -a > before.txt\n"
         << "sh -c 'echo $$ > pid.txt; " << options.before << " exec env LC_ALL=" << options.locale
@@ -103,8 +104,8 @@ class TmuxRun {
         << "stty -a > after.tmp; mv after.tmp after.txt\n"
         << "exec sleep 600\n";
     tmux_.emplace(folder_);
-    tmux_->run("new-session -d -x " + std::to_string(options.cols) + " -y " + std::to_string(options.rows) +
-               " -s t \"cd '" + folder_ + "' && sh run.sh\"");
+    tmux_->run("new-session -d -x " + std::to_string(options.cols) + " -y " +
+               std::to_string(options.rows) + " -s t \"cd '" + folder_ + "' && sh run.sh\"");
   }
   ~TmuxRun() {
     tmux_.reset();
@@ -172,7 +173,8 @@ class TmuxRun {
   }
   /// Waits for tarn to end; its exit status as the shell printed it.
   std::optional<std::string> endStatus() {
-    if (!eventually([&] { return std::filesystem::exists(folder_ + "/after.txt"); })) return std::nullopt;
+    if (!eventually([&] { return std::filesystem::exists(folder_ + "/after.txt"); }))
+      return std::nullopt;
     return file("status.txt");
   }
   /// The terminal settings after tarn, less the window size, against those before.

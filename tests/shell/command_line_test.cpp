@@ -43,7 +43,8 @@ Outcome run(std::vector<std::string> arguments) {
   argv.push_back(nullptr);
   MemoryFile out, err;
   Outcome outcome;
-  outcome.status = handleCommandLine(static_cast<int>(arguments.size()), argv.data(), out.get(), err.get());
+  outcome.status =
+      handleCommandLine(static_cast<int>(arguments.size()), argv.data(), out.get(), err.get());
   outcome.output = out.close();
   outcome.errors = err.close();
   return outcome;
@@ -106,9 +107,9 @@ TEST(CommandLine, OptionsAndUnknownArguments) {
 TEST(CommandLine, UsageNamesTheKeysTheFilesAndTheManualWithinEightyColumns) {
   const std::string help = usage();
   ASSERT_EQ(help.rfind("Usage: tarn [-h | --help | -V | --version]\n\n", 0), 0u);
-  for (const char* word : {"F1 ", "F3 ", "F5 ", "F8 ", "F9 ", "F10 ", "ESC", "Enter", "Home",
-                           "PgUp", "Ctrl-Z", "tarn.cfg", "tarnapp.htl", "tarn.htm", "standard input",
-                           "standard output", "man tarn"})
+  for (const char* word :
+       {"F1 ", "F3 ", "F5 ", "F8 ", "F9 ", "F10 ", "ESC", "Enter", "Home", "PgUp", "Ctrl-Z", "tarn.cfg",
+        "tarnapp.htl", "tarn.htm", "standard input", "standard output", "man tarn"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
