@@ -72,6 +72,24 @@ TEST_F(InteractiveRun, CtrlCIsEsc) {
   EXPECT_TRUE(run.paneHolds("Terminated by User.  No action taken"));
 }
 
+TEST_F(InteractiveRun, AnUnknownArgumentLeavesTheTerminalAlone) {
+  TmuxOptions options;
+  options.arguments = "--bogus";
+  options.before = "echo before-tarn > /dev/tty;";
+  TmuxRun run(options);
+  auto status = run.endStatus();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, "2\n");
+  EXPECT_EQ(run.settingsAfter(), run.settingsBefore());
+  EXPECT_EQ(run.file("err.txt"), "tarn: unknown argument '--bogus'\nUsage: tarn [-h | --help | -V | --version]\n");
+  EXPECT_EQ(run.file("out.txt"), "");
+  auto rows = run.pane();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "before-tarn") << "the screen was not cleared";
+  for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r], "") << "row " << r;
+  EXPECT_FALSE(run.exists("tarn.cfg"));
+}
+
 TEST_F(InteractiveRun, TheLocaleChoosesBetweenUtf8AndAscii) {
   struct Case {
     const char* locale;

@@ -91,6 +91,8 @@ const std::string kMainScreenWord = "Brackenfold";
 const std::string kNameWord = "Name:";
 const std::string kCompletedWord = "Completed.......Thank";
 
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
 std::vector<Scenario> scenarios() {
   std::string page = "<p>\r\n";
   std::string linkLines;

@@ -88,6 +88,46 @@ TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
   }
 }
 
+TEST(ScriptedRun, AnUnknownArgumentIsRefusedBeforeAnythingRuns) {
+  for (std::vector<std::string> arguments :
+       {std::vector<std::string>{"--bogus"}, {"-x"}, {"index.htm"}, {"--help", "--bogus"}, {"-V", "a.htm"}}) {
+    Folder folder;
+    RunOptions options = inFolder(folder.path, "a.htm\r");
+    options.arguments = arguments;
+    auto result = runBinary(TARN_BINARY, options);
+    EXPECT_EQ(result.exitStatus, 2) << arguments.back();
+    EXPECT_EQ(result.out, "") << arguments.back();
+    EXPECT_EQ(lines(result.err).size(), 2u) << result.err;
+    EXPECT_EQ(result.err.rfind("tarn: unknown argument '", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("\nUsage: tarn"), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path)) << arguments.back();
+  }
+}
+
+TEST(ScriptedRun, VersionAndHelpRunNothingElse) {
+  struct Case {
+    std::string argument;
+    std::string firstLine;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{"-V", "tarn 1.5", 3}, Case{"--version", "tarn 1.5", 3},
+                        Case{"-h", "Usage: tarn [-h | --help | -V | --version]", 0}}) {
+    Folder folder;
+    RunOptions options = inFolder(folder.path, "a.htm\r");
+    options.arguments = {c.argument};
+    auto result = runBinary(TARN_BINARY, options);
+    EXPECT_EQ(result.exitStatus, 0) << c.argument;
+    EXPECT_EQ(result.err, "") << c.argument;
+    auto out = lines(result.out);
+    ASSERT_FALSE(out.empty()) << c.argument;
+    EXPECT_EQ(out.front(), c.firstLine);
+    if (c.lines != 0) {
+      EXPECT_EQ(out.size(), c.lines) << c.argument;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path)) << c.argument;
+  }
+}
+
 TEST(ScriptedRun, AFinalScreenThatCannotBeWrittenEndsWithStatusOne) {
   struct Case {
     const char* what;

@@ -33,6 +33,8 @@ struct Flow {
   std::string written;
 };
 
+void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
+
 class OnEightyByTwentyFour : public testing::TestWithParam<Flow> {
  protected:
   void SetUp() override {

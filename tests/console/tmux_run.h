@@ -78,6 +78,8 @@ struct TmuxOptions {
   int rows = 25;
   /// The locale tarn runs in.
   std::string locale = "C.UTF-8";
+  /// tarn's arguments, as the shell takes them (no apostrophe in them).
+  std::string arguments;
   /// Shell commands run just before tarn, in its own shell (a ulimit, say),
   /// each ended by a semicolon; no apostrophe in them.
   std::string before;
@@ -99,7 +101,7 @@ class TmuxRun {
     std::ofstream(folder_ + "/run.sh")
         << "stty -a > before.txt\n"
         << "sh -c 'echo $$ > pid.txt; " << options.before << " exec env LC_ALL=" << options.locale
-        << " \"$0\"' '" TARN_BINARY "' > out.txt\n"
+        << " \"$0\" " << options.arguments << "' '" TARN_BINARY "' > out.txt 2> err.txt\n"
         << "echo $? > status.txt\n"
         << "stty -a > after.tmp; mv after.tmp after.txt\n"
         << "exec sleep 600\n";

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -67,8 +68,10 @@ void makePipe(int fds[2]) {
   if (options.unprivileged &&
       (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
     _exit(126);
-  char* const argv[] = {const_cast<char*>(path), nullptr};
-  execv(path, argv);
+  std::vector<char*> argv = {const_cast<char*>(path)};
+  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(path, argv.data());
   _exit(127);
 }
 
