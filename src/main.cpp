@@ -18,14 +18,15 @@ int run(tarn::Terminal& terminal) {
   tarn::SystemMemory memory;
   tarn::ProgramState state(console, files, memory);
   tarn::Ending ending = tarn::runProgram(state);
-  terminal.finish(console.screen, console.screen.everCleared());
+  // A final screen that cannot be written is a failure, whatever the run did.
+  if (!terminal.finish(console.screen, console.screen.everCleared())) return 1;
   return ending.exitStatus;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = tarn::handleCommandLine(argc, argv, stdout)) return *status;
+  if (auto status = tarn::handleCommandLine(argc, argv, stdout, stderr)) return *status;
   tarn::installSignalEndings();
   if (isatty(STDIN_FILENO)) {
     tarn::InteractiveTerminal terminal(STDIN_FILENO);

@@ -41,18 +41,20 @@ char16_t cp437CodePoint(std::uint8_t c) {
   return kHigh[c - 0x80];
 }
 
-void appendCp437AsUtf8(std::string& out, std::uint8_t c) {
+Utf8Char cp437AsUtf8(std::uint8_t c) {
   char16_t u = cp437CodePoint(c);
-  if (u < 0x80) {
-    out.push_back(static_cast<char>(u));
-  } else if (u < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-  }
+  if (u < 0x80) return {{static_cast<char>(u)}, 1};
+  if (u < 0x800) return {{static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))}, 2};
+  return {{static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (u & 0x3F))},
+          3};
+}
+
+char cp437AsAscii(std::uint8_t c) {
+  if (c >= 0x20 && c <= 0x7E) return static_cast<char>(c);
+  if (c == 0x18) return '^';
+  if (c == 0x19) return 'v';
+  return '?';
 }
 
 }  // namespace tarn

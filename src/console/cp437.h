@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace tarn {
 
@@ -12,7 +12,19 @@ namespace tarn {
 /// act on the terminal.
 char16_t cp437CodePoint(std::uint8_t c);
 
-/// Appends PC character `c` to `out` as UTF-8.
-void appendCp437AsUtf8(std::string& out, std::uint8_t c);
+/// A character in UTF-8: one to three bytes.
+struct Utf8Char {
+  char bytes[3];
+  std::uint8_t length;
+  std::string_view view() const { return {bytes, length}; }
+};
+
+/// PC character `c` as UTF-8.
+Utf8Char cp437AsUtf8(std::uint8_t c);
+
+/// The nearest ASCII character to PC character `c`, for a terminal that
+/// cannot show the others: 20h to 7Eh as they are, the arrows 18h and 19h
+/// as ^ and v, every other byte as ?.
+char cp437AsAscii(std::uint8_t c);
 
 }  // namespace tarn

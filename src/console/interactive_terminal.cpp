@@ -1,9 +1,12 @@
 #include "console/interactive_terminal.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <ctime>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,6 +19,9 @@ namespace tarn {
 namespace {
 
 constexpr long kEscapeWaitNs = 50'000'000;
+
+/// Ctrl-Z as the raw terminal gives it: the shell's suspend key.
+constexpr std::uint16_t kSuspendKey = 0x1A;
 
 volatile sig_atomic_t gResized = 0;
 
@@ -31,9 +37,27 @@ termios rawSettings(termios t) {
   return t;
 }
 
+/// The character set of the user's locale. The locale is set back to "C"
+/// at once, so that nothing else the program does depends on it.
+Charset localeCharset() {
+  Charset charset = Charset::Ascii;
+  if (std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0)
+    charset = Charset::Utf8;
+  std::setlocale(LC_CTYPE, "C");
+  return charset;
+}
+
+/// A stop is handled here only when the process may stop: a program started
+/// with SIGTSTP ignored has no shell that could let it go on.
+bool mayStop() {
+  struct sigaction current {};
+  return sigaction(SIGTSTP, nullptr, &current) == 0 && current.sa_handler == SIG_DFL;
+}
+
 }  // namespace
 
-InteractiveTerminal::InteractiveTerminal(int inputFd) : keys_(inputFd), outputFd_(inputFd) {
+InteractiveTerminal::InteractiveTerminal(int inputFd)
+    : keys_(inputFd), outputFd_(inputFd), painter_(localeCharset()) {
   if (const char* name = ttyname(inputFd)) {
     int fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
@@ -47,18 +71,17 @@ InteractiveTerminal::InteractiveTerminal(int inputFd) : keys_(inputFd), outputFd
   sigemptyset(&winch);
   sigaddset(&winch, SIGWINCH);
   sigprocmask(SIG_BLOCK, &winch, &savedMask_);
-  waitMask_ = savedMask_;
-  sigdelset(&waitMask_, SIGWINCH);
   struct sigaction action {};
   action.sa_handler = noteResize;
   sigaction(SIGWINCH, &action, nullptr);
 
   if (tcgetattr(inputFd, &saved_) == 0) {
-    protectTerminal(inputFd, saved_);
     termios raw = rawSettings(saved_);
+    protectTerminal(inputFd, outputFd_, saved_, raw);
     raw_ = tcsetattr(inputFd, TCSANOW, &raw) == 0;
     if (!raw_) releaseTerminal();
   }
+  if (mayStop()) installStopHandling();
   takeSize();
 }
 
@@ -76,38 +99,86 @@ void InteractiveTerminal::takeSize() {
   }
 }
 
-void InteractiveTerminal::show(const Screen& screen) {
-  latest_ = screen;
-  everShown_ = true;
-  writeAll(outputFd_, painter_.paint(screen));
+bool InteractiveTerminal::takeChanges() {
+  bool continued = takeContinued();
+  if (!continued && !gResized) return false;
+  gResized = 0;
+  takeSize();
+  return true;
 }
 
+bool InteractiveTerminal::present(const Screen& screen) {
+  takeChanges();
+  latest_ = screen;
+  everShown_ = true;
+  return draw(screen);
+}
+
+bool InteractiveTerminal::draw(const Screen& screen) {
+  bool written = writeAll(outputFd_, painter_.paint(screen));
+  noteLeaving(painter_.leaving());
+  return written;
+}
+
+void InteractiveTerminal::show(const Screen& screen) { present(screen); }
+
 std::uint16_t InteractiveTerminal::readKey() {
-  while (!keys_.ready()) {
-    if (gResized) {
-      gResized = 0;
-      takeSize();
-      if (everShown_) writeAll(outputFd_, painter_.paint(latest_));
-    }
-    pollfd input{keys_.fd(), POLLIN, 0};
-    timespec wait{0, kEscapeWaitNs};
-    int ready = ppoll(&input, 1, keys_.escapePending() ? &wait : nullptr, &waitMask_);
-    if (ready > 0) {
-      keys_.readMore();
-    } else if (ready == 0) {
-      keys_.timeout();
-    } else if (errno != EINTR) {
-      keys_.readMore();  // let the read itself report the failure
+  for (;;) {
+    std::uint16_t key = nextKey();
+    if (key == kSuspendKey) {
+      raise(SIGTSTP);
+    } else if (painter_.fits() || key == key::kEsc) {
+      return key;
     }
   }
+}
+
+std::uint16_t InteractiveTerminal::nextKey() {
+  while (!keys_.ready()) awaitInput();
   return keys_.take();
+}
+
+void InteractiveTerminal::awaitInput() {
+  // A stop and its going on are held from the check to the wait, so that
+  // the wait sees the one that comes between.
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGTSTP);
+  sigaddset(&held, SIGCONT);
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &held, &before);
+  if (takeChanges() && everShown_) draw(latest_);
+
+  sigset_t during = before;
+  sigdelset(&during, SIGWINCH);
+  sigdelset(&during, SIGCONT);
+  pollfd input{keys_.fd(), POLLIN, 0};
+  timespec escapeWait{0, kEscapeWaitNs};
+  int ready = ppoll(&input, 1, keys_.escapePending() ? &escapeWait : nullptr, &during);
+  int error = errno;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+
+  if (ready > 0) {
+    keys_.readMore();
+  } else if (ready == 0) {
+    keys_.timeout();
+  } else if (error != EINTR) {
+    keys_.readMore();  // let the read itself report the failure
+  }
 }
 
 void InteractiveTerminal::bell() { writeAll(outputFd_, "\a"); }
 
-void InteractiveTerminal::finish(const Screen& screen, bool showScreen) {
-  if (showScreen) show(screen);
+bool InteractiveTerminal::finish(const Screen& screen, bool showScreen) {
+  bool written = true;
+  if (showScreen) {
+    written = present(screen);
+    // The notice has no place for the ending's cursor: the shell goes on
+    // below it.
+    if (!painter_.fits()) written = writeAll(outputFd_, painter_.leaving()) && written;
+  }
   restore();
+  return written;
 }
 
 void InteractiveTerminal::restore() {

@@ -5,17 +5,16 @@
 
 namespace tarn {
 
-std::string screenText(const Screen& screen) {
-  std::string text;
-  for (int row = 0; row < kRows; ++row) {
-    std::string line;
-    for (int col = 0; col < kCols; ++col) appendCp437AsUtf8(line, screen.cell(row, col).ch);
-    line.erase(line.find_last_not_of(' ') + 1);
-    text += line;
-    text += '\n';
-  }
-  return text;
-}
+namespace {
+
+/// The most a printed screen takes: every cell three bytes of UTF-8, and a
+/// line feed a row.
+constexpr std::size_t kLongestText = kRows * (kCols * 3 + 1);
+
+}  // namespace
+
+ScriptedTerminal::ScriptedTerminal(int inputFd, int outputFd, int bellFd)
+    : keys_(inputFd), outputFd_(outputFd), bellFd_(bellFd), text_(kLongestText) {}
 
 std::uint16_t ScriptedTerminal::readKey() {
   while (!keys_.ready()) keys_.readMore();
@@ -24,8 +23,20 @@ std::uint16_t ScriptedTerminal::readKey() {
 
 void ScriptedTerminal::bell() { writeAll(bellFd_, "\a"); }
 
-void ScriptedTerminal::finish(const Screen& screen, bool showScreen) {
-  if (showScreen) writeAll(outputFd_, screenText(screen));
+bool ScriptedTerminal::finish(const Screen& screen, bool showScreen) {
+  if (!showScreen) return true;
+  text_.clear();
+  for (int row = 0; row < kRows; ++row) {
+    std::size_t kept = text_.size();  // up to the last byte that is no blank
+    for (int col = 0; col < kCols; ++col) {
+      Utf8Char c = cp437AsUtf8(screen.cell(row, col).ch);
+      text_.append(c.view());
+      if (c.view() != " ") kept = text_.size();
+    }
+    text_.truncate(kept);
+    text_.append('\n');
+  }
+  return writeAll(outputFd_, text_.view());
 }
 
 }  // namespace tarn

@@ -55,19 +55,19 @@ std::optional<Target> followLinks(std::string path) {
   return std::nullopt;
 }
 
-/// Holds the termination signals back while it lives; one that arrives
-/// meanwhile is delivered when the old mask returns.
-class TerminationSignalsHeld {
+/// Holds back the signals a write must not be cut by while it lives; one
+/// that arrives meanwhile is delivered when the old mask returns.
+class WriteSignalsHeld {
  public:
-  TerminationSignalsHeld() {
+  WriteSignalsHeld() {
     sigset_t held;
     ::sigemptyset(&held);
-    for (int signal : kTerminationSignals) ::sigaddset(&held, signal);
+    for (int signal : kSignalsHeldByWrites) ::sigaddset(&held, signal);
     ::sigprocmask(SIG_BLOCK, &held, &previous_);
   }
-  ~TerminationSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
-  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+  ~WriteSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+  WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
 
  private:
   sigset_t previous_;
@@ -93,7 +93,7 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> data) {
   const std::string temporary =
       folderPart(target->path) + "." + lastComponent(target->path) + ".tmp";
 
-  TerminationSignalsHeld held;
+  WriteSignalsHeld held;
   ::unlink(temporary.c_str());  // a stale one from a killed run; usually there is none
   const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;

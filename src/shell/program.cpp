@@ -27,7 +27,11 @@ bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
 }  // namespace
 
 Ending runProgram(ProgramState& state) {
-  if (!obtainBuffer(state, state.buffers.source) || !obtainBuffer(state, state.buffers.output))
+  // The front end took the room for the final screen when it was made; it
+  // is checked here with the work buffers, so that no ending, now or later,
+  // has anything left to allocate.
+  if (!state.console.terminal.hasRoom() || !obtainBuffer(state, state.buffers.source) ||
+      !obtainBuffer(state, state.buffers.output))
     return endOutOfMemory(state);
   state.settings = Settings{};
   loadSettings(state.files, state.settings);

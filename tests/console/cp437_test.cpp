@@ -7,11 +7,7 @@
 namespace tarn {
 namespace {
 
-std::string utf8(std::uint8_t c) {
-  std::string out;
-  appendCp437AsUtf8(out, c);
-  return out;
-}
+std::string utf8(std::uint8_t c) { return std::string(cp437AsUtf8(c).view()); }
 
 TEST(Cp437, BytesThatMatterAsUtf8) {
   struct Case {
@@ -25,6 +21,18 @@ TEST(Cp437, BytesThatMatterAsUtf8) {
       {0xFE, "\u25A0"}, {0xFF, "\u00A0"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8(c.byte), c.utf8) << "byte " << int(c.byte);
+}
+
+TEST(Cp437, NearestAscii) {
+  struct Case {
+    std::uint8_t byte;
+    char ascii;
+  };
+  const Case cases[] = {
+      {0x18, '^'}, {0x19, 'v'}, {0x20, ' '}, {'A', 'A'},  {'~', '~'},  {0x00, '?'},
+      {0x01, '?'}, {0x1B, '?'}, {0x7F, '?'}, {0x80, '?'}, {0xDB, '?'}, {0xFF, '?'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp437AsAscii(c.byte), c.ascii) << "byte " << int(c.byte);
 }
 
 TEST(Cp437, NoByteReachesTheTerminalAsAControlCharacter) {

@@ -1,150 +1,127 @@
-// The real binary on a real terminal: a tmux pane of 80 x 25.
+// The real binary on a real terminal: a tmux pane of 80 x 25, resized on the way.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <sstream>
+#include <cstring>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "console/tmux_run.h"
 
 namespace tarn {
 namespace {
 
-/// A tmux server of its own, with one session running `command`.
-class Tmux {
- public:
-  explicit Tmux(const std::string& folder) : socket_(folder + "/tmux.sock") {}
-  ~Tmux() { run("kill-server"); }
+using test::TmuxOptions;
+using test::TmuxRun;
 
-  /// Runs a tmux command against this server; returns what it prints.
-  std::string run(const std::string& args) {
-    std::string out;
-    std::string command = "tmux -S '" + socket_ + "' -f /dev/null " + args + " 2>/dev/null";
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buf[4096];
-      std::size_t n;
-      while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-      pclose(pipe);
-    }
-    return out;
-  }
-  std::vector<std::string> pane() {
-    std::vector<std::string> rows;
-    std::istringstream in(run("capture-pane -p -t t"));
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    return rows;
-  }
-  std::string row(std::size_t r) {
-    auto rows = pane();
-    return r < rows.size() ? rows[r] : "";
-  }
-  std::string cursor() { return run("display -p -t t '#{cursor_y},#{cursor_x}'"); }
-
- private:
-  std::string socket_;
-};
-
-/// Waits up to ten seconds for `done`.
-bool eventually(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// What `stty -a` said, less its first line, which gives the window size.
-std::string settings(const std::string& path) {
-  std::string text = contents(path);
-  return text.substr(std::min(text.find('\n'), text.size()));
-}
-
-/// A fresh folder with tarn running in a tmux pane of 80 x 25. The shell
-/// notes the terminal settings before and after, tarn's process id and its
-/// exit status; standard output goes to a file, and the screen must still
-/// reach the terminal.
 class InteractiveRun : public testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    char pattern[] = "/tmp/tarn-tty-XXXXXX";
-    folder = mkdtemp(pattern);
-    tmux.emplace(folder);
-    std::string script = "cd '" + folder + "'; stty -a > before.txt; sh -c 'echo \\$\\$ > pid.txt; exec " TARN_BINARY
-                         "' > out.txt; echo \\$? > status.txt; stty -a > after.tmp; mv after.tmp after.txt; exec sleep 600";
-    tmux->run("new-session -d -x 80 -y 25 -s t \"" + script + "\"");
-    ASSERT_TRUE(eventually([&] { return tmux->row(0).rfind("TARN Vs 1.5", 0) == 0; })) << tmux->row(0);
+    ASSERT_TRUE(test::tmuxInstalled()) << "tmux is missing: scripts/install-deps test installs it";
   }
-  void TearDown() override {
-    tmux.reset();
-    if (!folder.empty()) std::filesystem::remove_all(folder);
+  /// Waits for tarn to end with `status` and checks the terminal has its
+  /// settings back and nothing went to standard output.
+  static void expectEndedWithTerminalRestored(TmuxRun& run, const std::string& status) {
+    auto ended = run.endStatus();
+    ASSERT_TRUE(ended) << "tarn did not end";
+    EXPECT_EQ(*ended, status);
+    EXPECT_EQ(run.settingsAfter(), run.settingsBefore());
+    EXPECT_NE(run.file("after.txt").find(" icanon"), std::string::npos);
+    EXPECT_EQ(run.file("out.txt"), "");
   }
-  std::string file(const std::string& name) { return contents(folder + "/" + name); }
-  /// Waits for tarn to end and checks the terminal has its settings back.
-  void expectEndedWithTerminalRestored(const std::string& status) {
-    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder + "/after.txt"); }));
-    EXPECT_EQ(file("status.txt"), status);
-    EXPECT_EQ(settings(folder + "/after.txt"), settings(folder + "/before.txt"));
-    EXPECT_NE(file("after.txt").find(" icanon"), std::string::npos);
-    EXPECT_EQ(file("out.txt"), "");
-  }
-
-  std::string folder;
-  std::optional<Tmux> tmux;
 };
 
 TEST_F(InteractiveRun, KeysResizesAndEscLeaveTheLastScreen) {
-  EXPECT_NE(tmux->row(9).find("\u2191\u2193"), std::string::npos) << tmux->row(9);
-  EXPECT_TRUE(eventually([&] { return tmux->cursor() == "13,19\n"; })) << tmux->cursor();
+  TmuxRun run;
+  ASSERT_TRUE(run.started()) << run.row(0);
+  EXPECT_NE(run.row(9).find("\u2191\u2193 Last APP=1"), std::string::npos) << run.row(9);
+  EXPECT_TRUE(test::eventually([&] { return run.cursor() == "13,19"; })) << run.cursor();
 
-  tmux->run("send-keys -t t a b BSpace");
-  EXPECT_TRUE(eventually([&] { return tmux->row(13) == "Enter Source Name: a"; })) << tmux->row(13);
-  EXPECT_TRUE(eventually([&] { return tmux->cursor() == "13,20\n"; })) << tmux->cursor();
+  run.keys("a b BSpace");
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; })) << run.row(13);
+  EXPECT_TRUE(test::eventually([&] { return run.cursor() == "13,20"; })) << run.cursor();
 
-  // Too small: the notice; keys still work, and the screen comes back when it fits.
-  tmux->run("resize-window -t t -x 70 -y 20");
-  EXPECT_TRUE(eventually([&] { return tmux->row(0).find("80 x 25") != std::string::npos; })) << tmux->row(0);
-  tmux->run("send-keys -t t c");
-  tmux->run("resize-window -t t -x 100 -y 30");
-  EXPECT_TRUE(eventually([&] { return tmux->row(13) == "Enter Source Name: ac"; })) << tmux->row(13);
-  EXPECT_EQ(tmux->row(0).rfind("TARN Vs 1.5", 0), 0u);
-  EXPECT_EQ(tmux->row(27), "");
+  // Too small: the notice, and keys typed meanwhile do nothing.
+  run.resize(70, 20);
+  EXPECT_TRUE(test::eventually([&] {
+    return run.row(0).find("this one is 70 x 20") != std::string::npos;
+  })) << run.row(0);
+  run.keys("c Enter");
+  ASSERT_TRUE(run.inputRead());
+  // Large enough again: the screen as it was, and keys act.
+  run.resize(80, 24);
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; })) << run.row(13);
+  EXPECT_EQ(run.row(0).rfind("TARN Vs 1.5", 0), 0u);
+  run.resize(100, 30);
+  run.keys("d");
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: ad"; })) << run.row(13);
+  EXPECT_EQ(run.row(0).rfind("TARN Vs 1.5", 0), 0u);
+  EXPECT_EQ(run.row(27), "");
 
-  tmux->run("send-keys -t t Escape");
-  expectEndedWithTerminalRestored("0\n");
-  auto rows = tmux->pane();
-  EXPECT_NE(std::find(rows.begin(), rows.end(), "Terminated by User.  No action taken"), rows.end());
-  EXPECT_EQ(tmux->cursor(), "20,0\n");
+  run.keys("Escape");
+  expectEndedWithTerminalRestored(run, "0\n");
+  EXPECT_TRUE(run.paneHolds("Terminated by User.  No action taken"));
+  EXPECT_EQ(run.cursor(), "20,0");
+  EXPECT_FALSE(run.exists("tarnapp.htl"));
 }
 
 TEST_F(InteractiveRun, CtrlCIsEsc) {
-  tmux->run("send-keys -t t C-c");
-  expectEndedWithTerminalRestored("0\n");
-  auto rows = tmux->pane();
-  EXPECT_NE(std::find(rows.begin(), rows.end(), "Terminated by User.  No action taken"), rows.end());
+  TmuxRun run;
+  ASSERT_TRUE(run.started());
+  run.keys("C-c");
+  expectEndedWithTerminalRestored(run, "0\n");
+  EXPECT_TRUE(run.paneHolds("Terminated by User.  No action taken"));
 }
 
-TEST_F(InteractiveRun, SigtermRestoresTheTerminal) {
-  ASSERT_TRUE(eventually([&] { return file("pid.txt").ends_with("\n"); }));
-  kill(std::stoi(file("pid.txt")), SIGTERM);
-  expectEndedWithTerminalRestored("143\n");
+TEST_F(InteractiveRun, AnUnknownArgumentLeavesTheTerminalAlone) {
+  TmuxOptions options;
+  options.arguments = "--bogus";
+  options.before = "echo before-tarn > /dev/tty;";
+  TmuxRun run(options);
+  auto status = run.endStatus();
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, "2\n");
+  EXPECT_EQ(run.settingsAfter(), run.settingsBefore());
+  EXPECT_EQ(run.file("err.txt"), "tarn: unknown argument '--bogus'\nUsage: tarn [-h | --help | -V | --version]\n");
+  EXPECT_EQ(run.file("out.txt"), "");
+  auto rows = run.pane();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "before-tarn") << "the screen was not cleared";
+  for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r], "") << "row " << r;
+  EXPECT_FALSE(run.exists("tarn.cfg"));
 }
+
+TEST_F(InteractiveRun, TheLocaleChoosesBetweenUtf8AndAscii) {
+  struct Case {
+    const char* locale;
+    const char* arrows;
+  };
+  for (const Case& c : {Case{"C", "^v Last APP=1"}, Case{"C.UTF-8", "\u2191\u2193 Last APP=1"}}) {
+    TmuxOptions options;
+    options.locale = c.locale;
+    TmuxRun run(options);
+    ASSERT_TRUE(run.started()) << c.locale;
+    EXPECT_NE(run.row(9).find(c.arrows), std::string::npos) << c.locale << ": " << run.row(9);
+    run.keys("Escape");
+    expectEndedWithTerminalRestored(run, "0\n");
+  }
+}
+
+class SignalEnding : public InteractiveRun, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalEnding, RestoresTheTerminalAndLeavesTheCursorBelowTheText) {
+  TmuxRun run;
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(test::eventually([&] { return run.cursor() == "13,19"; }));
+  kill(run.pid(), GetParam());
+  expectEndedWithTerminalRestored(run, std::to_string(128 + GetParam()) + "\n");
+  // The main screen's last text is the name field on row 13.
+  EXPECT_EQ(run.cursor(), "14,0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalEnding, testing::Values(SIGTERM, SIGQUIT, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace tarn

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "support/run_binary.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
@@ -27,15 +28,7 @@ RunOptions inFolder(const std::string& folder, const std::string& input) {
   return options;
 }
 
-/// A fresh empty folder, removed again at the end.
-struct Folder {
-  Folder() {
-    char pattern[] = "/tmp/tarn-scripted-XXXXXX";
-    path = mkdtemp(pattern);
-  }
-  ~Folder() { std::filesystem::remove_all(path); }
-  std::string path;
-};
+using Folder = test::TempFolder;
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -46,7 +39,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 TEST(ScriptedRun, PrintsTheFinalScreenOnlyAtTheEnd) {
   Folder folder;
-  auto result = runBinary(TARN_BINARY, inFolder(folder.path, "ab\x7f"));
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path(), "ab\x7f"));
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.err, "");
   ASSERT_EQ(result.out.back(), '\n');
@@ -57,44 +50,98 @@ TEST(ScriptedRun, PrintsTheFinalScreenOnlyAtTheEnd) {
   EXPECT_EQ(screen[13], "Enter Source Name: a");
   EXPECT_NE(std::find(screen.begin(), screen.end(), "Terminated by User.  No action taken"), screen.end());
   for (const std::string& line : screen) EXPECT_TRUE(line.empty() || line.back() != ' ');
-  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(ScriptedRun, EndOfInputActsAsEsc) {
   Folder folder;
-  auto result = runBinary(TARN_BINARY, inFolder(folder.path, ""));
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path(), ""));
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(lines(result.out).at(15), "Terminated by User.  No action taken");
 }
 
 TEST(ScriptedRun, TheBellGoesToStandardError) {
   Folder folder;
-  auto result = runBinary(TARN_BINARY, inFolder(folder.path, "nosuch.htm\r"));
+  auto result = runBinary(TARN_BINARY, inFolder(folder.path(), "nosuch.htm\r"));
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "\a");
   EXPECT_EQ(lines(result.out).size(), 25u);
 }
 
 TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     Folder folder;
-    RunOptions options = inFolder(folder.path, "a");
+    RunOptions options = inFolder(folder.path(), "a");
     options.signalOnceRead = signal;
     auto result = runBinary(TARN_BINARY, options);
     EXPECT_EQ(result.signal, 0) << strsignal(signal);
     EXPECT_EQ(result.exitStatus, 128 + signal) << strsignal(signal);
     EXPECT_EQ(result.out, "") << strsignal(signal);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
   }
 }
 
-TEST(ScriptedRun, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
-  Folder folder;
-  // The final screen (over 512 bytes) goes to a file limited to one block.
-  std::string command = "cd '" + folder.path + "' && ulimit -f 1 && '" TARN_BINARY "' < /dev/null > screen.txt";
-  int status = std::system(("sh -c \"" + command + "\"").c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_EQ(std::filesystem::file_size(folder.path + "/screen.txt"), 512u);
+TEST(ScriptedRun, AnUnknownArgumentIsRefusedBeforeAnythingRuns) {
+  for (std::vector<std::string> arguments :
+       {std::vector<std::string>{"--bogus"}, {"-x"}, {"index.htm"}, {"--help", "--bogus"}, {"-V", "a.htm"}}) {
+    Folder folder;
+    RunOptions options = inFolder(folder.path(), "a.htm\r");
+    options.arguments = arguments;
+    auto result = runBinary(TARN_BINARY, options);
+    EXPECT_EQ(result.exitStatus, 2) << arguments.back();
+    EXPECT_EQ(result.out, "") << arguments.back();
+    EXPECT_EQ(lines(result.err).size(), 2u) << result.err;
+    EXPECT_EQ(result.err.rfind("tarn: unknown argument '", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("\nUsage: tarn"), std::string::npos) << result.err;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << arguments.back();
+  }
+}
+
+TEST(ScriptedRun, VersionAndHelpRunNothingElse) {
+  struct Case {
+    std::string argument;
+    std::string firstLine;
+    std::size_t lines;
+  };
+  for (const Case& c : {Case{"-V", "tarn 1.5", 3}, Case{"--version", "tarn 1.5", 3},
+                        Case{"-h", "Usage: tarn [-h | --help | -V | --version]", 0}}) {
+    Folder folder;
+    RunOptions options = inFolder(folder.path(), "a.htm\r");
+    options.arguments = {c.argument};
+    auto result = runBinary(TARN_BINARY, options);
+    EXPECT_EQ(result.exitStatus, 0) << c.argument;
+    EXPECT_EQ(result.err, "") << c.argument;
+    auto out = lines(result.out);
+    ASSERT_FALSE(out.empty()) << c.argument;
+    EXPECT_EQ(out.front(), c.firstLine);
+    if (c.lines != 0) {
+      EXPECT_EQ(out.size(), c.lines) << c.argument;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << c.argument;
+  }
+}
+
+TEST(ScriptedRun, AFinalScreenThatCannotBeWrittenEndsWithStatusOne) {
+  struct Case {
+    const char* what;
+    const char* command;  // runs tarn as "$0", in a folder of its own
+    std::uint64_t screenFileSize;
+  };
+  const Case cases[] = {
+      {"a full device", "\"$0\" < /dev/null > /dev/full", 0},
+      // The screen (over 512 bytes) goes to a file limited to one block: the
+      // write fails rather than ending the program.
+      {"past the file-size limit", "ulimit -f 1 && \"$0\" < /dev/null > screen.txt", 512},
+  };
+  for (const Case& c : cases) {
+    Folder folder;
+    std::string command = "cd '" + folder.path() + "' && sh -c '" + c.command + "' '" TARN_BINARY "'";
+    int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.what << ": " << status;
+    if (c.screenFileSize != 0) {
+      EXPECT_EQ(std::filesystem::file_size(folder.path() + "/screen.txt"), c.screenFileSize) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ class FakeTerminal : public Terminal {
     return k;
   }
   void bell() override { ++bells; }
-  void finish(const Screen&, bool showScreen) override {
+  bool finish(const Screen&, bool showScreen) override {
     finished = true;
     screenShown = showScreen;
+    return true;
   }
 
   std::size_t keysLeft() const { return keys_.size(); }

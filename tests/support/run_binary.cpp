@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -53,11 +54,18 @@ void makePipe(int fds[2]) {
     rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
   }
-  if (options.unprivileged &&
+  if (options.memoryLimit) {
+    rlimit limit{*options.memoryLimit, *options.memoryLimit};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+  }
+  // Anyone but root is bound by permissions already and runs as itself.
+  if (options.unprivileged && geteuid() == 0 &&
       (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
     _exit(126);
-  char* const argv[] = {const_cast<char*>(path), nullptr};
-  execv(path, argv);
+  std::vector<char*> argv = {const_cast<char*>(path)};
+  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(path, argv.data());
   _exit(127);
 }
 

@@ -5,17 +5,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarn::test {
 
 struct RunOptions {
   /// The folder the program runs in.
   std::string folder = ".";
+  /// The arguments after the program's name.
+  std::vector<std::string> arguments;
   /// The bytes of standard input, which is closed once they are written
   /// (unless signalOnceRead is set).
   std::string input;
   /// The child's file-size limit (RLIMIT_FSIZE) in bytes; none when unset.
   std::optional<std::uint64_t> fileSizeLimit;
+  /// The child's address-space limit (RLIMIT_AS, as `ulimit -v` sets it)
+  /// in bytes; none when unset.
+  std::optional<std::uint64_t> memoryLimit;
   /// Runs as user and group 65534 with no supplementary groups, from a copy
   /// of the binary in a fresh folder under /tmp that anyone can read; the
   /// folder to run in must be open to that user.
@@ -35,7 +41,7 @@ struct RunResult {
   int signal = 0;
 };
 
-/// Runs `binary` without arguments as `options` say and waits for it to end.
+/// Runs `binary` as `options` say and waits for it to end.
 /// A child still running after a minute is killed (SIGKILL), so a hanging
 /// program fails its test instead of stopping the whole run. Exit status 126
 /// means the child could not be set up (folder, limit or user), 127 that

@@ -1,6 +1,7 @@
 #include "support/run_binary.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tarn::test {
 namespace {
@@ -11,6 +12,7 @@ TEST(RunBinary, RunsAsTheUnprivilegedUserFromAPublicCopy) {
   options.unprivileged = true;
   RunResult result = runBinary("/usr/bin/id", options);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
+  if (geteuid() != 0) return;  // anyone else runs as itself
   EXPECT_EQ(result.out.rfind("uid=65534", 0), 0u) << result.out;
   EXPECT_EQ(result.out.find("groups=65534"), result.out.find("groups=")) << result.out;
 }
