@@ -1,5 +1,6 @@
 #include "pages/script_text.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/text.h"
@@ -14,10 +15,22 @@ bool beginsWith(std::span<const std::uint8_t> text, std::size_t at, std::string_
   return equalIgnoringCase({reinterpret_cast<const char*>(text.data()) + at, word.size()}, word);
 }
 
+/// The bytes that may be written otherwise: bit 0 in any string, bit 1 in
+/// an address only. The plain bytes between them are passed over in one
+/// look-up each and copied in runs.
+constexpr std::array<std::uint8_t, 256> kEscapes = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (std::uint8_t c : {'\\', '"', '\r', '\n', '<'}) table[c] = 1;
+  table['\''] = 2;
+  return table;
+}();
+
 void appendEscaped(Memory& memory, std::vector<std::uint8_t>& out,
                    std::span<const std::uint8_t> text, bool address) {
+  const std::uint8_t escapes = address ? 3 : 1;
   std::size_t copied = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((kEscapes[text[i]] & escapes) == 0) continue;
     std::string_view with;
     std::size_t replaced = 1;
     switch (text[i]) {
@@ -34,7 +47,7 @@ void appendEscaped(Memory& memory, std::vector<std::uint8_t>& out,
         with = "\\n";
         break;
       case '\'':
-        if (address) with = "%27";
+        with = "%27";
         break;
       case '<':
         if (beginsWith(text, i + 1, "/")) {

@@ -120,11 +120,18 @@ void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
   std::size_t addressQuote = findByte(head, bracket, addressEnd, '"');
   std::size_t namesQuote = findByte(head, addressEnd, head.size(), '"');
 
-  scratch.text.clear();
-  appendThrough(memory, scratch.text, head.subspan(namesQuote + 1));
-  appendThrough(memory, scratch.text, stringInside(nameText));
-  scratch.filtered.clear();
-  appendFilteredText(memory, scratch.filtered, scratch.text);
+  // The leading tags and the text are one text to the filter, which only
+  // has work where there is a '<'.
+  Bytes tags = head.subspan(namesQuote + 1);
+  Bytes text = stringInside(nameText);
+  if (!tags.empty() || findByte(text, 0, '<') != text.size()) {
+    scratch.text.clear();
+    appendThrough(memory, scratch.text, tags);
+    appendThrough(memory, scratch.text, text);
+    scratch.filtered.clear();
+    appendFilteredText(memory, scratch.filtered, scratch.text);
+    text = scratch.filtered;
+  }
 
   appendThrough(memory, page, std::string_view("urlsArray["));
   appendThrough(memory, page, digits);
@@ -134,7 +141,7 @@ void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
   appendThrough(memory, page, std::string_view("\"\r\nnamesArray["));
   appendThrough(memory, page, digits);
   appendThrough(memory, page, std::string_view("]=\""));
-  appendScriptString(memory, page, scratch.filtered);
+  appendScriptString(memory, page, text);
   appendThrough(memory, page, std::string_view("\"\r\n"));
 }
 
