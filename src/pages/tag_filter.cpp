@@ -116,13 +116,14 @@ struct Markup {
   bool open;               ///< the text ends inside it
   std::string_view tag;    ///< a kept tag's name, in small letters as kKeptTags has it
   std::size_t nameEnd;     ///< a tag's name ends here
+  bool endTag;             ///< a tag that ends an element: it keeps no attribute
 };
 
 /// The tag whose name begins at `name`: dropped or kept, and where it ends.
 Markup readTag(Bytes t, std::size_t name, bool endTag) {
   std::size_t pos = name;
   while (pos < t.size() && !isBlank(t[pos]) && t[pos] != '/' && t[pos] != '>') ++pos;
-  Markup m{Markup::dropped, t.size(), true, {}, pos};
+  Markup m{Markup::dropped, t.size(), true, {}, pos, endTag};
   for (std::string_view kept : kKeptTags)
     if (equalIgnoringCase(view(t, name, pos), kept)) m.tag = kept;
   bool sourceSeen = false;
@@ -147,8 +148,9 @@ Markup readTag(Bytes t, std::size_t name, bool endTag) {
 /// A construct that ends at the first `close` from `from` on.
 Markup readUpTo(Bytes t, std::size_t from, std::string_view close) {
   for (std::size_t i = from; i + close.size() <= t.size(); ++i)
-    if (view(t, i, i + close.size()) == close) return {Markup::dropped, i + close.size(), false, {}, 0};
-  return {Markup::dropped, t.size(), true, {}, 0};
+    if (view(t, i, i + close.size()) == close)
+      return {Markup::dropped, i + close.size(), false, {}, 0, false};
+  return {Markup::dropped, t.size(), true, {}, 0, false};
 }
 
 /// What the '<' at `i` begins, as a browser's reading of text takes it.
@@ -165,7 +167,7 @@ Markup readMarkup(Bytes t, std::size_t i) {
     return readUpTo(t, i + 2, ">");
   }
   if (next == '?') return readUpTo(t, i + 2, ">");
-  return {Markup::text, i + 1, false, {}, 0};
+  return {Markup::text, i + 1, false, {}, 0, false};
 }
 
 /// Appends the kept tag that begins at `start`, without the attributes it
@@ -178,7 +180,7 @@ void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t, std:
   std::uint32_t seen = 0;
   Attribute a{};
   while (nextAttribute(t, pos, a) == Read::attribute) {
-    int k = keptAttribute(m.tag, view(t, a.start, a.nameEnd));
+    int k = m.endTag ? -1 : keptAttribute(m.tag, view(t, a.start, a.nameEnd));
     if (k >= 0 && !(seen & (1u << k))) {
       seen |= 1u << k;
       continue;

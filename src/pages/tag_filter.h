@@ -12,10 +12,11 @@ namespace tarn {
 
 /// Appends `text`, a link text that the search page writes into its results
 /// as HTML, with only its formatting tags: b, i, u, em, strong, font, span,
-/// small, big, sub, sup, br and img, start or end tags, each with only the
+/// small, big, sub, sup, br and img; their start tags with only the
 /// attributes that format (class, dir, lang and title; font's color, face
 /// and size; br's clear; img's align, alt, border, height, hspace, src,
-/// vspace and width), the first of each name. An img start tag stays only
+/// vspace and width), the first of each name, their end tags with none
+/// (a browser gives them no meaning). An img start tag stays only
 /// with a src that begins with http:// or https:// (any case) or that is
 /// relative (no ':' or '&' before its first '/', '?' or '#'). Every other
 /// tag, comment, declaration or processing instruction is dropped, and the

@@ -53,6 +53,7 @@ inline std::string tagProblem(const Tag& t) {
       {"img", "hspace"}, {"img", "src"},    {"img", "vspace"},  {"img", "width"}};
   static const std::set<std::string> everywhere = {"class", "dir", "lang", "title"};
   if (!kept.contains(t.name)) return "the tag " + t.name;
+  if (t.end && !t.attributes.empty()) return "an attribute of the end tag " + t.name;
   std::set<std::string> seen;
   bool source = false;
   for (const auto& [name, value] : t.attributes) {
@@ -75,9 +76,9 @@ inline std::string tagProblem(const Tag& t) {
 /// when it cannot. Read as a browser reads it, with the page's "</a>"
 /// behind it, it must hold only text and formatting tags (b, i, u, em,
 /// strong, font, span, small, big, sub, sup, br, img) with their formatting
-/// attributes, an img only with an http, https or relative source, no
-/// comment or declaration, and the page's "</a>" must still be read as the
-/// end tag that closes the link.
+/// attributes (end tags with none), an img only with an http, https or
+/// relative source, no comment or declaration, and the page's "</a>" must
+/// still be read as the end tag that closes the link.
 inline std::string htmlProblem(std::string_view shown) {
   using namespace html_check_detail;
   std::string in;

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<font color=red >x</font>"},
         Case{"a second source", "<img src=a.gif src='javascript:alert(1)'>", "<img src=a.gif >"},
         Case{"an attribute named from its '='", "<b ==x>y</b>", "<b >y</b>"},
-        Case{"attributes of an end tag", "<b>x</b onclick=y>", "<b>x</b >"},
+        Case{"attributes of end tags", "<b>x</b onclick=y><font>y</font color=red>",
+             "<b>x</b ><font>y</font >"},
         // Images whose source is neither http nor relative go whole.
         Case{"image sources with another scheme",
              "1<img src='javascript:alert(4)'>2<IMG SRC=JaVaScRiPt:alert(5)>3<img src='data:image/gif,x'>"
