@@ -134,7 +134,8 @@ std::string inside(std::string s) {
 }
 
 /// The values that an entry's two strings must hold: the address with
-/// apostrophes as %27, and the leading tags and text, filtered.
+/// apostrophes as %27, and the leading tags and text, filtered ("!!" when
+/// nothing is left of them).
 struct Strings {
   std::string address;
   std::string text;
@@ -145,8 +146,9 @@ Strings entryStrings(const std::string& record) {
   std::size_t addressEnd = head.find('\n', head.find(']'));
   std::size_t addressQuote = head.find('"', head.find(']'));
   std::size_t namesQuote = head.find('"', addressEnd);
-  Strings s{inside(head.substr(addressQuote + 1, addressEnd - addressQuote - 1)),
-            filtered(head.substr(namesQuote + 1) + inside(record.substr(0, lf)))};
+  std::string text = head.substr(namesQuote + 1) + inside(record.substr(0, lf));
+  Strings s{inside(head.substr(addressQuote + 1, addressEnd - addressQuote - 1)), filtered(text)};
+  if (s.text.empty() && !text.empty()) s.text = "!!";
   for (std::size_t k; (k = s.address.find('\'')) != npos;) s.address.replace(k, 1, "%27");
   return s;
 }

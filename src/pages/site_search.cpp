@@ -109,7 +109,8 @@ struct EntryScratch {
 /// written so that no byte of them can end their string or the script,
 /// and the text keeps only its formatting tags; an entry as the extraction
 /// writes it, without such bytes or tags, comes out as it stands in
-/// tarnapp.htl.
+/// tarnapp.htl. A text that keeps nothing once its tags are dropped is
+/// written "!!", as the extraction writes an empty link text.
 void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
                       std::vector<std::uint8_t>& page, EntryScratch& scratch) {
   std::size_t lf = findByte(record, 0, record.size(), kLf);
@@ -130,6 +131,9 @@ void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
     appendThrough(memory, scratch.text, text);
     scratch.filtered.clear();
     appendFilteredText(memory, scratch.filtered, scratch.text);
+    // A text that was nothing but dropped tags is shown as an empty link
+    // text always is.
+    if (scratch.filtered.empty()) appendThrough(memory, scratch.filtered, std::string_view("!!"));
     text = scratch.filtered;
   }
 

@@ -17,7 +17,8 @@ namespace tarn {
 /// namesArray[M]="text", each line ended by CR LF, whatever stood around
 /// the two strings in tarnapp.htl: the address with its apostrophes as %27,
 /// the text (its leading tags with '"' as '\'') with only its formatting
-/// tags (appendFilteredText), both written as safe script strings
+/// tags (appendFilteredText; "!!" when nothing of it is left), both
+/// written as safe script strings
 /// (appendScriptString). Refusals come before anything is written, in this
 /// order: the append file cannot be loaded, it holds link lines, an entry
 /// is damaged (among others: an address line without a '"' after its first

@@ -94,6 +94,7 @@ const taggedPage = `<html><body>
 <a href="http://i.example/">Inn <iframe srcdoc="<script>alert(12)</script>"></iframe><svg onload=alert(16)></svg></a>
 <a href="http://j.example/">Jaws <img src="jav&#x61;script:alert(13)"><font color=red onmouseover=alert(17)>red</font></a>
 <a href="http://k.example/">Knott <<x>img src=q onerror=alert(18)></a>
+<a href="http://n.example/"><img src="javascript:alert(21)"></a>
 </body></html>
 `;
 // Addresses that are no web addresses, collected with type 1 (everything).
@@ -120,6 +121,7 @@ const hostile = [
   entry('i.example/', 'Inn '),
   tagged('j.example/', 'Jaws <font color=red >red</font>', 'Jaws red'),
   tagged('k.example/', 'Knott &lt;img src=q onerror=alert(18)>', 'Knott <img src=q onerror=alert(18)>'),
+  entry('n.example/', '!!'),
   entry('javascript:alert(15)', 'Jay link'),
   entry('vbscript:msgbox(20)', 'Vee link'),
   entry('/x%27onmouseover=%27alert(19)', 'Quote rooted', '/x%27onmouseover=%27alert(19)'),

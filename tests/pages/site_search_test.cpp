@@ -148,6 +148,8 @@ TEST(BuildSiteSearchPage, WritesEachEntryAsTwoSafeScriptStrings) {
       {"leading tags with an event handler",
        entry(1, "e.example/", "<IMG SRC=\"bus.gif\" ONERROR=\"alert(6)\">"),
        "urlsArray[1]=\"e.example/\"\r\nnamesArray[1]=\"<IMG SRC='bus.gif' >\"\r\n"},
+      {"a text of dropped tags only", entry(1, "n.example/", "<IMG SRC=\"javascript:alert(21)\">"),
+       "urlsArray[1]=\"n.example/\"\r\nnamesArray[1]=\"!!\"\r\n"},
       {"a double quote and a lone CR written into tarnapp.htl by hand",
        "urlsArray[1]=\"f.example/\"\r\nnamesArray[1]=\"say \"hi\"\rnow\"\r\n",
        "urlsArray[1]=\"f.example/\"\r\nnamesArray[1]=\"Say \\\"hi\\\"\\rnow\"\r\n"},
