@@ -1,5 +1,6 @@
 #include "pages/tag_filter.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "core/text.h"
