@@ -4,12 +4,25 @@
 // the page head, every entry renumbered from Last APP in the walking
 // oracle's order, the linksize line and the page tail. A text of whole
 // entries without link tags and within the numbers always completes.
+// Whatever the entries, the script stays one script: between the fixed head
+// and tail the page holds no "</", "<!--" or "<script" (in any case), the
+// only bytes that can end a script element or make a browser read past its
+// end; and every line there is an assignment of one string literal, as a
+// script engine reads it, whose value is the entry's address (apostrophes as
+// %27) or its text with formatting tags only, which a browser's tokenizer
+// reads as nothing else.
 #include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "check.h"
 #include "pages/build_rig.h"
+#include "pages/html_check.h"
 #include "pages/page_text.h"
+#include "pages/script_literal.h"
+#include "pages/tag_filter.h"
 #include "sort/capitalise.h"
 #include "support/sort_oracle.h"
 
@@ -28,14 +41,16 @@ struct Entries {
   bool whole = true;
 };
 
-/// Reads the text as entries: an address line with a ']' in it; a names line
-/// with an '=' before its opening quote, the first '"' of the 1,001 bytes
-/// after the address line; leading tags; a text of at least one byte.
+/// Reads the text as entries: an address line with a ']' in it and a '"'
+/// after that; a names line with an '=' before its opening quote, the first
+/// '"' of the 1,001 bytes after the address line; leading tags; a text of at
+/// least one byte.
 std::optional<Entries> readEntries(std::string_view t) {
   Entries entries;
   for (std::size_t at = 0; at < t.size();) {
     std::size_t addressEnd = t.find('\n', at);
     if (addressEnd == npos || t.find(']', at) > addressEnd) return std::nullopt;
+    if (t.find('"', t.find(']', at)) > addressEnd) return std::nullopt;
     std::size_t names = addressEnd + 1;
     std::size_t quote = t.find('"', names);
     std::size_t lineFeed = t.find('\n', names);
@@ -75,6 +90,69 @@ bool holdsLinkTag(std::string_view t) {
   return false;
 }
 
+/// The inside of a script string holding `text`, escaped as the page must
+/// have it: \\ \" \r \n, "</" as "<\/", the '<' of "<!--" and "<script"
+/// (any case) as \x3C.
+std::string scriptString(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string rest(text.substr(i + 1, 6));
+    for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    switch (text[i]) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '<':
+        if (rest.starts_with("/")) {
+          out += "<\\/";
+          ++i;
+        } else {
+          out += rest.starts_with("!--") || rest.starts_with("script") ? "\\x3C" : "<";
+        }
+        break;
+      default: out += text[i];
+    }
+  }
+  return out;
+}
+
+/// The program's filter of a link text's tags.
+std::string filtered(std::string_view text) {
+  tarn::SystemMemory memory;
+  std::vector<std::uint8_t> out;
+  tarn::appendFilteredText(memory, out, tarn::fuzz::bytes(text));
+  return tarn::fuzz::text(out);
+}
+
+/// One string of an entry from its line's bytes behind the opening quote:
+/// without the line's CR and then its closing quote.
+std::string inside(std::string s) {
+  if (s.ends_with('\r')) s.pop_back();
+  if (s.ends_with('"')) s.pop_back();
+  return s;
+}
+
+/// The values that an entry's two strings must hold: the address with
+/// apostrophes as %27, and the leading tags and text, filtered ("!!" when
+/// nothing is left of them).
+struct Strings {
+  std::string address;
+  std::string text;
+};
+Strings entryStrings(const std::string& record) {
+  std::size_t lf = record.find('\n');
+  std::string head = record.substr(lf + 1);
+  std::size_t addressEnd = head.find('\n', head.find(']'));
+  std::size_t addressQuote = head.find('"', head.find(']'));
+  std::size_t namesQuote = head.find('"', addressEnd);
+  std::string text = head.substr(namesQuote + 1) + inside(record.substr(0, lf));
+  Strings s{inside(head.substr(addressQuote + 1, addressEnd - addressQuote - 1)), filtered(text)};
+  if (s.text.empty() && !text.empty()) s.text = "!!";
+  for (std::size_t k; (k = s.address.find('\'')) != npos;) s.address.replace(k, 1, "%27");
+  return s;
+}
+
 /// The page built from the records, numbered from lastAppNumber + 1, in
 /// the walking oracle's order when `sort` is set, else as they come.
 std::string expectedPage(const std::vector<std::string>& records, std::uint16_t lastApp,
@@ -89,17 +167,45 @@ std::string expectedPage(const std::vector<std::string>& records, std::uint16_t 
     std::string record(reinterpret_cast<const char*>(sorted.data()) + at);
     at += record.size() + 1;
     number = std::to_string(++lastApp);
-    std::size_t lf = record.find('\n');
-    std::size_t bracket = record.find(']', lf);
-    std::size_t addressEnd = record.find('\n', bracket);
-    std::size_t equals = record.find('=', addressEnd);
-    page += "urlsArray[" + number + record.substr(bracket, addressEnd + 1 - bracket);
-    page += "namesArray[" + number + "]" + record.substr(equals);
-    page += record.substr(0, lf - 1) + "\r\n";
+    Strings strings = entryStrings(record);
+    page += "urlsArray[" + number + "]=\"" + scriptString(strings.address) + "\"\r\n";
+    page += "namesArray[" + number + "]=\"" + scriptString(strings.text) + "\"\r\n";
   }
   page += "linksize = " + number + "\r\n";
   page += tarn::kSearchPageTail;
   return page;
+}
+
+/// Checks the lines between the page's head and its linksize line, which
+/// come from the entries: the script-ending bytes are not among them, and
+/// they are `count` pairs of assignments of one string literal each,
+/// numbered on from `lastApp`, whose texts only format.
+void checkEntryLines(std::string_view page, std::size_t count, std::uint16_t lastApp) {
+  std::string_view lines = page.substr(
+      tarn::kSearchPageHead.size(),
+      page.size() - tarn::kSearchPageHead.size() - tarn::kSearchPageTail.size());
+  lines = lines.substr(0, lines.rfind("linksize = "));
+  std::string folded(lines);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* ending : {"</", "<!--", "<script"})
+    require(folded.find(ending) == npos, "the entries cannot end the script or hide its end");
+
+  std::size_t at = 0;
+  for (std::size_t k = 1; k <= count; ++k) {
+    std::string number = std::to_string(static_cast<std::uint16_t>(lastApp + k));
+    for (std::string_view array : {"urlsArray[", "namesArray["}) {
+      std::string start = std::string(array) + number + "]=";
+      require(lines.substr(at, start.size()) == start, "each line assigns one numbered slot");
+      at += start.size();
+      std::optional<std::string> value = tarn::test::readScriptLiteral(lines, at);
+      require(value.has_value(), "each line assigns one whole string literal");
+      require(lines.substr(at, 2) == "\r\n", "the literal ends its line");
+      at += 2;
+      if (array == "namesArray[")
+        require(tarn::test::htmlProblem(*value).empty(), "a text only formats its words");
+    }
+  }
+  require(at == lines.size(), "no other line stands among the entries");
 }
 
 }  // namespace
@@ -131,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(rig.files.replaced() == std::vector<std::string>{"tarn.htm"},
           "the build replaces tarn.htm alone");
   std::string page = rig.files.text("tarn.htm");
+  checkEntryLines(page, entries->records.size(), lastApp);
   if (entries->records.size() <= tarn::fuzz::kOracleRecords) {
     require(page == expectedPage(entries->records, lastApp, true),
             "the page holds the entries in the oracle's order");

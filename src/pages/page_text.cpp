@@ -40,7 +40,7 @@ const std::string_view kSearchPageHead =
     "urlsArray = new makeArray(linksize);\r\n"
     "var arraycount=0\r\n";
 
-// Line 76, the help paragraph, is one line of exactly 500 bytes before its
+// The help paragraph, line 79, is one line of exactly 500 bytes before its
 // CR LF. "seperate" is kept as the pages built by this program have always
 // had it.
 const std::string_view kSearchPageTail =
@@ -56,19 +56,36 @@ const std::string_view kSearchPageTail =
     "document.write(keyword.toUpperCase());\r\n"
     "}\r\n"
     "document.write(\"</strong></font><br><br>\");\r\n"
+    // The search loop and the form. The lines below that carry a comment
+    // mend what made the search fail; the page has no other changed lines.
     "for (var q=1; q<=links.length; q++) {\r\n"
+    // Mends the search of a page numbered from a Last APP above 1: the slots
+    // below the first number hold no entry, and reading them stopped the
+    // search with an error. They are passed over.
+    "if (links[q].URL == null || links[q].Name == null) continue;\r\n"
+    // Mends the result links of absolute and rooted addresses, which got
+    // "http://" in front of their own scheme: an address that begins with a
+    // scheme or as a path, fragment or query is linked as it stands; every
+    // other one (a host name without its scheme) gets "http://" as before.
+    "var address = links[q].URL;\r\n"
+    "if (!/^(https?:\\/\\/|ftp:\\/\\/|mailto:|\\/|\\.\\/|\\.\\.\\/|#|\\?)/i.test(address)) "
+    "address = \"http://\" + address;\r\n"
     "if (links[q].URL.toLowerCase().indexOf(keyword) != -1){\r\n"
-    "document.write(\"<a href='http://\" + links[q].URL +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
+    // Mends the same result links: the address made above.
+    "document.write(\"<a href='\" + address +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
     "continue;\r\n"
     "}\r\n"
     "if (links[q].Name.toLowerCase().indexOf(keyword) != -1) {\r\n"
-    "document.write(\"<a href='http://\" + links[q].URL +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
+    // Mends the same result links: the address made above.
+    "document.write(\"<a href='\" + address +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
     "continue;\r\n"
     "}\r\n"
     "}\r\n"
     "}\r\n"
     "</script>\r\n"
-    "<form name=\"form\">\r\n"
+    // Mends Enter in the search field, which sent the form and so reloaded
+    // the page without a search: the form now runs the search itself.
+    "<form name=\"form\" onsubmit=\"validate_form(); return false;\">\r\n"
     "<B>Search:<br><input type=\"text\" size=25 \" name=\"search\"><br>\r\n"
     "<input type=\"button\" value=\"Search\" onClick=\"validate_form()\"><input type=\"reset\" "
     "name=\"reset\" value=\"Clear\">\r\n"

@@ -10,6 +10,8 @@
 #include "core/text.h"
 #include "pages/build_files.h"
 #include "pages/page_text.h"
+#include "pages/script_text.h"
+#include "pages/tag_filter.h"
 #include "sort/capitalise.h"
 #include "sort/sort_records.h"
 
@@ -47,8 +49,10 @@ struct Entry {
 std::optional<Entry> readEntry(Bytes text, std::size_t start) {
   const std::size_t end = text.size();
   std::size_t addressEnd = findByte(text, start, end, kLf);
-  if (addressEnd == end || findByte(text, start, addressEnd, ']') == addressEnd)
-    return std::nullopt;
+  if (addressEnd == end) return std::nullopt;
+  std::size_t bracket = findByte(text, start, addressEnd, ']');
+  // The address is a string: it needs its opening quote.
+  if (findByte(text, bracket, addressEnd, '"') == addressEnd) return std::nullopt;
 
   std::size_t namesStart = addressEnd + 1;
   std::size_t lineFeed = findByte(text, namesStart, end, kLf);
@@ -84,26 +88,65 @@ void appendRecord(Memory& memory, Bytes text, const Entry& e, std::vector<std::u
   appendThrough(memory, records, std::string_view("", 1));
 }
 
+/// The inside of one of an entry's strings: the bytes from behind its
+/// line's opening quote to the line's end, without the CR and then the
+/// closing quote that end it (either may be missing).
+Bytes stringInside(Bytes line) {
+  if (!line.empty() && line.back() == '\r') line = line.first(line.size() - 1);
+  if (!line.empty() && line.back() == '"') line = line.first(line.size() - 1);
+  return line;
+}
+
+/// Room that the page lines of one entry are made in.
+struct EntryScratch {
+  std::vector<std::uint8_t> text;
+  std::vector<std::uint8_t> filtered;
+};
+
 /// Writes the page lines of one sorted record under the entry number in
-/// `digits`.
+/// `digits`: urlsArray[M]="the address" and namesArray[M]="the leading
+/// tags and the text", each ended by CR LF. The address and the text are
+/// written so that no byte of them can end their string or the script,
+/// and the text keeps only its formatting tags; an entry as the extraction
+/// writes it, without such bytes or tags, comes out as it stands in
+/// tarnapp.htl. A text that keeps nothing once its tags are dropped is
+/// written "!!", as the extraction writes an empty link text.
 void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
-                      std::vector<std::uint8_t>& page) {
+                      std::vector<std::uint8_t>& page, EntryScratch& scratch) {
   std::size_t lf = findByte(record, 0, record.size(), kLf);
   Bytes nameText = record.first(lf);
   Bytes head = record.subspan(lf + 1);
   std::size_t bracket = findByte(head, 0, head.size(), ']');
   std::size_t addressEnd = findByte(head, bracket, head.size(), kLf);
-  std::size_t equals = findByte(head, addressEnd, head.size(), '=');
+  std::size_t addressQuote = findByte(head, bracket, addressEnd, '"');
+  std::size_t namesQuote = findByte(head, addressEnd, head.size(), '"');
+
+  // The leading tags and the text are one text to the filter, which only
+  // has work where there is a '<'.
+  Bytes tags = head.subspan(namesQuote + 1);
+  Bytes text = stringInside(nameText);
+  if (!tags.empty() || findByte(text, 0, '<') != text.size()) {
+    scratch.text.clear();
+    appendThrough(memory, scratch.text, tags);
+    appendThrough(memory, scratch.text, text);
+    scratch.filtered.clear();
+    appendFilteredText(memory, scratch.filtered, scratch.text);
+    // A text that was nothing but dropped tags is shown as an empty link
+    // text always is.
+    if (scratch.filtered.empty()) appendThrough(memory, scratch.filtered, std::string_view("!!"));
+    text = scratch.filtered;
+  }
 
   appendThrough(memory, page, std::string_view("urlsArray["));
   appendThrough(memory, page, digits);
-  appendThrough(memory, page, head.subspan(bracket, addressEnd + 1 - bracket));
-  appendThrough(memory, page, std::string_view("namesArray["));
+  appendThrough(memory, page, std::string_view("]=\""));
+  appendScriptAddress(memory, page,
+                      stringInside(head.subspan(addressQuote + 1, addressEnd - addressQuote - 1)));
+  appendThrough(memory, page, std::string_view("\"\r\nnamesArray["));
   appendThrough(memory, page, digits);
-  appendThrough(memory, page, std::string_view("]"));
-  appendThrough(memory, page, head.subspan(equals));
-  appendThrough(memory, page, nameText.first(nameText.size() - 1));
-  appendThrough(memory, page, std::string_view("\r\n"));
+  appendThrough(memory, page, std::string_view("]=\""));
+  appendScriptString(memory, page, text);
+  appendThrough(memory, page, std::string_view("\"\r\n"));
 }
 
 /// Makes one record per entry in `records` and counts them. No value when
@@ -133,13 +176,14 @@ std::vector<std::uint8_t> generatePage(Memory& memory, Settings& settings, Bytes
   appendThrough(memory, page, kSearchPageHead);
   std::string digits = "0";
   std::vector<std::uint8_t> number;
+  EntryScratch scratch;
   for (std::size_t start = 0; start < sorted.size();) {
     std::size_t nul = findByte(sorted, start, sorted.size(), 0);
     ++settings.lastAppNumber;
     number.clear();
     writeEntryNumber(settings, number);
     digits.assign(number.begin(), number.end());
-    appendEntryLines(memory, sorted.subspan(start, nul - start), digits, page);
+    appendEntryLines(memory, sorted.subspan(start, nul - start), digits, page, scratch);
     start = nul + 1;
   }
   appendThrough(memory, page, "linksize = " + digits + "\r\n");

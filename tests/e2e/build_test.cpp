@@ -57,7 +57,7 @@ TEST(EndToEndBuild, F10BuildsBothKindsAndLeavesTheSettingsFileAlone) {
       {"site search, renumbered from Last APP", kEntries, siteSearchShowing(50).bytes(), kUp + kF10,
        [](const std::string& page) {
          EXPECT_NE(
-             page.find("\r\nurlsArray[51]=\"c.com/\"\r\nnamesArray[51]=\"<b>Cat</b> food\"\r\n"
+             page.find("\r\nurlsArray[51]=\"c.com/\"\r\nnamesArray[51]=\"<b>Cat<\\/b> food\"\r\n"
                        "urlsArray[52]=\"d.com/\"\r\nnamesArray[52]=\"Dog pages\"\r\n"
                        "linksize = 52\r\n"),
              std::string::npos)

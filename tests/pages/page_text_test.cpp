@@ -9,7 +9,7 @@
 namespace tarn {
 namespace {
 
-TEST(SearchPageText, HasItsSeventyNineLines) {
+TEST(SearchPageText, HasItsEightyTwoLines) {
   std::string text = std::string(kSearchPageHead) + std::string(kSearchPageTail);
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
@@ -18,25 +18,25 @@ TEST(SearchPageText, HasItsSeventyNineLines) {
     lines.push_back(text.substr(at, end - at));
     at = end + 2;
   }
-  ASSERT_EQ(lines.size(), 79u);
+  ASSERT_EQ(lines.size(), 82u);
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 79);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 79);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 82);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 82);
   EXPECT_EQ(std::count(kSearchPageHead.begin(), kSearchPageHead.end(), '\n'), 35);
   EXPECT_EQ(lines[0], "<HTML>");
   EXPECT_EQ(lines[20], "}               ");
   EXPECT_EQ(lines[30], "var linksize=0 ");
   EXPECT_EQ(lines[34], "var arraycount=0");
   EXPECT_EQ(lines[35], "// ---end -------");
-  EXPECT_EQ(lines[59], "<B>Search:<br><input type=\"text\" size=25 \" name=\"search\"><br>");
-  EXPECT_TRUE(lines[74].ends_with("<BR>"));
-  EXPECT_NE(lines[74].find("The"), std::string::npos);
-  const std::string& help = lines[75];
+  EXPECT_EQ(lines[62], "<B>Search:<br><input type=\"text\" size=25 \" name=\"search\"><br>");
+  EXPECT_TRUE(lines[77].ends_with("<BR>"));
+  EXPECT_NE(lines[77].find("The"), std::string::npos);
+  const std::string& help = lines[78];
   EXPECT_EQ(help.size(), 500u);
   EXPECT_TRUE(help.starts_with("Just enter in your search request ('case' type flexible)."));
   EXPECT_NE(help.find("on a seperate sheet"), std::string::npos);
   EXPECT_TRUE(help.ends_with("the 'search'(if required)."));
-  EXPECT_EQ(lines[78], "</HTML>");
+  EXPECT_EQ(lines[81], "</HTML>");
   EXPECT_EQ(text.find('\x1A'), std::string::npos);
 }
 

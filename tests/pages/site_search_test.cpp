@@ -39,8 +39,8 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"fruit.com/\"\r\nnamesArray[1]=\"Apple PIE\"\r\n"
                  "urlsArray[2]=\"x.com/a\"\r\n"
-                 "namesArray[2]=\"<FONT COLOR='red'><I>Mango</I></FONT>\"\r\n"
-                 "urlsArray[3]=\"zoo.com/\"\r\nnamesArray[3]=\"<B>Zebra crossing</B>\"\r\n",
+                 "namesArray[2]=\"<FONT COLOR='red'><I>Mango<\\/I><\\/FONT>\"\r\n"
+                 "urlsArray[3]=\"zoo.com/\"\r\nnamesArray[3]=\"<B>Zebra crossing<\\/B>\"\r\n",
                  3));
   EXPECT_EQ(rig.state.settings.lastAppNumber, 3);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
@@ -65,7 +65,7 @@ TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
   // has no CR.
   BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
   ASSERT_EQ(rig.siteSearch(), kBuilt);
-  EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\r\n"
+  EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\"\r\n"
                                              "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
                                              2));
 }
@@ -95,30 +95,69 @@ TEST(BuildSiteSearchPage, SmallFixtures) {
   } cases[] = {
       {"one entry", entry(33, "one.org/", "only ONE"),
        "urlsArray[1]=\"one.org/\"\r\nnamesArray[1]=\"Only ONE\"\r\n", 1},
-      {"names line without CR", "urlsArray[4]=\"a.b/\"\r\nnamesArray[4]=\"short\"\n",
-       "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\r\n", 1},
+      {"lines without CR", "urlsArray[4]=\"a.b/\"\nnamesArray[4]=\"short\"\n",
+       "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
+      {"strings without their closing quotes", "urlsArray[4]=\"a.b/\r\nnamesArray[4]=\"short\r\n",
+       "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
       {"empty append file", "", "", 0},
       {"1Ah ends the text", entry(1, "a", "b") + "\032garbage [<a href",
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1},
       {"a text that begins with '<' but is no tag", entry(1, "a", "<- back"),
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"<- back\"\r\n", 1},
       {"link words without their tag start", entry(1, "a", "A HREF <A  HREF"),
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"A HREF <A  HREF\"\r\n", 1},
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"A HREF \"\r\n", 1},  // "<A" opens a tag
       {"odd bytes between number and quote", "urlsArray[x]y]=\"a\"\r\nnamesArray[2] = \"t\"\r\n",
-       "urlsArray[1]y]=\"a\"\r\nnamesArray[1]= \"T\"\r\n", 1},
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"T\"\r\n", 1},
       {"records longer than 1,001 bytes",
-       entry(1, std::string(1200, 'u'), "<B " + std::string(1500, 't') + ">big"),
-       "urlsArray[1]=\"" + std::string(1200, 'u') + "\"\r\nnamesArray[1]=\"<B " +
-           std::string(1500, 't') + ">Big\"\r\n",
+       entry(1, std::string(1200, 'u'), "<B title=\"" + std::string(1500, 't') + "\">big"),
+       "urlsArray[1]=\"" + std::string(1200, 'u') + "\"\r\nnamesArray[1]=\"<B title='" +
+           std::string(1500, 't') + "'>Big\"\r\n",
        1},
       {"quote as the 1001st byte after the address line",
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(986, 'x') + "\"t\"\r\n",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(986, 'x') + "\"T\"\r\n", 1},
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"T\"\r\n", 1},
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
     EXPECT_EQ(rig.siteSearch(), kBuilt) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, c.linksize)) << c.name;
+  }
+}
+
+TEST(BuildSiteSearchPage, WritesEachEntryAsTwoSafeScriptStrings) {
+  const struct {
+    const char* name;
+    std::string append;
+    std::string lines;
+  } cases[] = {
+      {"an apostrophe in an address",
+       entry(1, "x.example/'><img src=x onerror=alert(1)>", "Club diary"),
+       "urlsArray[1]=\"x.example/%27><img src=x onerror=alert(1)>\"\r\n"
+       "namesArray[1]=\"Club diary\"\r\n"},
+      {"the end of the script in an address",
+       entry(1, "y.example/</script><script>alert(2)</script>", "y"),
+       "urlsArray[1]=\"y.example/<\\/script>\\x3Cscript>alert(2)<\\/script>\"\r\n"
+       "namesArray[1]=\"Y\"\r\n"},
+      {"the end of the script in a text that kept its tags",
+       entry(1, "z.example/", "Zed </script><script>alert(3)</SCRIPT > end"),
+       "urlsArray[1]=\"z.example/\"\r\nnamesArray[1]=\"Zed alert(3) end\"\r\n"},
+      {"a backslash at the end", entry(1, "b.example/dir\\", "Back\\"),
+       "urlsArray[1]=\"b.example/dir\\\\\"\r\nnamesArray[1]=\"Back\\\\\"\r\n"},
+      {"a comment start in an address", entry(1, "d.example/<!--<script>", "d"),
+       "urlsArray[1]=\"d.example/\\x3C!--\\x3Cscript>\"\r\nnamesArray[1]=\"D\"\r\n"},
+      {"leading tags with an event handler",
+       entry(1, "e.example/", "<IMG SRC=\"bus.gif\" ONERROR=\"alert(6)\">"),
+       "urlsArray[1]=\"e.example/\"\r\nnamesArray[1]=\"<IMG SRC='bus.gif' >\"\r\n"},
+      {"a text of dropped tags only", entry(1, "n.example/", "<IMG SRC=\"javascript:alert(21)\">"),
+       "urlsArray[1]=\"n.example/\"\r\nnamesArray[1]=\"!!\"\r\n"},
+      {"a double quote and a lone CR written into tarnapp.htl by hand",
+       "urlsArray[1]=\"f.example/\"\r\nnamesArray[1]=\"say \"hi\"\rnow\"\r\n",
+       "urlsArray[1]=\"f.example/\"\r\nnamesArray[1]=\"Say \\\"hi\\\"\\rnow\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    BuildRig rig(c.append);
+    EXPECT_EQ(rig.siteSearch(), kBuilt) << c.name;
+    EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, 1)) << c.name;
   }
 }
 
@@ -143,6 +182,10 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
       {"address line alone", good + "urlsArray[2]=\"b\"\r\n", 0, {BuildOutcome::damagedEntry, 3}},
       {"no ']' in the address line", "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n", 0,
        {BuildOutcome::damagedEntry, 1}},
+      {"no quote in the address line", good + "urlsArray[2]=alert(1)\r\nnamesArray[2]=\"b\"\r\n", 0,
+       {BuildOutcome::damagedEntry, 3}},
+      {"a quote only before the address line's ']'",
+       "urlsArray[\"1]=alert(1)\r\nnamesArray[1]=\"b\"\r\n", 0, {BuildOutcome::damagedEntry, 1}},
       {"no quote in the names line", "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n", 0,
        {BuildOutcome::damagedEntry, 1}},
       {"quote past the 1001 bytes",
