@@ -1,13 +1,14 @@
 // Every #include under src/ against the table of allowed dependencies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarn {
@@ -17,16 +18,27 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(TARN_SOURCE_DIR) / "src";
 
-/// The arrows of src/dependencies.txt: for each module, those it may include.
+/// Whether `word` is a module's name: small letters only.
+bool isModuleName(std::string_view word) {
+  return !word.empty() &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+/// The arrows of src/dependencies.txt ("from -> to: why"): for each module,
+/// those it may include.
 std::map<std::string, std::set<std::string>> allowedArrows() {
   std::map<std::string, std::set<std::string>> arrows;
   std::ifstream table(kSources / "dependencies.txt");
-  const std::regex arrow(R"(^([a-z]+) -> ([a-z]+): \S.*$)");
   for (std::string line; std::getline(table, line);) {
     if (line.empty() || line.front() == '#') continue;
-    std::smatch match;
-    EXPECT_TRUE(std::regex_match(line, match, arrow)) << "not an arrow with its reason: " << line;
-    if (!match.empty()) arrows[match[1]].insert(match[2]);
+    const std::size_t arrow = line.find(" -> ");
+    const std::size_t colon = line.find(": ");
+    const bool wellFormed = arrow != std::string::npos && colon != std::string::npos &&
+                            arrow < colon && colon + 2 < line.size() &&
+                            isModuleName(std::string_view(line).substr(0, arrow)) &&
+                            isModuleName(std::string_view(line).substr(arrow + 4, colon - arrow - 4));
+    EXPECT_TRUE(wellFormed) << "not an arrow with its reason: " << line;
+    if (wellFormed) arrows[line.substr(0, arrow)].insert(line.substr(arrow + 4, colon - arrow - 4));
   }
   return arrows;
 }
@@ -42,18 +54,29 @@ struct Include {
   std::string target;
 };
 
+/// The quoted name of an #include line, or "" for any other line (an
+/// include of <...> included).
+std::string quotedInclude(std::string_view line) {
+  const std::size_t hash = line.find_first_not_of(" \t");
+  if (hash == std::string_view::npos || line[hash] != '#') return "";
+  std::size_t at = line.find_first_not_of(" \t", hash + 1);
+  if (at == std::string_view::npos || line.substr(at, 7) != "include") return "";
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string_view::npos || line[at] != '"') return "";
+  const std::size_t close = line.find('"', at + 1);
+  return close == std::string_view::npos ? "" : std::string(line.substr(at + 1, close - at - 1));
+}
+
 /// Every project include ("module/file.h") of every source file under src/.
 std::vector<Include> projectIncludes() {
   std::vector<Include> includes;
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]*)\")");
   for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".h" && extension != ".cpp") continue;
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch match;
-      if (std::regex_search(line, match, include))
-        includes.push_back({entry.path().string(), match[1]});
+      std::string target = quotedInclude(line);
+      if (!target.empty()) includes.push_back({entry.path().string(), std::move(target)});
     }
   }
   return includes;
