@@ -10,4 +10,8 @@ namespace tarn {
 /// restored; while a file is being replaced they wait until it is done.
 constexpr std::array<int, 3> kTerminationSignals = {SIGTERM, SIGHUP, SIGINT};
 
+/// The stop from outside (Ctrl-Z): while the folder lock is held it waits,
+/// so that no stopped run keeps the other runs from writing.
+constexpr std::array<int, 1> kLockHeldSignals = {SIGTSTP};
+
 }  // namespace tarn

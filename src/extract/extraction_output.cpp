@@ -1,5 +1,6 @@
 #include "extract/extraction_output.h"
 
+#include <optional>
 #include <vector>
 
 #include "core/file_names.h"
@@ -10,7 +11,32 @@ namespace tarn {
 
 namespace {
 
-OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std::uint8_t> lines) {
+/// The append file of the current folder, as found or as it would be made.
+std::string appendFilePath(FileSystem& files) {
+  FoundFile found = files.find(kAppendFileName);
+  return found.status == FsStatus::Ok ? found.path : kAppendFileName;
+}
+
+/// The lock taken before a file is read or written: busy, or a lock that
+/// failed, is `refused` with nothing written; a folder that cannot be locked
+/// is written without.
+std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) {
+  switch (lock.take()) {
+    case LockStatus::Held:
+    case LockStatus::Unavailable:
+      return std::nullopt;
+    case LockStatus::Busy:
+      return OutputResult{OutputOutcome::folderBusy, refused.name};
+    case LockStatus::Failed:
+      break;
+  }
+  return refused;
+}
+
+OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std::uint8_t> lines,
+                          FolderLock& lock) {
+  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
+
   FoundFile found = files.find(kAppendFileName);
   if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWriteAppendFile, {}};
 
@@ -29,16 +55,10 @@ OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std
   return {OutputOutcome::appended, {}};
 }
 
-/// The append file of the current folder, as found or as it would be made.
-std::string appendFilePath(FileSystem& files) {
-  FoundFile found = files.find(kAppendFileName);
-  return found.status == FsStatus::Ok ? found.path : kAppendFileName;
-}
-
 OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins) {
+                             const SortingBegins& sortingBegins, FolderLock& lock) {
   const std::string output = directOutputName(name);
   if (files.samePlace(output, pagePath) || files.samePlace(output, appendFilePath(files)))
     return {OutputOutcome::wouldReplace, output};
@@ -55,6 +75,7 @@ OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settin
     settings.counterDigitsMinusOne = 0;
     data = sorted;
   }
+  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
   if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
   return {OutputOutcome::created, output};
 }
@@ -71,9 +92,9 @@ std::string directOutputName(std::string_view name) {
 OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins) {
-  if (isYes(settings.appendOption)) return appendToFile(files, memory, lines);
-  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins);
+                             const SortingBegins& sortingBegins, FolderLock& lock) {
+  if (isYes(settings.appendOption)) return appendToFile(files, memory, lines, lock);
+  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins, lock);
 }
 
 }  // namespace tarn

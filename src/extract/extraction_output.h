@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
+#include "files/folder_lock.h"
 
 namespace tarn {
 
@@ -32,6 +33,8 @@ enum class OutputOutcome {
   wouldReplace,
   /// The direct output file cannot be looked up or replaced.
   cannotWrite,
+  /// Another run held the folder lock throughout the wait.
+  folderBusy,
 };
 
 struct OutputResult {
@@ -42,7 +45,10 @@ struct OutputResult {
 };
 
 /// Puts `lines` on disk as settings.appendOption says. `name` is the page's
-/// name as given, `pagePath` the page as found.
+/// name as given, `pagePath` the page as found. `lock` is taken just before
+/// the file is read or written that is replaced (and kept for the caller to
+/// release once the settings are saved); busy gives folderBusy, a lock that
+/// fails the file's cannotWrite outcome.
 ///
 /// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
 /// content followed by the new lines.
@@ -57,6 +63,6 @@ struct OutputResult {
 OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins);
+                             const SortingBegins& sortingBegins, FolderLock& lock);
 
 }  // namespace tarn
