@@ -66,7 +66,9 @@ class FileSystem {
   /// temporary files of that name that runs now gone left behind (and the
   /// ".NAME.tmp" of earlier versions) are removed first; a live run's never
   /// is. A symbolic link stays a link and its target is replaced; the old
-  /// file's permission bits are kept (a new file gets 0666 less the umask). An existing file that this user may not write is never
+  /// file's owner is kept where this user may set it (root), its group where
+  /// the system allows, and then its permission bits (a new file gets 0666
+  /// less the umask). An existing file that this user may not write is never
   /// replaced. Termination signals wait until the replace is done. Failed
   /// leaves the old file as it was and no temporary file of this run behind.
   virtual FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) = 0;

@@ -32,7 +32,7 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 struct Target {
   std::string path;
   bool exists = false;
-  /// The file's mode, when it exists.
+  /// The file's mode, owner and group, when it exists.
   struct stat status {};
 };
 
@@ -109,11 +109,25 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
   }
 }
 
+/// Gives the fresh temporary file `fd` the owner and group of the file it
+/// replaces where this user may: root sets both; a member of the old group
+/// sets that; otherwise they stay as the file was made.
+void keepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither may be set: the file belongs to this user, as it always did.
+  }
+}
+
 /// Fills the fresh temporary file `fd` and makes it ready to take the old
-/// file's place.
+/// file's place: the old owner and group first, then the old permission
+/// bits, which a change of owner must not undo.
 bool fillTemporary(int fd, const Target& target, std::span<const std::uint8_t> data) {
   if (!writeAll(fd, data)) return false;
-  if (target.exists && ::fchmod(fd, target.status.st_mode & 0777) != 0) return false;
+  if (target.exists) {
+    keepOwner(fd, target.status);
+    if (::fchmod(fd, target.status.st_mode & 0777) != 0) return false;
+  }
   return ::fsync(fd) == 0;
 }
 

@@ -14,8 +14,8 @@ namespace tarn {
 /// id left is removed first. With `lockHeld` (the folder lock is this
 /// process's), the temporary files of NAME whose process is gone, and an
 /// earlier version's ".NAME.tmp", are removed too; a living process's file
-/// never is. The old permission bits are kept; a new file gets 0666 less
-/// the umask. An
+/// never is. The old file's owner and group are kept where this user may set
+/// them, then its permission bits; a new file gets 0666 less the umask. An
 /// existing file that this user may not write, or that is no regular file,
 /// is left alone. SIGTERM, SIGHUP and SIGINT are held back from before the
 /// temporary file is created until it is renamed or removed, so a pending

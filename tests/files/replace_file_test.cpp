@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -46,6 +47,70 @@ TEST_F(RealReplace, AnOldFileIsReplacedWholeAndKeepsItsPermissionBits) {
   EXPECT_EQ(replace("tarnapp.htl", ""), FsStatus::Ok);
   EXPECT_EQ(fileText("tarnapp.htl"), "");
   EXPECT_TRUE(temporaryFiles().empty());
+}
+
+struct Owner {
+  uid_t user;
+  gid_t group;
+  bool operator==(const Owner&) const = default;
+  friend void PrintTo(const Owner& owner, std::ostream* os) {
+    *os << owner.user << ":" << owner.group;
+  }
+};
+
+Owner ownerOf(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return {st.st_uid, st.st_gid};
+}
+
+/// A group that no account needs to have.
+constexpr gid_t kSiteGroup = 4242;
+
+TEST_F(RealReplace, RootKeepsTheOldOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  writeFile("tarnapp.htl", "old", 0640);
+  ASSERT_EQ(::chown("tarnapp.htl", kUnprivilegedId, kSiteGroup), 0);
+  EXPECT_EQ(replace("tarnapp.htl", "new"), FsStatus::Ok);
+  EXPECT_EQ(fileText("tarnapp.htl"), "new");
+  EXPECT_EQ(ownerOf("tarnapp.htl"), (Owner{kUnprivilegedId, kSiteGroup}));
+  EXPECT_EQ(permissionBits("tarnapp.htl"), 0640u);  // the change of owner did not undo them
+}
+
+TEST_F(RealReplace, AGroupMemberKeepsTheGroupItBelongsTo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "setting up another user's groups takes root";
+  ::chmod(".", 0777);
+  struct Case {
+    const char* name;
+    gid_t group;
+    Owner after;
+  };
+  const Case cases[] = {
+      {"member.htm", kSiteGroup, {kUnprivilegedId, kSiteGroup}},
+      {"stranger.htm", kSiteGroup + 1, {kUnprivilegedId, kUnprivilegedId}},
+  };
+  for (const Case& c : cases) {
+    writeFile(c.name, "old", 0666);
+    ::chown(c.name, 0, c.group);
+  }
+  const int status = inChild([&] {
+    const gid_t groups[] = {kSiteGroup};
+    if (::setgroups(1, groups) != 0 ||
+        ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+        ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)
+      return 2;
+    int failed = 0;
+    for (const Case& c : cases) failed |= replace(c.name, "new") != FsStatus::Ok;
+    return failed;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fileText(c.name), "new");
+    EXPECT_EQ(ownerOf(c.name), c.after);
+    EXPECT_EQ(permissionBits(c.name), 0666u);
+  }
 }
 
 TEST_F(RealReplace, ALinkStaysALinkAndItsTargetIsReplaced) {
