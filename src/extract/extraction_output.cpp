@@ -1,10 +1,12 @@
 #include "extract/extraction_output.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "core/file_names.h"
 #include "core/limits.h"
+#include "core/text.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
@@ -50,7 +52,12 @@ OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std
       return {OutputOutcome::cannotWriteAppendFile, {}};
   }
   if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
+  // The builders read up to the first 1Ah: the new lines go just before it,
+  // and it stays after them with whatever follows it.
+  const std::size_t end = findByte(content, 0, kEndOfText);
   appendThrough(memory, content, lines);
+  std::rotate(content.begin() + static_cast<std::ptrdiff_t>(end),
+              content.end() - static_cast<std::ptrdiff_t>(lines.size()), content.end());
   if (files.replace(path, content) != FsStatus::Ok) return {OutputOutcome::cannotWriteAppendFile, {}};
   return {OutputOutcome::appended, {}};
 }

@@ -21,7 +21,7 @@ namespace tarn {
 std::string directOutputName(std::string_view name);
 
 enum class OutputOutcome {
-  /// The lines are at the end of tarnapp.htl.
+  /// The lines are at the end of tarnapp.htl's text.
   appended,
   /// The direct output file is written.
   created,
@@ -51,7 +51,8 @@ struct OutputResult {
 /// fails the file's cannotWrite outcome.
 ///
 /// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
-/// content followed by the new lines.
+/// content with the new lines put in just before its first 1Ah byte (at its
+/// end when it has none).
 ///
 /// Direct (NO): the file named by directOutputName, as found or new, is
 /// replaced whole by the site-search entries as they stand, or by the link
