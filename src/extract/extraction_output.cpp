@@ -35,8 +35,10 @@ std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) 
   return refused;
 }
 
-OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std::uint8_t> lines,
-                          FolderLock& lock) {
+OutputResult appendToFile(FileSystem& files, Memory& memory, const std::string& pagePath,
+                          std::span<const std::uint8_t> lines, FolderLock& lock) {
+  if (files.samePlace(pagePath, appendFilePath(files)))
+    return {OutputOutcome::wouldReplace, kAppendFileName};
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
 
   FoundFile found = files.find(kAppendFileName);
@@ -100,7 +102,7 @@ OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settin
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock) {
-  if (isYes(settings.appendOption)) return appendToFile(files, memory, lines, lock);
+  if (isYes(settings.appendOption)) return appendToFile(files, memory, pagePath, lines, lock);
   return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins, lock);
 }
 

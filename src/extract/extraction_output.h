@@ -29,7 +29,8 @@ enum class OutputOutcome {
   cannotWriteAppendFile,
   /// tarnapp.htl would pass kMaxFileBytes.
   appendFileTooLarge,
-  /// The direct output file would be the page itself or the append file.
+  /// The direct output file would be the page itself or the append file;
+  /// or, for an append, the page is the append file.
   wouldReplace,
   /// The direct output file cannot be looked up or replaced.
   cannotWrite,
@@ -39,7 +40,8 @@ enum class OutputOutcome {
 
 struct OutputResult {
   OutputOutcome outcome = OutputOutcome::appended;
-  /// The direct output name, as directOutputName formed it; empty for an append.
+  /// The direct output name, as directOutputName formed it; for an append
+  /// empty, or the append file's name when the page is that file.
   std::string name;
   bool operator==(const OutputResult&) const = default;
 };
@@ -50,9 +52,10 @@ struct OutputResult {
 /// release once the settings are saved); busy gives folderBusy, a lock that
 /// fails the file's cannotWrite outcome.
 ///
-/// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
-/// content with the new lines put in just before its first 1Ah byte (at its
-/// end when it has none).
+/// Append (YES): a page that is the append file (by samePlace) is refused
+/// as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
+/// whole by its old content with the new lines put in just before its first
+/// 1Ah byte (at its end when it has none).
 ///
 /// Direct (NO): the file named by directOutputName, as found or new, is
 /// replaced whole by the site-search entries as they stand, or by the link

@@ -1,5 +1,5 @@
-// The real program on append files that hold more than its own lines: a
-// 1Ah byte that ends their text.
+// The real program on append files that hold more than its own lines (a
+// 1Ah byte that ends their text), and on a page that is the append file.
 #include <gtest/gtest.h>
 
 #include "faults/binary_faults.h"
@@ -41,6 +41,35 @@ TEST(AppendFile, LinksAppendedToAFileWithA1AhReachThePage) {
     ASSERT_EQ(runIn(folder, keys::kHome + keys::kF10).exitStatus, 0);
     const std::string page = fileText(folder + "/tarn.htm");
     for (const std::string& text : c.shown) EXPECT_NE(page.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(AppendFile, APageThatIsTheAppendFileIsNotAppendedToItself) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    /// The page, when it is not the append file under its own name.
+    const char* link;
+  };
+  const Case cases[] = {
+      {"the append file", "tarnapp.htl", nullptr},
+      {"in capitals", "TARNAPP.HTL", nullptr},
+      {"a link to it", "mine.htm", "mine.htm"},
+  };
+  ScratchFolder scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = scratch.root() + "/" + c.name;
+    std::filesystem::create_directory(folder);
+    putFiles(folder, {{"tarnapp.htl", "<p>\r\n<a href=\"http://b.org/\">Beta</a>\r\n"},
+                      {"tarn.cfg", settingsFile(kNo, kYes)}});
+    if (c.link) std::filesystem::create_symlink("tarnapp.htl", folder + "/" + c.link);
+    const Files before = folderState(folder);
+    const RunResult run = runIn(folder, std::string(c.typed) + keys::kEnter);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "\a");
+    EXPECT_TRUE(showsRow(run, "Output would replace TARNAPP.HTL. Nothing written.")) << run.out;
+    EXPECT_EQ(folderState(folder), before);
   }
 }
 

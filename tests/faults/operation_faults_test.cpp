@@ -74,8 +74,11 @@ struct Flow {
   std::set<std::string> passedOver;
 };
 
-/// What an append passes over: giving the folder lock back, which cannot fail.
-const std::set<std::string> kAppendPassedOver = {"unlock . #1"};
+/// What an append passes over: the check that the page is not the append
+/// file (with the look-up of the append file it compares with), and giving
+/// the folder lock back, which cannot fail.
+const std::set<std::string> kAppendPassedOver = {"find tarnapp.htl #1", "samePlace index.htm #1",
+                                                 "unlock . #1"};
 
 const Flow kFlows[] = {
     {"append, site-search entries",

@@ -299,6 +299,12 @@ TEST(ExtractionRun, RefusalsLeaveEveryFileAsItWas) {
       {"direct output would be the append file yet to be made", kYes, kNo, "tarnapp",
        [](Rig& rig) { rig.files.put("tarnapp", kLinksPage); },
        "Output would replace TARNAPP.HTL. Nothing written."},
+      {"the page is the append file", kYes, kYes, "tarnapp.htl",
+       [](Rig& rig) { rig.files.put("tarnapp.htl", kLinksPage); },
+       "Output would replace TARNAPP.HTL. Nothing written."},
+      {"the page is the append file in other letters", kNo, kYes, "tarnapp.htl",
+       [](Rig& rig) { rig.files.put("TarnApp.HTL", kLinksPage); },
+       "Output would replace TARNAPP.HTL. Nothing written."},
   };
   for (const Case& c : cases) {
     Rig rig;
@@ -395,7 +401,7 @@ TEST(ExtractionRun, TheFolderLockIsHeldFromTheOutputUntilTheSettingsAreSaved) {
   const std::vector<std::string> pageRead = {"find index.htm", "read index.htm"};
   const Case cases[] = {
       {"append", kYes, kYes,
-       {"lock .", "find tarnapp.htl",
+       {"find tarnapp.htl", "samePlace index.htm", "lock .", "find tarnapp.htl",
         "read tarnapp.htl", "replace tarnapp.htl", "find tarn.cfg", "replace tarn.cfg",
         "unlock ."}},
       // Link lines are sorted first: the lock comes only after the sort.
@@ -455,18 +461,21 @@ TEST(ExtractionRun, AFolderThatCannotBeLockedIsWrittenAsBefore) {
 }
 
 TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
-  // Operations in order: find and read the page; the folder lock; find,
-  // read and replace the append file; find and replace the settings file;
-  // the lock given back. A lock that fails is a write that fails.
+  // Operations in order: find and read the page; the check that the page is
+  // not the append file (the append file looked up for it); the folder lock;
+  // find, read and replace the append file; find and replace the settings
+  // file; the lock given back. A check that fails answers "not the same
+  // file"; a lock that fails is a write that fails.
   const char* kCannotOpen = "File can not be opened !";
   const char* kCannotWrite = "Can not write TARNAPP.HTL ! Nothing appended.";
   struct Expected {
     const char* message;
     bool settingsSaved;
   };
-  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {kCannotWrite, false},
-                               {kCannotWrite, false}, {kCannotWrite, false}, {kCannotWrite, false},
-                               {"", false},           {"", false},           {"", true}};
+  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
+                               {"", true},            {kCannotWrite, false}, {kCannotWrite, false},
+                               {kCannotWrite, false}, {kCannotWrite, false}, {"", false},
+                               {"", false},           {"", true}};
   int n = 1;
   for (;; ++n) {
     Rig rig;
@@ -484,7 +493,7 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
       expectCompleted(rig, ending);
       break;
     }
-    ASSERT_LE(n, 9) << "more operations than expected";
+    ASSERT_LE(n, 11) << "more operations than expected";
     const Expected& e = expected[n - 1];
     if (std::string(e.message).empty()) {
       EXPECT_EQ(ending, Ending{0}) << n;
@@ -498,7 +507,7 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
       EXPECT_EQ(snapshot(rig.files), before) << n;
     }
   }
-  EXPECT_EQ(n, 10);
+  EXPECT_EQ(n, 12);
 }
 
 TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
