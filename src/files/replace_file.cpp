@@ -105,7 +105,8 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::optional<pid_t> owner = temporaryOwner(entry->d_name, name);
-    if (owner && (*owner == 0 || processGone(*owner))) ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    if (owner && (*owner == 0 || processGone(*owner)))
+      ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
   }
 }
 
