@@ -157,6 +157,24 @@ TEST(FolderLock, AFolderThatCannotBeLockedIsWrittenAsBefore) {
   EXPECT_NE(fileText(folder + "/tarnapp.htl"), kLockFlows[0].files.at("tarnapp.htl"));
 }
 
+/// The test's environment, with the leak check of a sanitizer build turned
+/// off: at the end of the run it stops the process with a tracer, which a
+/// stop from outside can leave hanging. The leaks are checked by every other
+/// run.
+std::vector<std::string> withoutLeakCheck() {
+  std::vector<std::string> variables;
+  std::string options = "ASAN_OPTIONS=detect_leaks=0";
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view text = *variable;
+    if (text.starts_with("ASAN_OPTIONS="))
+      options += ":" + std::string(text.substr(std::string_view("ASAN_OPTIONS=").size()));
+    else
+      variables.emplace_back(text);
+  }
+  variables.push_back(options);
+  return variables;
+}
+
 TEST(FolderLock, AStopThatComesWhileTheLockIsHeldWaitsUntilItIsGivenBack) {
   // Stops spread over whole runs; each run that stopped must not hold the
   // lock, and must have written all its files or none.
@@ -172,6 +190,7 @@ TEST(FolderLock, AStopThatComesWhileTheLockIsHeldWaitsUntilItIsGivenBack) {
     Start start;
     start.folder = folder;
     start.keys = flow.keys;
+    start.environment = withoutLeakCheck();
     const auto begin = Clock::now();
     ASSERT_EQ(exitStatusOf(waitFor(startTarn(TARN_BINARY, start))), 0);
     took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begin));
@@ -191,12 +210,12 @@ TEST(FolderLock, AStopThatComesWhileTheLockIsHeldWaitsUntilItIsGivenBack) {
     start.folder = folder;
     start.keys = flow.keys;
     start.ownProcessGroup = true;
+    start.environment = withoutLeakCheck();
     const double at = 1.2 * (stop + std::uniform_real_distribution<>(0, 1)(random)) / kStops;
     const pid_t child = startTarn(TARN_BINARY, start);
     std::this_thread::sleep_for(took[1] * at);
     ::kill(child, SIGTSTP);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    int status = waitFor(child, WUNTRACED);
     if (WIFSTOPPED(status)) {
       ++stoppedRuns;
       EXPECT_FALSE(lockTaken(folder)) << "a stopped run holds the lock";

@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -37,6 +39,8 @@ struct Start {
   /// A process group of its own, whose parent (the test) stands outside it:
   /// a stop then stops it, as it would a job of a shell.
   bool ownProcessGroup = false;
+  /// The child's whole environment (NAME=VALUE each); the test's own when unset.
+  std::optional<std::vector<std::string>> environment;
 };
 
 /// A gate that children wait at until it opens for all of them at once.
@@ -100,6 +104,13 @@ inline pid_t startTarn(const std::string& binary, const Start& start,
   ::close(keys[1]);
   const std::string out = start.out.empty() ? "/dev/null" : start.out;
   const std::string err = start.err.empty() ? "/dev/null" : start.err;
+  std::vector<char*> environment;
+  if (start.environment) {
+    for (const std::string& variable : *start.environment)
+      environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+  }
+  char* const argv[] = {const_cast<char*>(binary.c_str()), nullptr};
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork");
   if (child == 0) {
@@ -119,19 +130,27 @@ inline pid_t startTarn(const std::string& binary, const Start& start,
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (gate) gate->pass();
-    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    ::execve(binary.c_str(), argv, start.environment ? environment.data() : environ);
     ::_exit(127);
   }
   ::close(keys[0]);
   return child;
 }
 
-/// Waits for the child `pid` to end and returns its wait status.
-inline int waitFor(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+/// Waits for the child `pid` to end (or, with WUNTRACED in `options`, to
+/// stop) and returns its wait status. A child still running after a minute
+/// is killed (SIGKILL), so that a hanging program fails its test instead of
+/// stopping the whole run.
+inline int waitFor(pid_t pid, int options = 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (;;) {
+    int status = 0;
+    const pid_t got = ::waitpid(pid, &status, options | WNOHANG);
+    if (got == pid) return status;
+    if (got < 0 && errno != EINTR) throw std::runtime_error("waitpid");
+    if (std::chrono::steady_clock::now() > deadline) ::kill(pid, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return status;
 }
 
 /// The exit status of a child that ended by itself, or -1.
