@@ -20,4 +20,8 @@ constexpr std::array<int, kTerminationSignals.size() + 1> kSignalsHeldByWrites =
   return held;
 }();
 
+/// The stop from outside (Ctrl-Z): while the folder lock is held it waits,
+/// so that no stopped run keeps the other runs from writing.
+constexpr std::array<int, 1> kLockHeldSignals = {SIGTSTP};
+
 }  // namespace tarn

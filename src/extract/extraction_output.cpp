@@ -1,16 +1,46 @@
 #include "extract/extraction_output.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/file_names.h"
 #include "core/limits.h"
+#include "core/text.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
 
 namespace {
 
-OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std::uint8_t> lines) {
+/// The append file of the current folder, as found or as it would be made.
+std::string appendFilePath(FileSystem& files) {
+  FoundFile found = files.find(kAppendFileName);
+  return found.status == FsStatus::Ok ? found.path : kAppendFileName;
+}
+
+/// The lock taken before a file is read or written: busy, or a lock that
+/// failed, is `refused` with nothing written; a folder that cannot be locked
+/// is written without.
+std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) {
+  switch (lock.take()) {
+    case LockStatus::Held:
+    case LockStatus::Unavailable:
+      return std::nullopt;
+    case LockStatus::Busy:
+      return OutputResult{OutputOutcome::folderBusy, refused.name};
+    case LockStatus::Failed:
+      break;
+  }
+  return refused;
+}
+
+OutputResult appendToFile(FileSystem& files, Memory& memory, const std::string& pagePath,
+                          std::span<const std::uint8_t> lines, FolderLock& lock) {
+  if (files.samePlace(pagePath, appendFilePath(files)))
+    return {OutputOutcome::wouldReplace, kAppendFileName};
+  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
+
   FoundFile found = files.find(kAppendFileName);
   if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWriteAppendFile, {}};
 
@@ -24,21 +54,20 @@ OutputResult appendToFile(FileSystem& files, Memory& memory, std::span<const std
       return {OutputOutcome::cannotWriteAppendFile, {}};
   }
   if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
+  // The builders read up to the first 1Ah: the new lines go just before it,
+  // and it stays after them with whatever follows it.
+  const std::size_t end = findByte(content, 0, kEndOfText);
   appendThrough(memory, content, lines);
+  std::rotate(content.begin() + static_cast<std::ptrdiff_t>(end),
+              content.end() - static_cast<std::ptrdiff_t>(lines.size()), content.end());
   if (files.replace(path, content) != FsStatus::Ok) return {OutputOutcome::cannotWriteAppendFile, {}};
   return {OutputOutcome::appended, {}};
-}
-
-/// The append file of the current folder, as found or as it would be made.
-std::string appendFilePath(FileSystem& files) {
-  FoundFile found = files.find(kAppendFileName);
-  return found.status == FsStatus::Ok ? found.path : kAppendFileName;
 }
 
 OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins) {
+                             const SortingBegins& sortingBegins, FolderLock& lock) {
   const std::string output = directOutputName(name);
   if (files.samePlace(output, pagePath) || files.samePlace(output, appendFilePath(files)))
     return {OutputOutcome::wouldReplace, output};
@@ -55,6 +84,7 @@ OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settin
     settings.counterDigitsMinusOne = 0;
     data = sorted;
   }
+  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
   if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
   return {OutputOutcome::created, output};
 }
@@ -71,9 +101,9 @@ std::string directOutputName(std::string_view name) {
 OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins) {
-  if (isYes(settings.appendOption)) return appendToFile(files, memory, lines);
-  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins);
+                             const SortingBegins& sortingBegins, FolderLock& lock) {
+  if (isYes(settings.appendOption)) return appendToFile(files, memory, pagePath, lines, lock);
+  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins, lock);
 }
 
 }  // namespace tarn

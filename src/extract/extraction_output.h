@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
+#include "files/folder_lock.h"
 
 namespace tarn {
 
@@ -20,7 +21,7 @@ namespace tarn {
 std::string directOutputName(std::string_view name);
 
 enum class OutputOutcome {
-  /// The lines are at the end of tarnapp.htl.
+  /// The lines are at the end of tarnapp.htl's text.
   appended,
   /// The direct output file is written.
   created,
@@ -28,24 +29,33 @@ enum class OutputOutcome {
   cannotWriteAppendFile,
   /// tarnapp.htl would pass kMaxFileBytes.
   appendFileTooLarge,
-  /// The direct output file would be the page itself or the append file.
+  /// The direct output file would be the page itself or the append file;
+  /// or, for an append, the page is the append file.
   wouldReplace,
   /// The direct output file cannot be looked up or replaced.
   cannotWrite,
+  /// Another run held the folder lock throughout the wait.
+  folderBusy,
 };
 
 struct OutputResult {
   OutputOutcome outcome = OutputOutcome::appended;
-  /// The direct output name, as directOutputName formed it; empty for an append.
+  /// The direct output name, as directOutputName formed it; for an append
+  /// empty, or the append file's name when the page is that file.
   std::string name;
   bool operator==(const OutputResult&) const = default;
 };
 
 /// Puts `lines` on disk as settings.appendOption says. `name` is the page's
-/// name as given, `pagePath` the page as found.
+/// name as given, `pagePath` the page as found. `lock` is taken just before
+/// the file is read or written that is replaced (and kept for the caller to
+/// release once the settings are saved); busy gives folderBusy, a lock that
+/// fails the file's cannotWrite outcome.
 ///
-/// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
-/// content followed by the new lines.
+/// Append (YES): a page that is the append file (by samePlace) is refused
+/// as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
+/// whole by its old content with the new lines put in just before its first
+/// 1Ah byte (at its end when it has none).
 ///
 /// Direct (NO): the file named by directOutputName, as found or new, is
 /// replaced whole by the site-search entries as they stand, or by the link
@@ -57,6 +67,6 @@ struct OutputResult {
 OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins);
+                             const SortingBegins& sortingBegins, FolderLock& lock);
 
 }  // namespace tarn

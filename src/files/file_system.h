@@ -2,6 +2,7 @@
 // tests can stand in for the disk and fail any operation they choose.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,15 @@ enum class FsStatus {
   Ok,
   NotFound,  ///< find only: no such regular file
   Failed,    ///< the operation could not be done
+};
+
+/// What asking for the folder lock came to.
+enum class LockStatus {
+  Held,         ///< this run holds the lock now
+  Busy,         ///< another run held it throughout the wait
+  Unavailable,  ///< the folder cannot be locked here: the file system has no
+                ///< locks, or the folder may not be opened for reading
+  Failed,       ///< the lock could not be had for another reason
 };
 
 struct FoundFile {
@@ -50,14 +60,17 @@ class FileSystem {
   virtual bool writable(const std::string& path) = 0;
 
   /// Replaces the file `path` whole with `data`, or creates it. The bytes go
-  /// to ".NAME.tmp" in the file's folder (a stale one is removed first, the
-  /// new one created exclusively), which is then renamed over the file: the
-  /// file is either as it was or complete, never a fragment. A symbolic link
-  /// stays a link and its target is replaced; the old file's permission bits
-  /// are kept (a new file gets 0666 less the umask). An existing file that
-  /// this user may not write is never replaced. Termination signals wait
-  /// until the replace is done. Failed leaves the old file as it was and no
-  /// temporary file behind.
+  /// to ".NAME.PID.tmp" in the file's folder (PID this process's id), created
+  /// exclusively, which is then renamed over the file: the file is either as
+  /// it was or complete, never a fragment. While the folder lock is held, the
+  /// temporary files of that name that runs now gone left behind (and the
+  /// ".NAME.tmp" of earlier versions) are removed first; a live run's never
+  /// is. A symbolic link stays a link and its target is replaced; the old
+  /// file's owner is kept where this user may set it (root), its group where
+  /// the system allows, and then its permission bits (a new file gets 0666
+  /// less the umask). An existing file that this user may not write is never
+  /// replaced. Termination signals wait until the replace is done. Failed
+  /// leaves the old file as it was and no temporary file of this run behind.
   virtual FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) = 0;
 
   /// Whether the two names lead to the same place: the same folder once
@@ -66,6 +79,17 @@ class FileSystem {
   /// Neither file needs to exist; a folder that cannot be resolved makes the
   /// answer false.
   virtual bool samePlace(const std::string& a, const std::string& b) = 0;
+
+  /// Takes the exclusive lock on the current folder, which every run that
+  /// writes working files holds, so that no two of them write at once. When
+  /// another run holds it, tries again until `patience` has passed. Held
+  /// means this process holds it until unlockFolder; meanwhile a stop
+  /// (SIGTSTP) waits and takes effect once the lock is released. Any other
+  /// answer leaves nothing held. Not to be called while the lock is held.
+  virtual LockStatus lockFolder(std::chrono::milliseconds patience) = 0;
+
+  /// Releases the lock that lockFolder took; nothing when none is held.
+  virtual void unlockFolder() = 0;
 };
 
 }  // namespace tarn

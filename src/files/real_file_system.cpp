@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/signals.h"
 #include "core/text.h"
 #include "files/path_parts.h"
 #include "files/replace_file.h"
@@ -23,8 +26,17 @@ namespace {
 /// Bytes asked of the system per read call.
 constexpr std::size_t kReadChunk = 65536;
 
+/// Between two tries at a lock that another run holds.
+constexpr long kLockRetryNanoseconds = 5'000'000;
+
 /// Failures that mean "there is no such file", as opposed to "cannot look".
 bool isAbsence(int error) { return error == ENOENT || error == ENOTDIR; }
+
+/// Failures of flock that mean this folder cannot be locked at all.
+bool locksUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL ||
+         error == EBADF;
+}
 
 /// The folder of `name` to hand to the system: its folder part, or "." for a bare name.
 std::string folderOrCurrent(const std::string& name) {
@@ -115,7 +127,38 @@ bool RealFileSystem::writable(const std::string& path) {
 }
 
 FsStatus RealFileSystem::replace(const std::string& path, std::span<const std::uint8_t> data) {
-  return replaceFile(path, data) ? FsStatus::Ok : FsStatus::Failed;
+  return replaceFile(path, data, lockFd_ >= 0) ? FsStatus::Ok : FsStatus::Failed;
+}
+
+LockStatus RealFileSystem::lockFolder(std::chrono::milliseconds patience) {
+  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES ? LockStatus::Unavailable : LockStatus::Failed;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    // Held back before the lock is had, so that no stop can fall between.
+    stopsHeld_.emplace(kLockHeldSignals);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      lockFd_ = fd;
+      return LockStatus::Held;
+    }
+    const int error = errno;
+    stopsHeld_.reset();
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      if (error == EWOULDBLOCK) return LockStatus::Busy;
+      return locksUnsupported(error) ? LockStatus::Unavailable : LockStatus::Failed;
+    }
+    const timespec pause{0, kLockRetryNanoseconds};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
+void RealFileSystem::unlockFolder() {
+  if (lockFd_ < 0) return;
+  ::close(lockFd_);  // gives the lock back
+  lockFd_ = -1;
+  stopsHeld_.reset();  // a stop that came meanwhile takes effect now
 }
 
 bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {

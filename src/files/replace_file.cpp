@@ -1,17 +1,22 @@
 #include "files/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/signals.h"
 #include "core/write_all.h"
+#include "files/held_signals.h"
 #include "files/path_parts.h"
 
 namespace tarn {
@@ -21,11 +26,14 @@ namespace {
 /// Links followed before a chain counts as a loop, as the kernel does.
 constexpr int kMaxLinkHops = 40;
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
 /// The file a name leads to once its symbolic links are followed.
 struct Target {
   std::string path;
   bool exists = false;
-  mode_t mode = 0;
+  /// The file's mode, owner and group, when it exists.
+  struct stat status {};
 };
 
 /// The target of the symbolic link `link`, relative to the link's folder as
@@ -44,10 +52,10 @@ std::optional<Target> followLinks(std::string path) {
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-      if (errno == ENOENT) return Target{path, false, 0};
+      if (errno == ENOENT) return Target{path, false, {}};
       return std::nullopt;
     }
-    if (!S_ISLNK(st.st_mode)) return Target{path, true, st.st_mode};
+    if (!S_ISLNK(st.st_mode)) return Target{path, true, st};
     std::optional<std::string> next = readLink(path);
     if (!next) return std::nullopt;
     path = *next;
@@ -55,46 +63,91 @@ std::optional<Target> followLinks(std::string path) {
   return std::nullopt;
 }
 
-/// Holds back the signals a write must not be cut by while it lives; one
-/// that arrives meanwhile is delivered when the old mask returns.
-class WriteSignalsHeld {
- public:
-  WriteSignalsHeld() {
-    sigset_t held;
-    ::sigemptyset(&held);
-    for (int signal : kSignalsHeldByWrites) ::sigaddset(&held, signal);
-    ::sigprocmask(SIG_BLOCK, &held, &previous_);
-  }
-  ~WriteSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  WriteSignalsHeld(const WriteSignalsHeld&) = delete;
-  WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
+/// The temporary file this process writes `name` through: ".NAME.PID.tmp".
+std::string temporaryName(const std::string& name) {
+  return "." + name + "." + std::to_string(::getpid()) + std::string(kTemporaryEnd);
+}
 
- private:
-  sigset_t previous_;
+/// Whose temporary file of `name` the folder entry `entry` is: the process
+/// id of a ".NAME.PID.tmp", 0 for the ".NAME.tmp" of an earlier version
+/// (which wrote every file through that one name), no value when it is none.
+std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view name) {
+  if (!entry.starts_with('.') || !entry.ends_with(kTemporaryEnd)) return std::nullopt;
+  entry.remove_prefix(1);
+  entry.remove_suffix(kTemporaryEnd.size());
+  if (!entry.starts_with(name)) return std::nullopt;
+  entry.remove_prefix(name.size());
+  if (entry.empty()) return 0;
+  if (!entry.starts_with('.') || entry.size() < 2 || entry[1] == '0') return std::nullopt;
+  entry.remove_prefix(1);
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+  if (error != std::errc() || end != entry.data() + entry.size() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+/// Whether no process with the id `pid` lives (one of another user counts
+/// as living).
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
+/// Removes from `folder` the temporary files of `name` that runs now gone
+/// left behind, and the one an earlier version may have left. Only while
+/// the folder lock is held: then no run of this version is between making
+/// its temporary file and renaming it, and the check of the process id
+/// keeps the file of a run that writes without the lock. A folder that
+/// cannot be listed is left as it is.
+void removeStaleTemporaries(const std::string& folder, const std::string& name) {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::optional<pid_t> owner = temporaryOwner(entry->d_name, name);
+    if (owner && (*owner == 0 || processGone(*owner)))
+      ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+  }
+}
+
+/// Gives the fresh temporary file `fd` the owner and group of the file it
+/// replaces where this user may: root sets both; a member of the old group
+/// sets that; otherwise they stay as the file was made.
+void keepOwner(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither may be set: the file belongs to this user, as it always did.
+  }
+}
+
 /// Fills the fresh temporary file `fd` and makes it ready to take the old
-/// file's place.
+/// file's place: the old owner and group first, then the old permission
+/// bits, which a change of owner must not undo.
 bool fillTemporary(int fd, const Target& target, std::span<const std::uint8_t> data) {
   if (!writeAll(fd, data)) return false;
-  if (target.exists && ::fchmod(fd, target.mode & 0777) != 0) return false;
+  if (target.exists) {
+    keepOwner(fd, target.status);
+    if (::fchmod(fd, target.status.st_mode & 0777) != 0) return false;
+  }
   return ::fsync(fd) == 0;
 }
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::span<const std::uint8_t> data) {
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, bool lockHeld) {
   const std::optional<Target> target = followLinks(path);
   if (!target || lastComponent(target->path).empty()) return false;
   if (target->exists) {
-    if (!S_ISREG(target->mode)) return false;
+    if (!S_ISREG(target->status.st_mode)) return false;
     if (::faccessat(AT_FDCWD, target->path.c_str(), W_OK, AT_EACCESS) != 0) return false;
   }
-  const std::string temporary =
-      folderPart(target->path) + "." + lastComponent(target->path) + ".tmp";
+  const std::string folder = folderPart(target->path);
+  const std::string name = lastComponent(target->path);
+  const std::string temporary = folder + temporaryName(name);
 
-  WriteSignalsHeld held;
-  ::unlink(temporary.c_str());  // a stale one from a killed run; usually there is none
+  HeldSignals held(kSignalsHeldByWrites);
+  if (lockHeld) removeStaleTemporaries(folder, name);
+  ::unlink(temporary.c_str());  // one of an earlier process with this id, long gone
   const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool done = fillTemporary(fd, *target, data);

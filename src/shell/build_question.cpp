@@ -4,6 +4,7 @@
 
 #include "core/file_names.h"
 #include "core/text.h"
+#include "files/folder_lock.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
 #include "shell/main_screen.h"
@@ -70,13 +71,30 @@ std::optional<Ending> runBuild(ProgramState& state) {
     case BuildStart::proceed:
       break;
   }
+  // Taken once the question is answered, so that no key is awaited while it
+  // is held, and kept until tarn.htm is renamed.
+  FolderLock lock(state.files);
+  switch (lock.take()) {
+    case LockStatus::Held:
+    case LockStatus::Unavailable:
+      break;
+    case LockStatus::Busy:
+      return refuseBusyFolder(state);
+    case LockStatus::Failed:
+      return endBuild(state, {BuildOutcome::cannotWritePage, 0});
+  }
   const SortingBegins sortingBegins = [&state] { showSortingStatus(state); };
-  if (!isYes(state.settings.siteSearchOption))
-    return endBuild(state, buildLinkListPage(state.files, state.memory, state.settings,
-                                             state.buffers, sortingBegins));
-  writeLastApp(state, 5);
-  return endBuild(state, buildSiteSearchPage(state.files, state.memory, state.settings,
-                                             state.buffers, sortingBegins));
+  BuildResult built;
+  if (!isYes(state.settings.siteSearchOption)) {
+    built = buildLinkListPage(state.files, state.memory, state.settings, state.buffers,
+                              sortingBegins);
+  } else {
+    writeLastApp(state, 5);
+    built = buildSiteSearchPage(state.files, state.memory, state.settings, state.buffers,
+                                sortingBegins);
+  }
+  lock.release();
+  return endBuild(state, built);
 }
 
 }  // namespace tarn

@@ -19,7 +19,9 @@ BuildStart checkBuildStart(ProgramState& state);
 
 /// F10: checkBuildStart, then the site search page (siteSearchOption YES)
 /// or the link list page (NO) with the sorting status shown just before the
-/// sort. No value means the key loop goes on (no append file); otherwise
+/// sort, under the folder lock, taken once the question is answered (a
+/// refusal when another run keeps it; "Can not write TARN.HTM !" when it
+/// fails). No value means the key loop goes on (no append file); otherwise
 /// the ending of the build.
 std::optional<Ending> runBuild(ProgramState& state);
 

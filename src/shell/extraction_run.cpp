@@ -3,6 +3,7 @@
 #include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
 #include "extract/page_loader.h"
+#include "files/folder_lock.h"
 #include "settings/settings.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
@@ -30,11 +31,15 @@ Ending runExtraction(ProgramState& state) {
       extractLinks(buffers.source, state.settings, state.memory, buffers.output);
   if (extracted != ExtractOutcome::ok) return refuseExtraction(state, extracted);
 
+  // Taken just before the output is read or written, and kept until the
+  // settings are saved, so that no other run writes in between.
+  FolderLock lock(state.files);
   const OutputResult output =
       writeExtraction(state.files, state.memory, state.settings, name, page.path, buffers.output,
-                      [&state] { showSortingStatus(state); });
+                      [&state] { showSortingStatus(state); }, lock);
   if (auto refused = reportOutput(state, output)) return *refused;
   saveSettings(state.files, state.settings);
+  lock.release();
   return endTaskCompleted(state);
 }
 

@@ -14,8 +14,10 @@ std::string sourceNameText(const ProgramState& state);
 /// Loads the page named in state.sourceName, extracts its links and puts
 /// them on disk, each step's outcome shown as it comes (a line feed once the
 /// page is loaded; the sorting status before a direct output of link lines
-/// is sorted). A completed run saves the settings and ends with
-/// endTaskCompleted; a refusal ends at once, every file as it was.
+/// is sorted). The folder lock is held from just before the output is read
+/// or written until the settings are saved. A completed run saves the
+/// settings and ends with endTaskCompleted; a refusal ends at once, every
+/// file as it was.
 Ending runExtraction(ProgramState& state);
 
 }  // namespace tarn

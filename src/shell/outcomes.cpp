@@ -86,10 +86,16 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
       return refuse(state, "TARNAPP.HTL would pass 64k. Nothing appended.");
     case OutputOutcome::wouldReplace:
       return refuse(state, "Output would replace " + upperCase(result.name) + ". Nothing written.");
+    case OutputOutcome::folderBusy:
+      return refuseBusyFolder(state);
     case OutputOutcome::cannotWrite:
       break;
   }
   return refuse(state, "Can not write " + upperCase(result.name) + " !");
+}
+
+Ending refuseBusyFolder(ProgramState& state) {
+  return refuse(state, "Another TARN run is writing in this folder.");
 }
 
 Ending endBuild(ProgramState& state, const BuildResult& result) {

@@ -138,11 +138,12 @@ std::span<const std::uint8_t> bytes(const std::string& text) {
 TEST_F(InFreshFolder, AStopWaitsUntilTheFileBeingReplacedIsWhole) {
   const std::string first(60000, 'a');
   const std::string second(30000, 'b');
-  ASSERT_TRUE(replaceFile("tarnapp.htl", bytes(first)));
+  ASSERT_TRUE(replaceFile("tarnapp.htl", bytes(first), false));
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    for (int round = 0;; ++round) replaceFile("tarnapp.htl", bytes(round % 2 ? first : second));
+    for (int round = 0;; ++round)
+      replaceFile("tarnapp.htl", bytes(round % 2 ? first : second), false);
   }
   for (int stop = 0; stop < 20; ++stop) {
     usleep(static_cast<useconds_t>(1000 + stop * 700));

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -72,6 +73,18 @@ inline Files folderState(const std::string& folder) {
       state[name] = fileText(entry.path().string());
   }
   return state;
+}
+
+/// Whether `entry` is a temporary file that a run writes `file` through:
+/// ".FILE.PID.tmp".
+inline bool isTemporaryOf(std::string_view entry, const std::string& file) {
+  const std::string head = "." + file + ".";
+  const std::string_view tail = ".tmp";
+  if (entry.size() <= head.size() + tail.size() || !entry.starts_with(head) ||
+      !entry.ends_with(tail))
+    return false;
+  const std::string_view pid = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+  return std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// Runs the program in `folder` with `keys` as its standard input.

@@ -61,7 +61,7 @@ struct KillFlow {
   const char* name;
   Files files;
   std::string keys;
-  /// The files the run replaces; ".NAME.tmp" of these may be left.
+  /// The files the run replaces; ".NAME.PID.tmp" of these may be left.
   std::vector<std::string> written;
 };
 
@@ -187,7 +187,7 @@ TEST(KilledRun, EveryFileIsOldOrNewAndALeftTemporaryFileGoesNextRun) {
       for (const auto& [name, bytes] : now) {
         const bool temporary =
             std::any_of(flow.written.begin(), flow.written.end(),
-                        [&name = name](const std::string& w) { return name == "." + w + ".tmp"; });
+                        [&name = name](const std::string& w) { return isTemporaryOf(name, w); });
         if (temporary) {
           mustCleanUp = true;
           continue;

@@ -66,12 +66,19 @@ struct Flow {
   const char* name;
   Files files;
   std::vector<std::uint16_t> keys;
-  /// The message a failed operation on each file gives.
+  /// The message a failed operation on each file gives; "." is the folder
+  /// lock, whose failure is a failed write of the file it guards.
   std::map<std::string, std::string> messages;
   /// Operations, as "kind path #occurrence", whose failure the run passes
   /// over as if it had gone well.
   std::set<std::string> passedOver;
 };
+
+/// What an append passes over: the check that the page is not the append
+/// file (with the look-up of the append file it compares with), and giving
+/// the folder lock back, which cannot fail.
+const std::set<std::string> kAppendPassedOver = {"find tarnapp.htl #1", "samePlace index.htm #1",
+                                                 "unlock . #1"};
 
 const Flow kFlows[] = {
     {"append, site-search entries",
@@ -79,48 +86,48 @@ const Flow kFlows[] = {
       {"tarnapp.htl", kOldEntries},
       {kSettingsFile, settingsFile(kYes, kYes)}},
      kEnterPage,
-     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}},
-     {}},
+     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}, {".", kCannotAppend}},
+     kAppendPassedOver},
     {"append, link lines",
      {{"index.htm", kPage},
       {"tarnapp.htl", kOldLinkLines},
       {kSettingsFile, settingsFile(kNo, kYes)}},
      kEnterPage,
-     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}},
-     {}},
+     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}, {".", kCannotAppend}},
+     kAppendPassedOver},
     {"append to a new file, no settings file",
      {{"index.htm", kPage}},
      kEnterPage,
-     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}},
-     {}},
+     {{"index.htm", kCannotOpen}, {"tarnapp.htl", kCannotAppend}, {".", kCannotAppend}},
+     kAppendPassedOver},
     {"direct output, site-search entries",
      {{"index.htm", kPage}, {"index.htl", "old output"}, {kSettingsFile, settingsFile(kYes, kNo)}},
      kEnterPage,
-     {{"index.htm", kCannotOpen}, {"index.htl", kCannotWriteOutput}},
+     {{"index.htm", kCannotOpen}, {"index.htl", kCannotWriteOutput}, {".", kCannotWriteOutput}},
      // The collision checks, and the look-up of the append file they compare with.
-     {"samePlace index.htl #1", "samePlace index.htl #2", "find tarnapp.htl #1"}},
+     {"samePlace index.htl #1", "samePlace index.htl #2", "find tarnapp.htl #1", "unlock . #1"}},
     {"direct output, link lines compressed",
      {{"index.htm", kPage},
       {"index.htl", "old output"},
       {kSettingsFile, settingsFile(kNo, kNo, kYes)}},
      kEnterPage,
-     {{"index.htm", kCannotOpen}, {"index.htl", kCannotWriteOutput}},
-     {"samePlace index.htl #1", "samePlace index.htl #2", "find tarnapp.htl #1"}},
+     {{"index.htm", kCannotOpen}, {"index.htl", kCannotWriteOutput}, {".", kCannotWriteOutput}},
+     {"samePlace index.htl #1", "samePlace index.htl #2", "find tarnapp.htl #1", "unlock . #1"}},
     {"F10 site search",
      {{"tarnapp.htl", kOldEntries},
       {"tarn.htm", "old page"},
       {kSettingsFile, settingsFile(kYes, kYes)}},
      kBuild,
-     {{"tarnapp.htl", kCannotRead}, {"tarn.htm", kCannotWritePage}},
+     {{"tarnapp.htl", kCannotRead}, {"tarn.htm", kCannotWritePage}, {".", kCannotWritePage}},
      // The build's first questions: a failed look-up goes on to the build.
-     {"find tarnapp.htl #1", "find tarn.htm #1"}},
+     {"find tarnapp.htl #1", "find tarn.htm #1", "unlock . #1"}},
     {"F10 link list",
      {{"tarnapp.htl", kOldLinkLines},
       {"tarn.htm", "old page"},
       {kSettingsFile, settingsFile(kNo, kYes)}},
      kBuild,
-     {{"tarnapp.htl", kCannotRead}, {"tarn.htm", kCannotWritePage}},
-     {"find tarnapp.htl #1", "find tarn.htm #1"}},
+     {{"tarnapp.htl", kCannotRead}, {"tarn.htm", kCannotWritePage}, {".", kCannotWritePage}},
+     {"find tarnapp.htl #1", "find tarn.htm #1", "unlock . #1"}},
 };
 
 /// What one run left.

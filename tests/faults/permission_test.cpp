@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "faults/binary_faults.h"
+#include "faults/spawn.h"
 
 namespace tarn::test {
 namespace {
@@ -145,6 +146,90 @@ TEST(Permissions, ALinkToAWorkingFileStaysALinkAndItsTargetIsReplaced) {
     }
     ASSERT_EQ(runIn(folder, c.flow.keys).exitStatus, 0);
     EXPECT_EQ(folderState(folder), expected);
+  }
+}
+
+/// A group that no account needs to have.
+constexpr gid_t kSiteGroup = 4242;
+
+struct Owner {
+  uid_t user;
+  gid_t group;
+  bool operator==(const Owner&) const = default;
+  friend void PrintTo(const Owner& owner, std::ostream* os) {
+    *os << owner.user << ":" << owner.group;
+  }
+};
+
+Owner ownerOf(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return {st.st_uid, st.st_gid};
+}
+
+struct OwnerCase {
+  const char* name;
+  const BinaryFlow& flow;
+  /// The files the run replaces, with the permission bits each has.
+  std::vector<std::pair<const char*, mode_t>> replaced;
+};
+
+const OwnerCase kOwnerCases[] = {
+    {"append", kAppendRun, {{"tarnapp.htl", 0640}, {"tarn.cfg", 0600}}},
+    {"direct", kDirectRun, {{"index.htl", 0620}, {"tarn.cfg", 0664}}},
+    {"build", kBuild, {{"tarn.htm", 0604}}},
+};
+
+TEST(Permissions, ARunByRootLeavesTheFilesToTheirOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  ScratchFolder scratch;
+  for (const OwnerCase& c : kOwnerCases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = caseFolder(scratch, c.name, c.flow);
+    for (auto [name, mode] : c.replaced) {
+      const std::string path = folder + "/" + name;
+      ASSERT_EQ(::chown(path.c_str(), kUnprivilegedId, kSiteGroup), 0);
+      ::chmod(path.c_str(), mode);
+    }
+    ASSERT_EQ(runIn(folder, c.flow.keys).exitStatus, 0);
+    for (auto [name, mode] : c.replaced) {
+      const std::string path = folder + "/" + name;
+      EXPECT_NE(fileText(path), c.flow.files.at(name)) << name << " was not replaced";
+      EXPECT_EQ(ownerOf(path), (Owner{kUnprivilegedId, kSiteGroup})) << name;
+      EXPECT_EQ(permissionBits(path), mode) << name;
+    }
+  }
+}
+
+TEST(Permissions, ARunByAGroupMemberKeepsTheGroupOfAGroupWritableFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "setting up another user's groups takes root";
+  ScratchFolder scratch;
+  const PublicBinary binary;
+  for (const OwnerCase& c : kOwnerCases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = caseFolder(scratch, c.name, c.flow);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kSiteGroup), 0);
+    ::chmod(folder.c_str(), 0775);
+    for (const auto& [name, bytes] : c.flow.files) {
+      const std::string path = folder + "/" + name;
+      ASSERT_EQ(::chown(path.c_str(), 0, kSiteGroup), 0);
+      ::chmod(path.c_str(), 0664);
+    }
+    Start start;
+    start.folder = folder;
+    start.keys = c.flow.keys;
+    start.user = kUnprivilegedId;
+    start.group = kUnprivilegedId;
+    start.groups = {kSiteGroup};
+    ASSERT_EQ(exitStatusOf(waitFor(startTarn(binary.path(), start))), 0);
+    for (auto [name, mode] : c.replaced) {
+      const std::string path = folder + "/" + name;
+      EXPECT_NE(fileText(path), c.flow.files.at(name)) << name << " was not replaced";
+      // The owner cannot be kept by another user; the group can, and with it
+      // the owner's right to write the file.
+      EXPECT_EQ(ownerOf(path), (Owner{kUnprivilegedId, kSiteGroup})) << name;
+      EXPECT_EQ(permissionBits(path), 0664u) << name;
+    }
   }
 }
 

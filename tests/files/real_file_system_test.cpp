@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "files/real_file_system.h"
 #include "files/scratch_folder.h"
@@ -129,6 +135,119 @@ TEST_F(RealRead, AFileThisUserMayNotReadFails) {
   int result = asUnprivileged([&] {
     std::vector<std::uint8_t> out;
     return files.read("secret.htm", 100, out) == FsStatus::Failed && out.empty() ? 0 : 1;
+  });
+  EXPECT_EQ(result, 0);
+}
+
+class RealLock : public ::testing::Test {
+ protected:
+  /// Whether SIGTSTP is held back now.
+  static bool stopsHeld() {
+    sigset_t mask;
+    ::sigprocmask(SIG_SETMASK, nullptr, &mask);
+    return ::sigismember(&mask, SIGTSTP) == 1;
+  }
+
+  ScratchFolder scratch;
+  RealFileSystem first;
+  RealFileSystem second;  // another run: another open of the folder
+};
+
+constexpr std::chrono::milliseconds kNoWait{0};
+
+TEST_F(RealLock, OneRunAtATimeAndNothingNewInTheFolder) {
+  writeFile("tarnapp.htl", "old");
+  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(std::chrono::milliseconds(30)), LockStatus::Busy);
+  first.unlockFolder();
+  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Held);
+  second.unlockFolder();
+  second.unlockFolder();  // nothing held: nothing to do
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"tarnapp.htl"});
+}
+
+TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RealFileSystem files;
+    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    if (::write(ready[1], &held, 1) != 1) ::_exit(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    files.unlockFolder();
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(second.lockFolder(std::chrono::seconds(30)), LockStatus::Held);
+  second.unlockFolder();
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST_F(RealLock, TheLockGoesWithTheProcess) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RealFileSystem files;
+    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    if (::write(ready[1], &held, 1) != 1) ::_exit(2);
+    ::pause();  // until killed, the lock still held
+    ::_exit(3);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Busy);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  first.unlockFolder();
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+TEST_F(RealLock, StopsWaitWhileTheLockIsHeld) {
+  ASSERT_FALSE(stopsHeld());
+  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_TRUE(stopsHeld());
+  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Busy);
+  EXPECT_TRUE(stopsHeld());  // still the first one's
+  first.unlockFolder();
+  EXPECT_FALSE(stopsHeld());
+
+  sigset_t stop, before;
+  ::sigemptyset(&stop);
+  ::sigaddset(&stop, SIGTSTP);
+  ::sigprocmask(SIG_BLOCK, &stop, &before);
+  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  first.unlockFolder();
+  EXPECT_TRUE(stopsHeld());  // held before the lock, so held after it
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+TEST_F(RealLock, AReadOnlyFolderLocksAndAnUnreadableOneCannotBeLocked) {
+  ::mkdir("read-only", 0555);
+  ::mkdir("unreadable", 0333);
+  const int result = asUnprivileged([] {
+    RealFileSystem files;
+    int failed = 0;
+    if (::chdir("read-only") != 0) return 1;
+    failed |= files.lockFolder(kNoWait) == LockStatus::Held ? 0 : 2;
+    files.unlockFolder();
+    if (::chdir("../unreadable") != 0) return 1;
+    failed |= files.lockFolder(kNoWait) == LockStatus::Unavailable ? 0 : 4;
+    failed |= stopsHeld() ? 8 : 0;
+    return failed;
   });
   EXPECT_EQ(result, 0);
 }

@@ -1,8 +1,10 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -32,7 +34,7 @@ TEST_F(RealReplace, ANewFileGetsTheUsualModeLessTheUmask) {
   ::umask(old);
   EXPECT_EQ(fileText("tarn.htm"), "<HTML>");
   EXPECT_EQ(permissionBits("tarn.htm"), 0640u);
-  EXPECT_FALSE(entryExists(".tarn.htm.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(RealReplace, AnOldFileIsReplacedWholeAndKeepsItsPermissionBits) {
@@ -44,7 +46,71 @@ TEST_F(RealReplace, AnOldFileIsReplacedWholeAndKeepsItsPermissionBits) {
   EXPECT_EQ(fileText("copy.htl"), "a long old text that is longer than the new one");
   EXPECT_EQ(replace("tarnapp.htl", ""), FsStatus::Ok);
   EXPECT_EQ(fileText("tarnapp.htl"), "");
-  EXPECT_FALSE(entryExists(".tarnapp.htl.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
+}
+
+struct Owner {
+  uid_t user;
+  gid_t group;
+  bool operator==(const Owner&) const = default;
+  friend void PrintTo(const Owner& owner, std::ostream* os) {
+    *os << owner.user << ":" << owner.group;
+  }
+};
+
+Owner ownerOf(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return {st.st_uid, st.st_gid};
+}
+
+/// A group that no account needs to have.
+constexpr gid_t kSiteGroup = 4242;
+
+TEST_F(RealReplace, RootKeepsTheOldOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  writeFile("tarnapp.htl", "old", 0640);
+  ASSERT_EQ(::chown("tarnapp.htl", kUnprivilegedId, kSiteGroup), 0);
+  EXPECT_EQ(replace("tarnapp.htl", "new"), FsStatus::Ok);
+  EXPECT_EQ(fileText("tarnapp.htl"), "new");
+  EXPECT_EQ(ownerOf("tarnapp.htl"), (Owner{kUnprivilegedId, kSiteGroup}));
+  EXPECT_EQ(permissionBits("tarnapp.htl"), 0640u);  // the change of owner did not undo them
+}
+
+TEST_F(RealReplace, AGroupMemberKeepsTheGroupItBelongsTo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "setting up another user's groups takes root";
+  ::chmod(".", 0777);
+  struct Case {
+    const char* name;
+    gid_t group;
+    Owner after;
+  };
+  const Case cases[] = {
+      {"member.htm", kSiteGroup, {kUnprivilegedId, kSiteGroup}},
+      {"stranger.htm", kSiteGroup + 1, {kUnprivilegedId, kUnprivilegedId}},
+  };
+  for (const Case& c : cases) {
+    writeFile(c.name, "old", 0666);
+    ASSERT_EQ(::chown(c.name, 0, c.group), 0);
+  }
+  const int status = inChild([&] {
+    const gid_t groups[] = {kSiteGroup};
+    if (::setgroups(1, groups) != 0 ||
+        ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+        ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0)
+      return 2;
+    int failed = 0;
+    for (const Case& c : cases) failed |= replace(c.name, "new") != FsStatus::Ok;
+    return failed;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fileText(c.name), "new");
+    EXPECT_EQ(ownerOf(c.name), c.after);
+    EXPECT_EQ(permissionBits(c.name), 0666u);
+  }
 }
 
 TEST_F(RealReplace, ALinkStaysALinkAndItsTargetIsReplaced) {
@@ -64,9 +130,7 @@ TEST_F(RealReplace, ALinkStaysALinkAndItsTargetIsReplaced) {
   std::error_code ignored;
   EXPECT_EQ(std::filesystem::read_symlink("pages/tarn.htm", ignored), "../real/tarn.htm");
   EXPECT_EQ(std::filesystem::read_symlink("chain.htm", ignored), "pages/tarn.htm");
-  EXPECT_FALSE(entryExists("real/.tarn.htm.tmp"));
-  EXPECT_FALSE(entryExists("pages/.tarn.htm.tmp"));
-  EXPECT_FALSE(entryExists(".chain.htm.tmp"));
+  for (const char* folder : {".", "real", "pages"}) EXPECT_TRUE(temporaryFiles(folder).empty());
 }
 
 TEST_F(RealReplace, ALinkToNothingGetsItsTargetCreated) {
@@ -76,24 +140,73 @@ TEST_F(RealReplace, ALinkToNothingGetsItsTargetCreated) {
   EXPECT_TRUE(std::filesystem::is_symlink("link.htm"));
 }
 
-TEST_F(RealReplace, AStaleTemporaryFileIsRemovedNeverWrittenThrough) {
-  writeFile(".tarn.cfg.tmp", "left by a killed run");
-  EXPECT_EQ(replace("tarn.cfg", "cfg"), FsStatus::Ok);
-  EXPECT_EQ(fileText("tarn.cfg"), "cfg");
-  EXPECT_FALSE(entryExists(".tarn.cfg.tmp"));
+/// The id of a process that has ended and been waited for.
+pid_t goneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
 
+std::string temporaryOf(const std::string& name, pid_t pid) {
+  return "." + name + "." + std::to_string(pid) + ".tmp";
+}
+
+TEST_F(RealReplace, ATemporaryFileOfARunThatIsGoneIsRemovedOnlyUnderTheLock) {
+  const pid_t gone = goneProcess();
+  const pid_t living = ::getppid();
+  struct Case {
+    const char* what;
+    std::string name;
+    bool removedUnderLock;
+    bool removedWithout;
+  };
+  const Case cases[] = {
+      {"a run that is gone", temporaryOf("tarn.cfg", gone), true, false},
+      {"a living run", temporaryOf("tarn.cfg", living), false, false},
+      {"this process's own, left earlier", temporaryOf("tarn.cfg", ::getpid()), true, true},
+      {"an earlier version's", ".tarn.cfg.tmp", true, false},
+      {"another file's", temporaryOf("tarnapp.htl", gone), false, false},
+      {"a name that only looks like one", ".tarn.cfg.0" + std::to_string(gone) + ".tmp", false,
+       false},
+      {"no process id", ".tarn.cfg.x.tmp", false, false},
+  };
+  for (bool underLock : {true, false}) {
+    for (const Case& c : cases) writeFile(c.name, "left");
+    if (underLock) {
+      ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0)), LockStatus::Held);
+    }
+    EXPECT_EQ(replace("tarn.cfg", "cfg"), FsStatus::Ok);
+    files.unlockFolder();
+    EXPECT_EQ(fileText("tarn.cfg"), "cfg");
+    for (const Case& c : cases) {
+      const bool removed = underLock ? c.removedUnderLock : c.removedWithout;
+      EXPECT_EQ(entryExists(c.name), !removed)
+          << c.what << (underLock ? ", under the lock" : ", without the lock");
+    }
+    for (const Case& c : cases) ::unlink(c.name.c_str());
+  }
+}
+
+TEST_F(RealReplace, AStaleTemporaryFileIsRemovedNeverWrittenThrough) {
   writeFile("victim.htm", "must stay");
-  ASSERT_EQ(::symlink("victim.htm", ".tarn.htm.tmp"), 0);
+  const std::string own = temporaryOf("tarn.htm", ::getpid());
+  const std::string gone = temporaryOf("tarn.htm", goneProcess());
+  ASSERT_EQ(::symlink("victim.htm", own.c_str()), 0);
+  ASSERT_EQ(::symlink("victim.htm", gone.c_str()), 0);
+  ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0)), LockStatus::Held);
   EXPECT_EQ(replace("tarn.htm", "page"), FsStatus::Ok);
+  files.unlockFolder();
   EXPECT_EQ(fileText("tarn.htm"), "page");
   EXPECT_EQ(fileText("victim.htm"), "must stay");
-  EXPECT_FALSE(entryExists(".tarn.htm.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(RealReplace, WhatCannotBeReplacedFailsAndStaysAsItWas) {
   ::mkdir("folder.htm", 0755);
   ASSERT_EQ(::symlink("link-loop.htm", "link-loop.htm"), 0);
-  ::mkdir(".temp-taken.htm.tmp", 0755);  // a stale name that cannot be removed
+  const std::string taken = ".temp-taken.htm." + std::to_string(::getpid()) + ".tmp";
+  ::mkdir(taken.c_str(), 0755);  // this process's own name, and it cannot be removed
   writeFile("temp-taken.htm", "old");
   for (const char* name :
        {"folder.htm", "missing/tarn.htm", "link-loop.htm", "temp-taken.htm", "", "folder.htm/"}) {
@@ -102,10 +215,8 @@ TEST_F(RealReplace, WhatCannotBeReplacedFailsAndStaysAsItWas) {
   }
   EXPECT_TRUE(std::filesystem::is_directory("folder.htm"));
   EXPECT_EQ(fileText("temp-taken.htm"), "old");
-  EXPECT_TRUE(std::filesystem::is_directory(".temp-taken.htm.tmp"));
-  EXPECT_FALSE(entryExists(".folder.htm.tmp"));
-  EXPECT_FALSE(entryExists(".link-loop.htm.tmp"));
-  EXPECT_FALSE(entryExists("..tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+  EXPECT_EQ(temporaryFiles(), std::vector<std::string>{taken});
 }
 
 TEST_F(RealReplace, AWriteFailingPartWayLeavesTheOldFile) {
@@ -120,7 +231,7 @@ TEST_F(RealReplace, AWriteFailingPartWayLeavesTheOldFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fileText("tarn.htm"), old);
-  EXPECT_FALSE(entryExists(".tarn.htm.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(RealReplace, TerminationWaitsUntilTheFileIsWhole) {
@@ -153,7 +264,7 @@ TEST_F(RealReplace, TerminationWaitsUntilTheFileIsWhole) {
     EXPECT_EQ(WTERMSIG(status), SIGTERM);
     std::string now = fileText("tarnapp.htl");
     EXPECT_TRUE(now == first || now == second) << now.size() << " bytes";
-    EXPECT_FALSE(entryExists(".tarnapp.htl.tmp"));
+    EXPECT_TRUE(temporaryFiles().empty());
   }
 }
 
@@ -185,8 +296,8 @@ TEST_F(RealReplace, AFileThisUserMayNotWriteIsNeverReplaced) {
   EXPECT_EQ(result, 0);
   EXPECT_EQ(fileText("readonly.htm"), "kept");
   EXPECT_EQ(fileText("shut/open.htm"), "kept");
-  EXPECT_FALSE(entryExists(".readonly.htm.tmp"));
-  EXPECT_FALSE(entryExists("shut/.open.htm.tmp"));
+  EXPECT_TRUE(temporaryFiles().empty());
+  EXPECT_TRUE(temporaryFiles("shut").empty());
 }
 
 class RealSamePlace : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,61 @@ TEST(RunBuild, NoEscOrAMissingAppendFileBuildNothing) {
     missing.files.put("tarn.htm", kOldPage);
     EXPECT_EQ(runBuild(missing.state), std::nullopt);
     EXPECT_TRUE(missing.files.replaced().empty());
+  }
+}
+
+/// Each operation of `rig`'s log as "kind path".
+std::vector<std::string> operations(const Rig& rig) {
+  std::vector<std::string> all;
+  for (const auto& op : rig.files.log()) all.push_back(op.kind + " " + op.path);
+  return all;
+}
+
+TEST(RunBuild, TheFolderLockIsTakenOnceTheQuestionIsAnsweredAndKeptUntilTarnHtmIsWritten) {
+  for (bool siteSearch : {false, true}) {
+    SCOPED_TRACE(siteSearch ? "site search" : "link list");
+    Rig rig;
+    rig.state.settings.siteSearchOption = siteSearch ? kYes : kNo;
+    rig.files.put("tarnapp.htl", siteSearch ? "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n"
+                                            : linkLine("a", "b"));
+    rig.files.put("tarn.htm", kOldPage);
+    rig.terminal.type("y");
+    EXPECT_EQ(runBuild(rig.state), Ending{0});
+    EXPECT_EQ(operations(rig),
+              (std::vector<std::string>{"find tarnapp.htl", "find tarn.htm", "lock .",
+                                        "find tarnapp.htl", "read tarnapp.htl", "find tarn.htm",
+                                        "writable tarn.htm", "replace tarn.htm", "unlock ."}));
+    EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
+  }
+}
+
+TEST(RunBuild, AFolderAnotherRunKeepsIsRefusedAndAFolderWithoutLocksBuilds) {
+  struct Case {
+    const char* what;
+    LockStatus answer;
+    Ending ending;
+    int row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"busy", LockStatus::Busy, Ending{1}, 15, "Another TARN run is writing in this folder."},
+      {"no locks here", LockStatus::Unavailable, Ending{0}, 14, "TARN.HTM 'Site Search' created !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    rig.files.put("tarnapp.htl", linkLine("a", "b"));
+    rig.files.put("tarn.htm", kOldPage);
+    rig.files.setLockAnswer(c.answer);
+    rig.terminal.type("y");
+    EXPECT_EQ(runBuild(rig.state), c.ending);
+    EXPECT_EQ(rig.row(c.row), c.message);
+    EXPECT_EQ(rig.terminal.bells, c.ending.exitStatus);
+    EXPECT_EQ(rig.screen().cursorRow(), 20);
+    EXPECT_EQ(rig.files.text("tarn.htm") == kOldPage, c.answer == LockStatus::Busy);
+    EXPECT_EQ(std::count(rig.files.log().begin(), rig.files.log().end(),
+                         test::MemoryFileSystem::Operation{"unlock", "."}),
+              0);
   }
 }
 

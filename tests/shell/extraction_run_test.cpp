@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -298,6 +299,12 @@ TEST(ExtractionRun, RefusalsLeaveEveryFileAsItWas) {
       {"direct output would be the append file yet to be made", kYes, kNo, "tarnapp",
        [](Rig& rig) { rig.files.put("tarnapp", kLinksPage); },
        "Output would replace TARNAPP.HTL. Nothing written."},
+      {"the page is the append file", kYes, kYes, "tarnapp.htl",
+       [](Rig& rig) { rig.files.put("tarnapp.htl", kLinksPage); },
+       "Output would replace TARNAPP.HTL. Nothing written."},
+      {"the page is the append file in other letters", kNo, kYes, "tarnapp.htl",
+       [](Rig& rig) { rig.files.put("TarnApp.HTL", kLinksPage); },
+       "Output would replace TARNAPP.HTL. Nothing written."},
   };
   for (const Case& c : cases) {
     Rig rig;
@@ -377,13 +384,98 @@ TEST(ExtractionRun, DirectLinkLinesGoThroughTheSorter) {
   }
 }
 
+/// Each operation of `rig`'s log as "kind path".
+std::vector<std::string> operations(const Rig& rig) {
+  std::vector<std::string> all;
+  for (const auto& op : rig.files.log()) all.push_back(op.kind + " " + op.path);
+  return all;
+}
+
+TEST(ExtractionRun, TheFolderLockIsHeldFromTheOutputUntilTheSettingsAreSaved) {
+  struct Case {
+    const char* what;
+    std::int16_t siteSearch;
+    std::int16_t append;
+    std::vector<std::string> operations;
+  };
+  const std::vector<std::string> pageRead = {"find index.htm", "read index.htm"};
+  const Case cases[] = {
+      {"append", kYes, kYes,
+       {"find tarnapp.htl", "samePlace index.htm", "lock .", "find tarnapp.htl",
+        "read tarnapp.htl", "replace tarnapp.htl", "find tarn.cfg", "replace tarn.cfg",
+        "unlock ."}},
+      // Link lines are sorted first: the lock comes only after the sort.
+      {"direct link lines", kNo, kNo,
+       {"samePlace index.htl", "find tarnapp.htl", "samePlace index.htl", "find index.htl",
+        "lock .", "replace index.htl", "find tarn.cfg", "replace tarn.cfg", "unlock ."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    setOptions(rig, c.siteSearch, c.append);
+    rig.files.put("index.htm", kLinksPage);
+    rig.files.put("tarnapp.htl", "old\r\n");
+    rig.files.put("tarn.cfg", kOldConfig);
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    std::vector<std::string> expected = pageRead;
+    expected.insert(expected.end(), c.operations.begin(), c.operations.end());
+    EXPECT_EQ(operations(rig), expected);
+    EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
+  }
+}
+
+TEST(ExtractionRun, AFolderAnotherRunKeepsIsRefusedBeforeAnythingIsWritten) {
+  for (std::int16_t append : {kYes, kNo}) {
+    for (std::int16_t siteSearch : {kYes, kNo}) {
+      SCOPED_TRACE(std::string(isYes(append) ? "append" : "direct") +
+                   (isYes(siteSearch) ? ", site search" : ", link lines"));
+      Rig rig;
+      setOptions(rig, siteSearch, append);
+      rig.files.put("index.htm", kLinksPage);
+      rig.files.put("tarnapp.htl", "old\r\n");
+      rig.files.put("tarn.cfg", kOldConfig);
+      rig.files.setLockAnswer(LockStatus::Busy);
+      auto before = snapshot(rig.files);
+      enterName(rig, "index.htm");
+      EXPECT_EQ(runExtraction(rig.state), Ending{1});
+      EXPECT_NE(rowOf(rig, "Another TARN run is writing in this folder."), -1);
+      EXPECT_EQ(rig.terminal.bells, 1);
+      EXPECT_EQ(rig.screen().cursorRow(), 20);
+      EXPECT_EQ(rig.screen().cursorCol(), 0);
+      EXPECT_EQ(snapshot(rig.files), before);
+      EXPECT_TRUE(rig.files.replaced().empty());
+    }
+  }
+}
+
+TEST(ExtractionRun, AFolderThatCannotBeLockedIsWrittenAsBefore) {
+  Rig rig;
+  setOptions(rig, kYes, kYes);
+  rig.files.put("index.htm", kLinksPage);
+  rig.files.setLockAnswer(LockStatus::Unavailable);
+  enterName(rig, "index.htm");
+  expectCompleted(rig, runExtraction(rig.state));
+  EXPECT_EQ(rig.files.text("tarnapp.htl"), kEntries);
+  EXPECT_EQ(operations(rig).back(), "replace tarn.cfg");  // nothing to give back
+}
+
 TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
-  // Operations in order: find and read the page; find, read and replace the
-  // append file; find and replace the settings file.
+  // Operations in order: find and read the page; the check that the page is
+  // not the append file (the append file looked up for it); the folder lock;
+  // find, read and replace the append file; find and replace the settings
+  // file; the lock given back. A check that fails answers "not the same
+  // file"; a lock that fails is a write that fails.
   const char* kCannotOpen = "File can not be opened !";
   const char* kCannotWrite = "Can not write TARNAPP.HTL ! Nothing appended.";
-  const char* expected[] = {kCannotOpen, kCannotOpen, kCannotWrite, kCannotWrite,
-                            kCannotWrite, "", ""};
+  struct Expected {
+    const char* message;
+    bool settingsSaved;
+  };
+  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
+                               {"", true},            {kCannotWrite, false}, {kCannotWrite, false},
+                               {kCannotWrite, false}, {kCannotWrite, false}, {"", false},
+                               {"", false},           {"", true}};
   int n = 1;
   for (;; ++n) {
     Rig rig;
@@ -396,39 +488,44 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
     rig.files.failOperation(n);
     enterName(rig, "index.htm");
     Ending ending = runExtraction(rig.state);
+    EXPECT_FALSE(rig.files.lockHeld()) << n;
     if (rig.files.operations() < n) {
       expectCompleted(rig, ending);
       break;
     }
-    ASSERT_LE(n, 7) << "more operations than expected";
-    std::string message = expected[n - 1];
-    if (message.empty()) {
+    ASSERT_LE(n, 11) << "more operations than expected";
+    const Expected& e = expected[n - 1];
+    if (std::string(e.message).empty()) {
       EXPECT_EQ(ending, Ending{0}) << n;
       EXPECT_EQ(rig.files.text("tarnapp.htl"), "old\r\n" + kEntries) << n;
-      EXPECT_EQ(rig.files.text("tarn.cfg"), kOldConfig) << n;
+      EXPECT_EQ(rig.files.text("tarn.cfg"),
+                e.settingsSaved ? configOf(rig.state.settings) : kOldConfig)
+          << n;
     } else {
       EXPECT_EQ(ending, Ending{1}) << n;
-      EXPECT_NE(rowOf(rig, message), -1) << n;
+      EXPECT_NE(rowOf(rig, e.message), -1) << n;
       EXPECT_EQ(snapshot(rig.files), before) << n;
     }
   }
-  EXPECT_EQ(n, 8);
+  EXPECT_EQ(n, 12);
 }
 
 TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
   // Operations in order: find and read the page; the two collision checks
-  // (the append file looked up between them); find and replace the output;
-  // find and replace the settings file. A collision check that fails
-  // answers "not the same file".
+  // (the append file looked up between them); find the output; the folder
+  // lock; replace the output; find and replace the settings file; the lock
+  // given back. A collision check that fails answers "not the same file"; a
+  // lock that fails is a write that fails.
   const char* kCannotOpen = "File can not be opened !";
   const char* kCannotWrite = "Can not write INDEX.HTL !";
   struct Expected {
     const char* message;
     bool settingsSaved;
   };
-  const Expected expected[] = {{kCannotOpen, false}, {kCannotOpen, false}, {"", true},
-                               {"", true},           {"", true},           {kCannotWrite, false},
-                               {kCannotWrite, false}, {"", false},         {"", false}};
+  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
+                               {"", true},            {"", true},            {kCannotWrite, false},
+                               {kCannotWrite, false}, {kCannotWrite, false}, {"", false},
+                               {"", false},           {"", true}};
   int n = 1;
   for (;; ++n) {
     Rig rig;
@@ -444,7 +541,7 @@ TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
       expectCompleted(rig, ending);
       break;
     }
-    ASSERT_LE(n, 9) << "more operations than expected";
+    ASSERT_LE(n, 11) << "more operations than expected";
     const Expected& e = expected[n - 1];
     if (std::string(e.message).empty()) {
       EXPECT_EQ(ending, Ending{0}) << n;
@@ -458,7 +555,7 @@ TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
       EXPECT_EQ(snapshot(rig.files), before) << n;
     }
   }
-  EXPECT_EQ(n, 10);
+  EXPECT_EQ(n, 12);
 }
 
 }  // namespace

@@ -100,4 +100,17 @@ bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
   return equalIgnoringCase(normal(a), normal(b));
 }
 
+LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience) {
+  if (lockHeld_) throw std::logic_error("the folder lock is taken twice");
+  lockPatience_ = patience;
+  if (failsNow("lock", ".")) return LockStatus::Failed;
+  lockHeld_ = lockAnswer_ == LockStatus::Held;
+  return lockAnswer_;
+}
+
+void MemoryFileSystem::unlockFolder() {
+  failsNow("unlock", ".");
+  lockHeld_ = false;
+}
+
 }  // namespace tarn::test

@@ -37,9 +37,20 @@ class MemoryFileSystem : public FileSystem {
   /// Every path that replace was asked for, in order, successful or not.
   const std::vector<std::string>& replaced() const { return replaced_; }
 
+  /// What lockFolder answers when it is not the operation that must fail
+  /// (then it answers Failed); Held unless set.
+  void setLockAnswer(LockStatus answer) { lockAnswer_ = answer; }
+  /// Whether the folder lock is held now.
+  bool lockHeld() const { return lockHeld_; }
+  /// The patience that lockFolder was last asked with.
+  std::chrono::milliseconds lockPatience() const { return lockPatience_; }
+
   struct Operation {
-    std::string kind;  ///< "find", "read", "writable", "replace" or "samePlace"
-    std::string path;  ///< the name or path it was asked for
+    /// "find", "read", "writable", "replace", "samePlace", "lock" or
+    /// "unlock" (which counts, but never fails)
+    std::string kind;
+    std::string path;  ///< the name or path it was asked for; "." for the lock
+    bool operator==(const Operation&) const = default;
   };
   /// Every operation made so far, in order: operation n is log()[n - 1].
   const std::vector<Operation>& log() const { return log_; }
@@ -49,6 +60,9 @@ class MemoryFileSystem : public FileSystem {
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;
+  /// Throws std::logic_error when the lock is held already: the caller is at fault.
+  LockStatus lockFolder(std::chrono::milliseconds patience) override;
+  void unlockFolder() override;
 
  private:
   /// Logs the operation; true when it is the one that must fail.
@@ -61,6 +75,9 @@ class MemoryFileSystem : public FileSystem {
   int operations_ = 0;
   int failAt_ = 0;
   std::size_t partialRead_ = 0;
+  LockStatus lockAnswer_ = LockStatus::Held;
+  bool lockHeld_ = false;
+  std::chrono::milliseconds lockPatience_{0};
 };
 
 }  // namespace tarn::test

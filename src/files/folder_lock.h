@@ -1,0 +1,40 @@
+// The folder lock as one run holds it: taken once, where the run is about to
+// read what it will replace, and given back when its last file is renamed.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "files/file_system.h"
+
+namespace tarn {
+
+/// How long a run waits for another run to give the lock back.
+constexpr std::chrono::seconds kLockPatience{10};
+
+/// One run's hold on the current folder's lock. Every flow that writes
+/// working files (an extraction, a build) keeps one for its whole run, takes
+/// it just before it first reads a file it will replace, and lets it go
+/// after its last rename.
+class FolderLock {
+ public:
+  explicit FolderLock(FileSystem& files) : files_(files) {}
+  ~FolderLock() { release(); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  /// Asks for the lock the first time, waiting up to kLockPatience for
+  /// another run; later calls give the first answer again without asking.
+  /// The run may go on writing on Held and on Unavailable (a folder that
+  /// cannot be locked is written as it always was).
+  LockStatus take();
+
+  /// Gives the lock back if this run holds it; a later take asks afresh.
+  void release();
+
+ private:
+  FileSystem& files_;
+  std::optional<LockStatus> status_;
+};
+
+}  // namespace tarn
