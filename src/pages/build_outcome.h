@@ -22,6 +22,8 @@ enum class BuildOutcome {
   entryNumberTooLarge,
   /// tarn.htm cannot be written; it is as it was.
   cannotWritePage,
+  /// Another run kept the folder lock throughout the wait; nothing was read.
+  folderBusy,
 };
 
 struct BuildResult {

@@ -4,9 +4,7 @@
 
 #include "core/file_names.h"
 #include "core/text.h"
-#include "files/folder_lock.h"
-#include "pages/link_list.h"
-#include "pages/site_search.h"
+#include "runs/build.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
 #include "shell/write_at.h"
@@ -71,30 +69,14 @@ std::optional<Ending> runBuild(ProgramState& state) {
     case BuildStart::proceed:
       break;
   }
-  // Taken once the question is answered, so that no key is awaited while it
-  // is held, and kept until tarn.htm is renamed.
-  FolderLock lock(state.files);
-  switch (lock.take()) {
-    case LockStatus::Held:
-    case LockStatus::Unavailable:
-      break;
-    case LockStatus::Busy:
-      return refuseBusyFolder(state);
-    case LockStatus::Failed:
-      return endBuild(state, {BuildOutcome::cannotWritePage, 0});
-  }
-  const SortingBegins sortingBegins = [&state] { showSortingStatus(state); };
-  BuildResult built;
-  if (!isYes(state.settings.siteSearchOption)) {
-    built = buildLinkListPage(state.files, state.memory, state.settings, state.buffers,
-                              sortingBegins);
-  } else {
-    writeLastApp(state, 5);
-    built = buildSiteSearchPage(state.files, state.memory, state.settings, state.buffers,
-                                sortingBegins);
-  }
-  lock.release();
-  return endBuild(state, built);
+  // The lock is taken once the question is answered, so that no key is
+  // awaited while it is held; the site search page shows the Last APP value
+  // it numbers from first.
+  BuildSteps steps;
+  if (isYes(state.settings.siteSearchOption)) steps.begun = [&state] { writeLastApp(state, 5); };
+  steps.sortingBegins = [&state] { showSortingStatus(state); };
+  return endBuild(state,
+                  buildPage(state.files, state.memory, state.settings, state.buffers, steps));
 }
 
 }  // namespace tarn

@@ -1,10 +1,6 @@
 #include "shell/extraction_run.h"
 
-#include "extract/extraction_output.h"
-#include "extract/link_extractor.h"
-#include "extract/page_loader.h"
-#include "files/folder_lock.h"
-#include "settings/settings.h"
+#include "runs/extraction.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
 
@@ -20,26 +16,14 @@ std::string sourceNameText(const ProgramState& state) {
 }
 
 Ending runExtraction(ProgramState& state) {
-  const std::string name = sourceNameText(state);
-  WorkBuffers& buffers = state.buffers;
-  const PageLoad page = loadPage(state.files, state.memory, name, buffers.source);
-  if (page.outcome != LoadOutcome::loaded) return refusePage(state, page.outcome);
-  state.console.screen.newLine();
-
-  buffers.output.clear();
-  const ExtractOutcome extracted =
-      extractLinks(buffers.source, state.settings, state.memory, buffers.output);
-  if (extracted != ExtractOutcome::ok) return refuseExtraction(state, extracted);
-
-  // Taken just before the output is read or written, and kept until the
-  // settings are saved, so that no other run writes in between.
-  FolderLock lock(state.files);
-  const OutputResult output =
-      writeExtraction(state.files, state.memory, state.settings, name, page.path, buffers.output,
-                      [&state] { showSortingStatus(state); }, lock);
-  if (auto refused = reportOutput(state, output)) return *refused;
-  saveSettings(state.files, state.settings);
-  lock.release();
+  ExtractionSteps steps;
+  steps.pageLoaded = [&state] { state.console.screen.newLine(); };
+  steps.sortingBegins = [&state] { showSortingStatus(state); };
+  const ExtractionRun run = extractPage(state.files, state.memory, state.settings, state.buffers,
+                                        sourceNameText(state), steps);
+  if (run.load != LoadOutcome::loaded) return refusePage(state, run.load);
+  if (run.extract != ExtractOutcome::ok) return refuseExtraction(state, run.extract);
+  if (auto refused = reportOutput(state, run.output)) return *refused;
   return endTaskCompleted(state);
 }
 

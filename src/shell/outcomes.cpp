@@ -16,6 +16,11 @@ constexpr int kBuildMessageRow = 12;
 /// The two closing lines of a build.
 constexpr int kBuiltRow = 14;
 
+/// Another run kept the folder lock throughout the wait.
+Ending refuseBusyFolder(ProgramState& state) {
+  return refuse(state, "Another TARN run is writing in this folder.");
+}
+
 /// Bell, a blank line, the message, a line feed; status 1.
 Ending refuseFile(ProgramState& state, std::string_view message) {
   Screen& screen = state.console.screen;
@@ -94,10 +99,6 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
   return refuse(state, "Can not write " + upperCase(result.name) + " !");
 }
 
-Ending refuseBusyFolder(ProgramState& state) {
-  return refuse(state, "Another TARN run is writing in this folder.");
-}
-
 Ending endBuild(ProgramState& state, const BuildResult& result) {
   switch (result.outcome) {
     case BuildOutcome::built:
@@ -123,6 +124,8 @@ Ending endBuild(ProgramState& state, const BuildResult& result) {
                                  std::to_string(result.line) + "."});
     case BuildOutcome::entryNumberTooLarge:
       return refuseBuild(state, {"Entry number passes 9999. Please lower Last APP."});
+    case BuildOutcome::folderBusy:
+      return refuseBusyFolder(state);
     case BuildOutcome::cannotWritePage:
       break;
   }

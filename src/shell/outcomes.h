@@ -26,9 +26,6 @@ Ending refuseExtraction(ProgramState& state, ExtractOutcome outcome);
 /// its refusal.
 std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& result);
 
-/// Another run held the folder lock throughout the wait: its refusal, the
-/// bell first, status 1.
-Ending refuseBusyFolder(ProgramState& state);
 
 /// How an F10 build ended: built gives the two closing lines and
 /// endTaskCompleted (the settings are not saved); every other outcome its

@@ -1,0 +1,42 @@
+#include "runs/extraction.h"
+
+#include <algorithm>
+
+#include "files/folder_lock.h"
+#include "settings/settings.h"
+
+namespace tarn {
+
+bool ExtractionRun::completed() const {
+  return load == LoadOutcome::loaded && extract == ExtractOutcome::ok &&
+         (output.outcome == OutputOutcome::appended || output.outcome == OutputOutcome::created);
+}
+
+ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
+                          WorkBuffers& buffers, const std::string& name,
+                          const ExtractionSteps& steps) {
+  ExtractionRun run;
+  const PageLoad page = loadPage(files, memory, name, buffers.source);
+  run.load = page.outcome;
+  if (run.load != LoadOutcome::loaded) return run;
+  steps.pageLoaded();
+
+  buffers.output.clear();
+  const auto firstEntry = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
+  run.extract = extractLinks(buffers.source, settings, memory, buffers.output);
+  if (run.extract != ExtractOutcome::ok) return run;
+  // Every link line and every line of an entry ends with a line feed.
+  const auto lines = static_cast<std::size_t>(
+      std::count(buffers.output.begin(), buffers.output.end(), std::uint8_t{'\n'}));
+  run.links = isYes(settings.siteSearchOption) ? lines / 2 : lines;
+  run.firstEntry = firstEntry;
+  run.lastEntry = static_cast<std::uint16_t>(firstEntry + run.links - 1);
+
+  FolderLock lock(files);
+  run.output = writeExtraction(files, memory, settings, name, page.path, buffers.output,
+                               steps.sortingBegins, lock);
+  if (run.completed()) saveSettings(files, settings);
+  return run;
+}
+
+}  // namespace tarn

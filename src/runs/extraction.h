@@ -1,0 +1,58 @@
+// An extraction run from the page's name to the saved settings, without a
+// screen: the steps that Enter on the main screen and a page on the command
+// line both take.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/memory.h"
+#include "core/settings.h"
+#include "core/sorting.h"
+#include "extract/extraction_output.h"
+#include "extract/link_extractor.h"
+#include "extract/page_loader.h"
+#include "files/file_system.h"
+
+namespace tarn {
+
+/// What an extraction run came to: the step it stopped at, or its output.
+struct ExtractionRun {
+  /// Anything but loaded: the page was refused, and nothing further ran.
+  LoadOutcome load = LoadOutcome::loaded;
+  /// Anything but ok: the pass over the page stopped, nothing was written.
+  ExtractOutcome extract = ExtractOutcome::ok;
+  /// What the output came to once the links were extracted.
+  OutputResult output;
+  /// The link lines or site-search entries written.
+  std::size_t links = 0;
+  /// For site-search entries: the numbers of the first and the last one.
+  std::uint16_t firstEntry = 0;
+  std::uint16_t lastEntry = 0;
+
+  /// Whether the output is on disk and the settings are saved.
+  bool completed() const;
+};
+
+/// What an extraction run tells as it goes, so that a screen can show it.
+struct ExtractionSteps {
+  /// The page is loaded; its links are about to be extracted.
+  std::function<void()> pageLoaded = [] {};
+  /// A direct output of link lines is about to be sorted.
+  SortingBegins sortingBegins = [] {};
+};
+
+/// Loads the page `name` (found by the case rule) into buffers.source,
+/// extracts its links into buffers.output as `settings` say, and puts them
+/// on disk: the folder lock taken just before tarnapp.htl is read (or, with
+/// direct output, just before the file is written) and kept until the
+/// settings are saved, so that no other run writes in between. A run that
+/// completes saves `settings` (the entry numbers it gave included); any
+/// other leaves every file as it was.
+ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
+                          WorkBuffers& buffers, const std::string& name,
+                          const ExtractionSteps& steps);
+
+}  // namespace tarn
