@@ -24,11 +24,11 @@ Build build(const std::string& file, std::int16_t compressOption, bool refused) 
   require(rig.files.text("tarnapp.htl") == file, "the append file is only read");
   require(!rig.files.exists("tarn.cfg"), "the settings are not saved");
   if (refused) {
-    require(result != tarn::test::kBuilt, "the build refuses");
+    require(!tarn::test::isBuilt(result), "the build refuses");
     require(rig.files.text("tarn.htm") == tarn::test::kOldPage, "a refusal keeps tarn.htm");
     require(rig.files.replaced().empty(), "a refusal replaces nothing");
   } else {
-    require(result == tarn::test::kBuilt, "the build completes");
+    require(tarn::test::isBuilt(result), "the build completes");
     require(rig.files.replaced() == std::vector<std::string>{"tarn.htm"},
             "the build replaces tarn.htm alone");
   }

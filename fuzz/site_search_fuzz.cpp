@@ -227,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool mayComplete = !holdsLinkTag(loaded) && entries;
   for (std::size_t k = 1; mayComplete && k <= entries->records.size(); ++k)
     mayComplete = static_cast<std::uint16_t>(lastApp + k) <= 9999;
-  if (result != tarn::test::kBuilt) {
+  if (!tarn::test::isBuilt(result)) {
     require(!(mayComplete && entries->whole), "a text of whole entries builds");
     require(rig.files.text("tarn.htm") == tarn::test::kOldPage, "a refusal keeps tarn.htm");
     require(rig.files.replaced().empty(), "a refusal replaces nothing");

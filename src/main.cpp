@@ -1,13 +1,16 @@
-// Wires the real console, file system and memory to the program's one run.
+// Wires the real console, file system and memory to what the command line
+// asks for: the main screen's one run, or a batch of pages.
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 
+#include "batch/batch_run.h"
+#include "batch/command_line.h"
 #include "console/interactive_terminal.h"
 #include "console/scripted_terminal.h"
 #include "console/signals.h"
 #include "files/real_file_system.h"
-#include "shell/command_line.h"
 #include "shell/program.h"
 
 namespace {
@@ -23,10 +26,32 @@ int run(tarn::Terminal& terminal) {
   return ending.exitStatus;
 }
 
+int runBatch(const tarn::BatchRequest& request) {
+  tarn::RealFileSystem files;
+  tarn::SystemMemory memory;
+  const tarn::BatchOutput output{stdout, stderr, isatty(STDERR_FILENO) == 1};
+  try {
+    return tarn::runBatch(request, files, memory, output);
+  } catch (const tarn::OutOfMemory&) {
+  } catch (const std::bad_alloc&) {
+  }
+  std::fputs("tarn: out of memory\n", stderr);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (auto status = tarn::handleCommandLine(argc, argv, stdout, stderr)) return *status;
+  const tarn::Invocation invocation = tarn::readCommandLine(argc, argv);
+  switch (invocation.kind) {
+    case tarn::Invocation::Kind::screen:
+      break;
+    case tarn::Invocation::Kind::batch:
+      tarn::installSignalEndings();
+      return runBatch(invocation.request);
+    default:
+      return tarn::answerCommandLine(invocation, stdout, stderr);
+  }
   tarn::installSignalEndings();
   if (isatty(STDIN_FILENO)) {
     tarn::InteractiveTerminal terminal(STDIN_FILENO);

@@ -30,6 +30,9 @@ struct BuildResult {
   BuildOutcome outcome = BuildOutcome::built;
   /// For damagedEntry: the line, counted from 1, of the entry's address line.
   std::size_t line = 0;
+  /// For built: the entries of the site search page, or the links of the
+  /// link list.
+  std::size_t count = 0;
   bool operator==(const BuildResult&) const = default;
 };
 

@@ -215,7 +215,7 @@ BuildResult buildSiteSearchPage(FileSystem& files, Memory& memory, Settings& set
   const std::vector<std::uint8_t> sorted = sortRecords(records, count, 0, 4, memory);
   const std::vector<std::uint8_t> page = generatePage(memory, settings, sorted);
   if (!writePage(files, page)) return {BuildOutcome::cannotWritePage, 0};
-  return {BuildOutcome::built, 0};
+  return {BuildOutcome::built, 0, count};
 }
 
 }  // namespace tarn

@@ -81,7 +81,10 @@ TEST_F(InteractiveRun, AnUnknownArgumentLeavesTheTerminalAlone) {
   ASSERT_TRUE(status);
   EXPECT_EQ(*status, "2\n");
   EXPECT_EQ(run.settingsAfter(), run.settingsBefore());
-  EXPECT_EQ(run.file("err.txt"), "tarn: unknown argument '--bogus'\nUsage: tarn [-h | --help | -V | --version]\n");
+  EXPECT_EQ(run.file("err.txt"),
+            "tarn: unknown argument '--bogus'\n"
+            "Usage: tarn [-h | --help | -V | --version]\n"
+            "       tarn [OPTION]... PAGE...   tarn [OPTION]... --build\n");
   EXPECT_EQ(run.file("out.txt"), "");
   auto rows = run.pane();
   ASSERT_FALSE(rows.empty());

@@ -83,15 +83,15 @@ TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
 
 TEST(ScriptedRun, AnUnknownArgumentIsRefusedBeforeAnythingRuns) {
   for (std::vector<std::string> arguments :
-       {std::vector<std::string>{"--bogus"}, {"-x"}, {"index.htm"}, {"--help", "--bogus"}, {"-V", "a.htm"}}) {
+       {std::vector<std::string>{"--bogus"}, {"-x"}, {"--help", "--bogus"}, {"a.htm", "--type=9"}}) {
     Folder folder;
     RunOptions options = inFolder(folder.path(), "a.htm\r");
     options.arguments = arguments;
     auto result = runBinary(TARN_BINARY, options);
     EXPECT_EQ(result.exitStatus, 2) << arguments.back();
     EXPECT_EQ(result.out, "") << arguments.back();
-    EXPECT_EQ(lines(result.err).size(), 2u) << result.err;
-    EXPECT_EQ(result.err.rfind("tarn: unknown argument '", 0), 0u) << result.err;
+    EXPECT_EQ(lines(result.err).size(), 3u) << result.err;
+    EXPECT_EQ(result.err.rfind("tarn: ", 0), 0u) << result.err;
     EXPECT_NE(result.err.find("\nUsage: tarn"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << arguments.back();
   }

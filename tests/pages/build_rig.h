@@ -43,7 +43,7 @@ inline std::string stitch(std::mt19937& random, const std::vector<std::string>& 
   return text;
 }
 
-/// A build that completed.
-inline const BuildResult kBuilt{BuildOutcome::built, 0};
+/// Whether a build completed.
+inline bool isBuilt(const BuildResult& result) { return result.outcome == BuildOutcome::built; }
 
 }  // namespace tarn::test

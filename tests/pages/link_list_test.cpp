@@ -13,7 +13,7 @@ namespace tarn {
 namespace {
 
 using test::BuildRig;
-using test::kBuilt;
+using test::isBuilt;
 using test::kOldPage;
 using test::Rig;
 
@@ -37,7 +37,7 @@ std::string compressed(std::string text) {
 
 TEST(BuildLinkListPage, SortsTheSixLineExample) {
   BuildRig rig(kSixLines);
-  EXPECT_EQ(rig.linkList(), kBuilt);
+  EXPECT_TRUE(isBuilt(rig.linkList()));
   EXPECT_EQ(rig.files.text("tarn.htm"), kSixSorted);
   EXPECT_EQ(kSixSorted.size(), kSixLines.size() + 2);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
@@ -48,7 +48,7 @@ TEST(BuildLinkListPage, SortsTheSixLineExample) {
 TEST(BuildLinkListPage, CompressesIntoOneLine) {
   BuildRig rig(kSixLines);
   rig.state.settings.compressOption = kYes;
-  ASSERT_EQ(rig.linkList(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.linkList()));
   std::string page = rig.files.text("tarn.htm");
   EXPECT_EQ(page, compressed(kSixSorted));
   EXPECT_TRUE(page.ends_with("<BR>"));
@@ -57,7 +57,7 @@ TEST(BuildLinkListPage, CompressesIntoOneLine) {
 TEST(BuildLinkListPage, OnlyZeroMeansCompress) {
   BuildRig rig(kSixLines);
   rig.state.settings.compressOption = 2;
-  ASSERT_EQ(rig.linkList(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.linkList()));
   EXPECT_EQ(rig.files.text("tarn.htm"), kSixSorted);
 }
 
@@ -97,7 +97,7 @@ TEST(BuildLinkListPage, Pieces) {
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(rig.linkList(), kBuilt) << c.name;
+    EXPECT_TRUE(isBuilt(rig.linkList())) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), c.page) << c.name;
   }
 }
@@ -105,7 +105,7 @@ TEST(BuildLinkListPage, Pieces) {
 TEST(BuildLinkListPage, EqualKeysComeInTheStoreOrder) {
   BuildRig rig(link("1", "Home page") + link("2", "home") + link("3", "HOME again") +
                link("4", "Homer"));
-  ASSERT_EQ(rig.linkList(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.linkList()));
   EXPECT_EQ(rig.files.text("tarn.htm"), link("2", "Home") + link("4", "Homer") +
                                             link("3", "Home again") + link("1", "Home page"));
 }
@@ -136,7 +136,7 @@ TEST(BuildLinkListPage, TheLargestAppendFileBuilds) {
   std::string lines;
   for (int i = 0; i < 32767; ++i) lines += ">\n";
   BuildRig rig(lines + ">");
-  ASSERT_EQ(rig.linkList(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.linkList()));
   EXPECT_EQ(rig.files.text("tarn.htm"), lines + ">\n");
 }
 
@@ -148,7 +148,7 @@ TEST(BuildLinkListPage, UnreadableAppendFileIsRefusedAndReadOnlyBuilds) {
 
   BuildRig readOnly(link("a", "b"));
   readOnly.files.file("tarnapp.htl").writable = false;
-  EXPECT_EQ(readOnly.linkList(), kBuilt);
+  EXPECT_TRUE(isBuilt(readOnly.linkList()));
   EXPECT_EQ(readOnly.files.text("tarn.htm"), link("a", "B"));
 }
 
@@ -163,7 +163,7 @@ TEST(BuildLinkListPage, AnUnwritableTarnHtmIsKept) {
 TEST(BuildLinkListPage, CreatesTarnHtmWhenThereIsNone) {
   BuildRig rig;
   rig.files.put("Tarnapp.htl", link("a", "b"));
-  ASSERT_EQ(rig.linkList(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.linkList()));
   EXPECT_EQ(rig.files.text("tarn.htm"), link("a", "B"));
 }
 
@@ -174,11 +174,11 @@ TEST(BuildLinkListPage, EachFailingFileOperationGivesItsMessage) {
     rig.files.failOperation(n);
     const BuildResult result = rig.linkList();
     if (rig.files.operations() < n) {  // no operation failed: the flow runs clean
-      EXPECT_EQ(result, kBuilt);
+      EXPECT_TRUE(isBuilt(result));
       EXPECT_EQ(rig.files.text("tarn.htm"), built);
       break;
     }
-    if (result == kBuilt) {
+    if (isBuilt(result)) {
       EXPECT_EQ(rig.files.text("tarn.htm"), built) << n;
       continue;
     }
@@ -208,7 +208,7 @@ TEST(BuildLinkListPage, OddTextKeepsEveryByteOfItsPieces) {
   for (int round = 0; round < 3000; ++round) {
     std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
-    ASSERT_EQ(rig.linkList(), kBuilt) << text;
+    ASSERT_TRUE(isBuilt(rig.linkList())) << text;
     // Lines only move and gain "!!" or a last line feed; letters only change case.
     std::string page = rig.files.text("tarn.htm");
     auto count = [](const std::string& s, char c) { return std::count(s.begin(), s.end(), c); };

@@ -14,7 +14,7 @@ namespace tarn {
 namespace {
 
 using test::BuildRig;
-using test::kBuilt;
+using test::isBuilt;
 using test::kOldPage;
 
 /// One entry as an extraction run appends it.
@@ -35,7 +35,7 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
                entry(9, "x.com/a", "<FONT COLOR=\"red\"><I>mango</I></FONT>"));
   rig.state.settings.lastAppNumber = 0;
 
-  EXPECT_EQ(rig.siteSearch(), kBuilt);
+  EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::built, 0, 3}));
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"fruit.com/\"\r\nnamesArray[1]=\"Apple PIE\"\r\n"
                  "urlsArray[2]=\"x.com/a\"\r\n"
@@ -50,7 +50,7 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
 TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
   BuildRig rig(entry(1, "a", "zoo") + entry(2, "b", "!!") + entry(3, "c", "News today") +
                entry(4, "d", "9 lives") + entry(5, "e", "NEWS items"));
-  ASSERT_EQ(rig.siteSearch(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"!!\"\r\n"
                  "urlsArray[2]=\"d\"\r\nnamesArray[2]=\"9 lives\"\r\n"
@@ -64,7 +64,7 @@ TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
   // Keys: x"\r\n for the first entry, x"\nu for the second, whose names line
   // has no CR.
   BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
-  ASSERT_EQ(rig.siteSearch(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\"\r\n"
                                              "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
                                              2));
@@ -80,7 +80,7 @@ TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
   }
   BuildRig rig(append);
   rig.state.settings.lastAppNumber = 49;
-  ASSERT_EQ(rig.siteSearch(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page(lines, 59));
   EXPECT_EQ(rig.state.settings.lastAppNumber, 59);
   EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 1);
@@ -119,7 +119,7 @@ TEST(BuildSiteSearchPage, SmallFixtures) {
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(rig.siteSearch(), kBuilt) << c.name;
+    EXPECT_TRUE(isBuilt(rig.siteSearch())) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, c.linksize)) << c.name;
   }
 }
@@ -156,7 +156,7 @@ TEST(BuildSiteSearchPage, WritesEachEntryAsTwoSafeScriptStrings) {
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
-    EXPECT_EQ(rig.siteSearch(), kBuilt) << c.name;
+    EXPECT_TRUE(isBuilt(rig.siteSearch())) << c.name;
     EXPECT_EQ(rig.files.text("tarn.htm"), page(c.lines, 1)) << c.name;
   }
 }
@@ -201,13 +201,13 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
       {"damaged beats the entry numbers", "\n", 9999, {BuildOutcome::damagedEntry, 1}},
       {"entry number 10000", good + entry(2, "c", "d"), 9998,
        {BuildOutcome::entryNumberTooLarge, 0}},
-      {"entry numbers wrap past 65535", good, -1, kBuilt},
+      {"entry numbers wrap past 65535", good, -1, {BuildOutcome::built, 0, 1}},
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
     rig.state.settings.lastAppNumber = c.lastApp;
     EXPECT_EQ(rig.siteSearch(), c.result) << c.name;
-    if (c.result == kBuilt) continue;  // the control case
+    if (isBuilt(c.result)) continue;  // the control case
     EXPECT_EQ(rig.sorts, 0) << c.name;  // decided before the sorting status
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
@@ -218,7 +218,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
 TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
   BuildRig rig(entry(1, "a", "b") + entry(2, "c", "d"));
   rig.state.settings.lastAppNumber = 9997;
-  ASSERT_EQ(rig.siteSearch(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[9998]=\"a\"\r\nnamesArray[9998]=\"B\"\r\n"
                                              "urlsArray[9999]=\"c\"\r\nnamesArray[9999]=\"D\"\r\n",
                                              9999));
@@ -238,7 +238,7 @@ TEST(BuildSiteSearchPage, UnreadableOrMissingAppendFileIsRefused) {
 TEST(BuildSiteSearchPage, ReadOnlyAppendFileBuilds) {
   BuildRig rig(entry(1, "a", "b"));
   rig.files.file("tarnapp.htl").writable = false;
-  EXPECT_EQ(rig.siteSearch(), kBuilt);
+  EXPECT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarnapp.htl"), entry(1, "a", "b"));
 }
 
@@ -246,7 +246,7 @@ TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
   BuildRig rig;
   rig.files.put("TARNAPP.HTL", entry(1, "a", "b"));
   rig.files.put("Tarn.Htm", kOldPage);
-  ASSERT_EQ(rig.siteSearch(), kBuilt);
+  ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("Tarn.Htm"), page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1));
   EXPECT_FALSE(rig.files.exists("tarn.htm"));
 }
@@ -275,12 +275,12 @@ TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
     rig.files.failOperation(n);
     const BuildResult result = rig.siteSearch();
     if (rig.files.operations() < n) {  // no operation failed: the flow runs clean
-      EXPECT_EQ(result, kBuilt);
+      EXPECT_TRUE(isBuilt(result));
       EXPECT_EQ(rig.files.text("tarn.htm"), built);
       break;
     }
     std::string tarnHtm = rig.files.text("tarn.htm");
-    if (result == kBuilt) {
+    if (isBuilt(result)) {
       EXPECT_EQ(tarnHtm, built) << n;
       continue;
     }
@@ -314,7 +314,7 @@ TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
   for (int round = 0; round < 3000; ++round) {
     std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
-    if (rig.siteSearch() == kBuilt) {
+    if (isBuilt(rig.siteSearch())) {
       ++built;
       std::string page = rig.files.text("tarn.htm");
       EXPECT_TRUE(page.starts_with(kSearchPageHead) && page.ends_with(kSearchPageTail)) << text;

@@ -1,0 +1,34 @@
+// Pages and F10 from the command line, without the screen.
+#pragma once
+
+#include <cstdio>
+
+#include "batch/command_line.h"
+#include "core/memory.h"
+#include "files/file_system.h"
+
+namespace tarn {
+
+/// Where a batch reports: a line a page (and one for the build) to `out`, a
+/// refused page's line to `err`; with `progress`, a batch of more than one
+/// page also shows on `err` which page it is at, one line rewritten in place.
+struct BatchOutput {
+  std::FILE* out;
+  std::FILE* err;
+  bool progress;
+};
+
+/// Runs `request`: the settings read from tarn.cfg and set by the options;
+/// with --build and no --replace, a tarn.htm that may be there refuses the
+/// whole batch before anything is read; --fresh empties tarnapp.htl under
+/// the folder lock; then each page as Enter on the main screen would run it
+/// (a refused page leaves the settings as they were before it and the batch
+/// goes on); then --build as F10 would, numbering from the Last APP that
+/// stood before the first page; with more than one page, a summary line.
+/// Returns the exit status: 0 when every page and the build completed, 1
+/// when any was refused, 2 for options that tarn.cfg makes impossible
+/// (--compress where 'Site Search' ends up YES), found before any page.
+int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
+             const BatchOutput& output);
+
+}  // namespace tarn

@@ -1,0 +1,87 @@
+#include "runs/messages.h"
+
+#include "core/text.h"
+
+namespace tarn {
+
+std::vector<std::string> extractionMessage(const ExtractionRun& run) {
+  switch (run.load) {
+    case LoadOutcome::notFound:
+      return {"File Not found !"};
+    case LoadOutcome::cannotOpen:
+      return {"File can not be opened !"};
+    case LoadOutcome::tooLarge:
+      return {"File is too large. Max file size 64k."};
+    case LoadOutcome::crunched:
+      return {"File has been CRUNCHED. Please use UN-Crunched version."};
+    case LoadOutcome::loaded:
+      break;
+  }
+  switch (run.extract) {
+    case ExtractOutcome::badCommand:
+      return {"Bad Command in this file"};
+    case ExtractOutcome::entryNumberTooLarge:
+      return {"Entry number passes 9999. Please lower Last APP."};
+    case ExtractOutcome::ok:
+      break;
+  }
+  return outputMessage(run.output);
+}
+
+std::vector<std::string> outputMessage(const OutputResult& result) {
+  switch (result.outcome) {
+    case OutputOutcome::cannotWriteAppendFile:
+      return {"Can not write TARNAPP.HTL ! Nothing appended."};
+    case OutputOutcome::appendFileTooLarge:
+      return {"TARNAPP.HTL would pass 64k. Nothing appended."};
+    case OutputOutcome::wouldReplace:
+      return {"Output would replace " + upperCase(result.name) + ". Nothing written."};
+    case OutputOutcome::folderBusy:
+      return busyFolderMessage();
+    case OutputOutcome::cannotWrite:
+      return {"Can not write " + upperCase(result.name) + " !"};
+    case OutputOutcome::appended:
+    case OutputOutcome::created:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> buildMessage(const BuildResult& result) {
+  switch (result.outcome) {
+    case BuildOutcome::cannotReadAppendFile:
+      return {"Can not read TARNAPP.HTL !"};
+    case BuildOutcome::appendFileTooLarge:
+      return {"TARNAPP.HTL is larger than 64k."};
+    case BuildOutcome::holdsLinkLines:
+      // "noraml": the words the program has always shown.
+      return {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
+              "Please remove file and create with 'Site Search' switched to 'YES'."};
+    case BuildOutcome::holdsSiteSearchEntries:
+      return {"TARNAPP.HTL is for 'Site Search' it has [] in it.",
+              "Please remove file and create with 'Site Search' showing 'NO',",
+              "or Edit TARNAPP.HTL and remove the []."};
+    case BuildOutcome::damagedEntry:
+      return {"TARNAPP.HTL has a damaged entry at line " + std::to_string(result.line) + "."};
+    case BuildOutcome::entryNumberTooLarge:
+      return {"Entry number passes 9999. Please lower Last APP."};
+    case BuildOutcome::folderBusy:
+      return busyFolderMessage();
+    case BuildOutcome::cannotWritePage:
+      return {"Can not write TARN.HTM !"};
+    case BuildOutcome::built:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> noAppendFileMessage() {
+  return {"TARNAPP.HTL (append file) has NOT been CREATED!", "You need to create it first !",
+          "Then re-start TARN, select Starting Number and continue."};
+}
+
+std::vector<std::string> busyFolderMessage() {
+  return {"Another TARN run is writing in this folder."};
+}
+
+}  // namespace tarn

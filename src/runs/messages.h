@@ -1,0 +1,30 @@
+// The program's own words for each way a run can be refused: the lines the
+// main screen shows, which the command line prints as they are.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "extract/extraction_output.h"
+#include "pages/build_outcome.h"
+#include "runs/extraction.h"
+
+namespace tarn {
+
+/// The lines of a page that was refused at loading, extracting or writing
+/// (run.completed() is false).
+std::vector<std::string> extractionMessage(const ExtractionRun& run);
+
+/// The lines of an output that was refused (neither appended nor created).
+std::vector<std::string> outputMessage(const OutputResult& result);
+
+/// The lines of a build that did not complete.
+std::vector<std::string> buildMessage(const BuildResult& result);
+
+/// F10 without an append file.
+std::vector<std::string> noAppendFileMessage();
+
+/// Another run kept the folder lock throughout the wait.
+std::vector<std::string> busyFolderMessage();
+
+}  // namespace tarn
