@@ -182,7 +182,7 @@ void drawMainScreen(ProgramState& state) {
   writeAt(screen, 2, 43, "*    HTML documents. (Sorted). *");
   writeAt(screen, 3, 43, "********************************");
   writeAt(screen, 7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
-  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
   writeAt(screen, 9, 0, "[F9] URL type =");
   writeUrlType(screen, s.urlType, kUrlTypeAtStart);
   writeAt(screen, 9, 56, "\x18\x19 Last APP=");
@@ -239,6 +239,7 @@ void showSortingStatus(ProgramState& state) {
   screen.newLine();
   screen.printText("      * * * SORTING * * *         ");
   screen.newLine();
+  state.console.terminal.show(screen);
 }
 
 }  // namespace tarn

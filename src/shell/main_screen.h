@@ -19,11 +19,10 @@ Ending runKeyLoop(ProgramState& state);
 /// `blanks` blanks after it, then a line feed.
 void writeLastApp(ProgramState& state, int blanks);
 
-/// The sorting status, written into the screen model just before a sort:
-/// 34 blanks on row 12 and on row 13, then "      * * * SORTING * * *" and
-/// blanks to column 33 on row 14; the write position is left at row 15,
-/// column 0. The terminal shows it when it next shows the screen: at the
-/// end of the run, since nothing awaits a key after a sort.
+/// The sorting status, shown just before a sort: 34 blanks on row 12 and on
+/// row 13, then "      * * * SORTING * * *" and blanks to column 33 on row
+/// 14; the write position is left at row 15, column 0. The terminal shows
+/// the screen at once, since no key is awaited while a sort runs.
 void showSortingStatus(ProgramState& state);
 
 }  // namespace tarn

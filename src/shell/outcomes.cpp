@@ -45,7 +45,7 @@ Ending refusePage(ProgramState& state, LoadOutcome outcome) {
     case LoadOutcome::cannotOpen:
       return refuseFile(state, "File can not be opened !");
     case LoadOutcome::tooLarge:
-      return refuseFile(state, "File is too large. Max file size 64k.");
+      return refuseFile(state, "File is too large. Max file size 16M.");
     case LoadOutcome::crunched:
     case LoadOutcome::loaded:
       break;
@@ -83,7 +83,7 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
     case OutputOutcome::cannotWriteAppendFile:
       return refuse(state, "Can not write TARNAPP.HTL ! Nothing appended.");
     case OutputOutcome::appendFileTooLarge:
-      return refuse(state, "TARNAPP.HTL would pass 64k. Nothing appended.");
+      return refuse(state, "TARNAPP.HTL would pass 16M. Nothing appended.");
     case OutputOutcome::wouldReplace:
       return refuse(state, "Output would replace " + upperCase(result.name) + ". Nothing written.");
     case OutputOutcome::cannotWrite:
@@ -102,7 +102,7 @@ Ending endBuild(ProgramState& state, const BuildResult& result) {
     case BuildOutcome::cannotReadAppendFile:
       return refuseBuild(state, {"Can not read TARNAPP.HTL !"});
     case BuildOutcome::appendFileTooLarge:
-      return refuseBuild(state, {"TARNAPP.HTL is larger than 64k."});
+      return refuseBuild(state, {"TARNAPP.HTL is larger than 16M."});
     case BuildOutcome::holdsLinkLines:
       // "noraml": the words the program has always shown.
       return refuseBuild(state,

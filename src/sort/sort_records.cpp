@@ -44,23 +44,22 @@ std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std:
   return texts;
 }
 
-/// The rank of each record's key, and the number of distinct keys.
-struct KeyRanks {
-  std::unique_ptr<Index[]> ranks;
-  std::size_t distinct;
-};
-
-/// The rank of each of `n` keys of `width` bytes, byte j of key r being
-/// keyByte(r, j); varies(j) is false when all keys share byte j.
+/// Ranks the keys of `n` records of `width` bytes, byte j of record r's key
+/// being keyByte(r, j) and varies(j) false when all keys share byte j: equal
+/// keys share a rank, a greater key has a greater one. The ranks go into
+/// `ranks`, which may be the very room the keys are read from: every key is
+/// read before the first rank is written. Returns the number of distinct
+/// keys.
 template <typename KeyByte, typename Varies>
-KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies,
-                Memory& memory) {
-  auto ranks = grantedArray<Index>(memory, n);
-  const auto allEqual = [&] {
-    std::fill_n(ranks.get(), n, Index{0});
-    return KeyRanks{std::move(ranks), 1};
-  };
-  if (width == 0 || n < 2) return allEqual();
+std::size_t rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies,
+                   Index* ranks, Memory& memory) {
+  std::vector<std::size_t> varying;
+  for (std::size_t j = width; j-- > 0;)
+    if (n > 1 && varies(j)) varying.push_back(j);
+  if (varying.empty()) {
+    std::fill_n(ranks, n, Index{0});
+    return n == 0 ? 0 : 1;
+  }
 
   // Least significant byte first, each pass stable, so the order ends up
   // sorted by the whole key. A byte that all keys share needs no pass, and
@@ -68,12 +67,8 @@ KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const 
   auto column = grantedArray<std::uint8_t>(memory, n);
   auto order = grantedArray<Index>(memory, n);
   auto spare = grantedArray<Index>(memory, n);
-  std::vector<std::size_t> varying;
-  for (std::size_t j = width; j-- > 0;) {
-    if (!varies(j)) continue;
-    if (varying.empty())
-      for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
-    varying.push_back(j);
+  for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
+  for (std::size_t j : varying) {
     std::array<std::size_t, 257> start{};
     for (std::size_t r = 0; r < n; ++r) {
       column[r] = keyByte(r, j);
@@ -86,25 +81,27 @@ KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const 
     }
     order.swap(spare);
   }
-  if (varying.empty()) return allEqual();
-
+  // The rank at each place of the order first, while the keys can still be
+  // read; then each record's own.
   Index rank = 0;
-  ranks[order[0]] = 0;
+  spare[0] = 0;
   for (std::size_t t = 1; t < n; ++t) {
     for (std::size_t j : varying)
       if (keyByte(order[t], j) != keyByte(order[t - 1], j)) {
         ++rank;
         break;
       }
-    ranks[order[t]] = rank;
+    spare[t] = rank;
   }
-  return {std::move(ranks), std::size_t{rank} + 1};
+  for (std::size_t t = 0; t < n; ++t) ranks[order[t]] = spare[t];
+  return std::size_t{rank} + 1;
 }
 
-/// Each record's key rank. Key bytes that lie past every record are 00h for
-/// all of them and take no part.
-KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
-                  std::size_t keyOffset, std::size_t keyLength, Memory& memory) {
+/// Each record's key rank, into `ranks`; returns the number of distinct
+/// keys. Key bytes that lie past every record are 00h for all of them and
+/// take no part.
+std::size_t rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
+                     std::size_t keyOffset, std::size_t keyLength, Index* ranks, Memory& memory) {
   std::size_t longest = 0;
   for (const RecordText& t : texts) longest = std::max(longest, t.length);
   const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
@@ -120,7 +117,7 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
       if (keyByte(r, j) != first) return true;
     return false;
   };
-  return rankBy(texts.size(), width, keyByte, varies, memory);
+  return rankBy(texts.size(), width, keyByte, varies, ranks, memory);
 }
 
 /// Where the binary search over `placed` sorted records puts a new record
@@ -183,50 +180,53 @@ constexpr auto kTakeSlots = []<std::size_t... Levels>(std::index_sequence<Levels
   return std::array<TakeSlots, sizeof...(Levels)>{&takeSlots<Levels>...};
 }(std::make_index_sequence<33>{});
 
-/// The input numbers of the records in sorted order, given each record's
-/// key rank (equal keys share one, every rank below `distinct`): each
-/// record in turn goes where the binary search over the records placed so
-/// far puts it, directly in front of the first equal key a probe meets.
-std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size_t distinct,
-                                      Memory& memory) {
-  const std::size_t n = keyRanks.size();
-  auto order = grantedArray<Index>(memory, n);
-  if (n == 0) return order;
-
-  // Forward: each record's 0-based place among the records placed before it
-  // and itself. Without an equal key the search ends behind the smaller ones.
+/// Turns each record's key rank (equal keys share one, every rank below
+/// `distinct`) into its 0-based place among the records placed before it and
+/// itself: where the binary search over the records placed so far puts it,
+/// directly in front of the first equal key a probe meets, or behind the
+/// smaller keys when there is none. In place: each rank gives way to the
+/// record's place.
+void placeEach(std::span<Index> ranks, std::size_t distinct, Memory& memory) {
   auto smallerTree = grantedArray<Index>(memory, distinct + 1);
   std::fill_n(smallerTree.get(), distinct + 1, Index{0});
   auto withRank = grantedArray<Index>(memory, distinct);
   std::fill_n(withRank.get(), distinct, Index{0});
-  auto place = grantedArray<Index>(memory, n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Index rank = keyRanks[i];
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    const Index rank = ranks[i];
     Index smaller = 0;
     for (std::size_t k = rank; k > 0; k &= k - 1) smaller += smallerTree[k];
     const Index equal = withRank[rank];
-    place[i] = equal == 0 ? smaller : placeAmongEqual(static_cast<Index>(i), smaller, equal);
+    ranks[i] = equal == 0 ? smaller : placeAmongEqual(static_cast<Index>(i), smaller, equal);
     for (std::size_t k = std::size_t{rank} + 1; k <= distinct; k += k & (~k + 1)) ++smallerTree[k];
     ++withRank[rank];
   }
+}
 
-  // Backward: the last record keeps its place; every earlier one takes the
-  // place-th of the slots still free. The tree counts free slots over a
-  // power-of-two range, the slots past n never free.
+/// The input numbers of the records in sorted order, given each record's
+/// place among those before it (from placeEach): the last record keeps its
+/// place; every earlier one takes the place-th of the slots still free.
+std::vector<Index> takeAllSlots(std::span<const Index> places, Memory& memory) {
+  const std::size_t n = places.size();
+  std::vector<Index> order;
+  reserveThrough(memory, order, n);
+  order.resize(n);
+  if (n == 0) return order;
+  // The tree counts free slots over a power-of-two range, the slots past n
+  // never free.
   const std::size_t size = std::bit_ceil(n);
   auto freeTree = grantedArray<Index>(memory, size);
   for (std::size_t k = 1; k < size; ++k) {
     const std::size_t first = k - (k & (~k + 1));
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
-  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](place.get(), n, freeTree.get(),
-                                                               order.get());
+  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](places.data(), n, freeTree.get(),
+                                                               order.data());
   return order;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys, Memory& memory) {
+std::vector<std::uint32_t> sortKeys(std::vector<std::uint32_t> keys, Memory& memory) {
   const std::size_t n = keys.size();
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
@@ -236,12 +236,10 @@ std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys, Memory&
     return static_cast<std::uint8_t>(keys[r] >> shift(j));
   };
   const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
-  const KeyRanks ranked = rankBy(n, 4, keyByte, varies, memory);
-  const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct, memory);
-  std::vector<std::uint32_t> sorted;
-  reserveThrough(memory, sorted, n);
-  sorted.assign(order.get(), order.get() + n);
-  return sorted;
+  // The keys' own room takes their ranks, then their places.
+  const std::size_t distinct = rankBy(n, 4, keyByte, varies, keys.data(), memory);
+  placeEach(keys, distinct, memory);
+  return takeAllSlots(keys, memory);
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
@@ -249,8 +247,12 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
                                       Memory& memory) {
   const std::vector<RecordText> texts = splitRecords(records, count, memory);
   const std::size_t n = texts.size();
-  const KeyRanks keys = rankKeys(records, texts, keyOffset, keyLength, memory);
-  const auto order = placeRecords({keys.ranks.get(), n}, keys.distinct, memory);
+  std::vector<Index> places;
+  reserveThrough(memory, places, n);
+  places.resize(n);
+  const std::size_t distinct = rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
+  placeEach(places, distinct, memory);
+  const std::vector<Index> order = takeAllSlots(places, memory);
 
   std::size_t total = 0;
   for (const RecordText& t : texts) total += t.length + 1;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/limits.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -168,8 +169,9 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
        "TARNAPP.HTL is for 'Site Search' it has [] in it."},
       {"link lines for a site search", kLinkLines, 0644, siteSearch, kF10, asRoot, 12,
        "TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it."},
-      {"larger than 64k", kLinkLines + std::string(65536 - kLinkLines.size(), ' '), 0644, "", kF10,
-       asRoot, 12, "TARNAPP.HTL is larger than 64k."},
+      {"larger than 16M", kLinkLines + std::string(kMaxFileBytes + 1 - kLinkLines.size(), ' '), 0644,
+       "", kF10,
+       asRoot, 12, "TARNAPP.HTL is larger than 16M."},
       {"unreadable", kLinkLines, 0, "", kF10, nobody, 12, "Can not read TARNAPP.HTL !"},
       {"a damaged entry", kEntries + "urlsArray[3]=\"x/\"\r\n\r\n", 0644, siteSearch, kF10, asRoot,
        12, "TARNAPP.HTL has a damaged entry at line 5."},

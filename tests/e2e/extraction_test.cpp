@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/limits.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -135,9 +136,9 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
        "index.htm" + kEnter, nobody, 15, "File can not be opened !", 1},
       {"too large",
        [](const RunFolder& f) {
-         f.put("index.htm", kPage + std::string(65536 - kPage.size(), ' '));
+         f.put("index.htm", kPage + std::string(kMaxFileBytes + 1 - kPage.size(), ' '));
        },
-       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 64k.", 1},
+       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 16M.", 1},
       {"crunched",
        [](const RunFolder& f) { f.put("index.htm", "<a href=\"http://x/\">x</a>\r\n"); },
        "index.htm" + kEnter, asRoot, 14, "File has been CRUNCHED. Please use UN-Crunched version.",
@@ -155,9 +156,9 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
       {"output would be the append file", [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
        kF5 + "tarnapp.htm" + kEnter, asRoot, 15,
        "Output would replace TARNAPP.HTL. Nothing written.", 1},
-      {"append file would pass 64k",
-       [](const RunFolder& f) { f.put("tarnapp.htl", std::string(65535 - 100, 'x')); },
-       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 64k. Nothing appended.", 1},
+      {"append file would pass 16M",
+       [](const RunFolder& f) { f.put("tarnapp.htl", std::string(kMaxFileBytes - 100, 'x')); },
+       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 16M. Nothing appended.", 1},
       {"append file cut short by the file-size limit", none, "index.htm" + kEnter, tenBytes, 15,
        "Can not write TARNAPP.HTL ! Nothing appended.", 1},
       {"append file the user may not write",

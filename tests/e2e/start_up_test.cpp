@@ -29,7 +29,7 @@ TEST(EndToEndStartUp, EscAtOnceLeavesTheMainScreenAndItsMessageOnRow15) {
             "and F10 builds TARN.HTM from them.\n"
             "\n"
             "Extract LINKS data for insertion to 'Search Database or own HTM/L files.\n"
-            "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10\n"
+            "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10\n"
             "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1\n"
             "                                   F8=Compress HTM?:NO\n"
             "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES\n"

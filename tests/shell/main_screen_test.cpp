@@ -31,7 +31,7 @@ std::vector<std::string> defaultScreen() {
   at(2, 43, "*    HTML documents. (Sorted). *");
   at(3, 43, "********************************");
   at(7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
-  at(8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  at(8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
   at(9, 0, "[F9] URL type = <a href='http:// no Link Exchange");
   at(9, 56, "\x18\x19 Last APP=1");
   at(10, 35, "F8=Compress HTM?:NO ");
