@@ -15,6 +15,8 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
+/// How many lines ahead the rebuild asks for a piece.
+constexpr std::size_t kAhead = 8;
 
 /// The offset of the first `byte` at or after `from`, or the text's size.
 /// Pieces are often a few bytes long and the lines of a links page some
@@ -180,8 +182,18 @@ std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool
   reserveThrough(memory, lines, cut.linesSize);
   lines.resize(cut.linesSize);
   BlockWriter out(lines);
-  for (std::uint32_t i : order) {
-    const Piece p = pieceAt(text, i == 0 ? 0 : cut.ends[i - 1] + std::size_t{1}, cut.ends[i]);
+  const auto startOf = [&](std::uint32_t i) { return i == 0 ? 0 : cut.ends[i - 1] + std::size_t{1}; };
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    // The pieces are read in sorted order, all over the text: each is asked
+    // of the memory some lines ahead, and the place of its end before that,
+    // so that the wait for them overlaps the work on the lines before.
+    if (k + 2 * kAhead < order.size()) {
+      const std::uint32_t later = order[k + 2 * kAhead];
+      __builtin_prefetch(cut.ends.data() + (later == 0 ? 0 : later - 1));
+    }
+    if (k + kAhead < order.size()) __builtin_prefetch(text.data() + startOf(order[k + kAhead]));
+    const std::uint32_t i = order[k];
+    const Piece p = pieceAt(text, startOf(i), cut.ends[i]);
     putLine(out.take(p.lineSize()), text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
