@@ -36,7 +36,8 @@ enum class OutputOutcome {
 
 struct OutputResult {
   OutputOutcome outcome = OutputOutcome::appended;
-  /// The direct output name, as directOutputName formed it; empty for an append.
+  /// The direct output file's name: the page's folder as found, then the
+  /// name directOutputName formed; empty for an append.
   std::string name;
   bool operator==(const OutputResult&) const = default;
 };
@@ -47,8 +48,8 @@ struct OutputResult {
 /// Append (YES): tarnapp.htl, as found or new, is replaced whole by its old
 /// content followed by the new lines.
 ///
-/// Direct (NO): the file named by directOutputName, as found or new, is
-/// replaced whole by the site-search entries as they stand, or by the link
+/// Direct (NO): the file named by directOutputName, in the folder of
+/// `pagePath` (where the page was found), as found or new, is replaced whole by the site-search entries as they stand, or by the link
 /// lines after sortLinkLines (compressed with compressOption YES; its
 /// `sortingBegins` is called just before the sort; counterDigitsMinusOne
 /// becomes 0, as the settings file then keeps it).

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "shell/main_screen.h"
 #include "shell/write_at.h"
 
 namespace tarn {
@@ -32,7 +33,7 @@ Ending refuseFile(ProgramState& state, std::string_view message) {
 Ending refuseBuild(ProgramState& state, std::initializer_list<std::string_view> lines) {
   state.console.soundBell();
   int row = kBuildMessageRow;
-  for (std::string_view line : lines) writeAt(state.console.screen, row++, 0, line);
+  for (std::string_view line : lines) writeRowText(state, row++, line);
   return endProgram(state, 1);
 }
 

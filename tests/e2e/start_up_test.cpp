@@ -61,13 +61,16 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
     const char* what;
     std::string keys;
     int row;  // a row that the keys rewrote
-    const char* text;
+    std::string text;
     int messageRow;  // two rows below where the keys left the write position
   };
   const char* name = "Enter Source Name:";
+  const std::string kSixtyOne = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html1";
   const Case cases[] = {
       {"typing, capitals lowered", "INDEX", 13, "Enter Source Name: index", 15},
-      {"a thirteenth character", "abcdefghijklm", 13, "Enter Source Name: abcdefghijkl", 15},
+      {"fourteen characters", "bookmarks.html", 13, "Enter Source Name: bookmarks.html", 15},
+      {"a sixty-first character", kSixtyOne, 13, "Enter Source Name: " + kSixtyOne.substr(0, 60),
+       15},
       {"Backspace (7Fh)", "ab\x7f", 13, "Enter Source Name: a", 16},
       {"Backspace (08h)", "ab\b", 13, "Enter Source Name: a", 16},
       {"Backspace on an empty name", "\x7f", 13, name, 15},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/text.h"
 #include "settings/settings.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
@@ -362,6 +363,52 @@ TEST(ExtractionRun, DirectOutputReplacesTheFileFound) {
     EXPECT_EQ(rig.files.files().size(), 3u) << c.typed;
     EXPECT_EQ(rig.row(14), std::string("     File created is: ") + c.shown) << c.typed;
   }
+}
+
+// Names of 14 and of 60 characters, in folders written in other letter
+// case on the disk; a message that shows a long name goes on on the next
+// row, as all text does.
+TEST(ExtractionRun, LongNamesInFoldersOfOtherLetterCase) {
+  const std::string typed60 = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html";
+  const std::string folder = "Pages/A-Rather-Long-Folder-Name/";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string onDisk;
+    std::int16_t append;
+    std::string written;  ///< the file the links go to
+    std::string shown;    ///< the rows from 14 on, joined, up to "Task Completed"
+  };
+  const Case cases[] = {
+      {"14 characters, appended", "bookmarks.html", "Bookmarks.HTML", kYes, "tarnapp.htl",
+       std::string(80, ' ') + "File APPENDED to TARNAPP.HTL" + std::string(52, ' ')},
+      {"60 characters, direct output into the folder found", typed60,
+       folder + "And-A-Long-Page-Name-To.html", kNo, folder + "and-a-long-page-name-to.htl",
+       "     File created is: " + folder + "and-a-long-page-name-to.htl" + std::string(78, ' ')},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, kYes, c.append);
+    rig.files.put(c.onDisk, kLinksPage);
+    enterName(rig, c.typed);
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text(c.written), kEntries) << c.what;
+    std::string rows;
+    for (int r = 14; r < rowOf(rig, "Task Completed.......Thank you."); ++r)
+      rows += rig.screen().rowText(r);
+    EXPECT_EQ(rows.substr(0, c.shown.size()), c.shown) << c.what;
+  }
+
+  // A refusal that names the long file goes on on the next row too.
+  Rig rig;
+  setOptions(rig, kNo, kNo);
+  const std::string page = folder + "And-A-Long-Page-Name-To.htl";
+  rig.files.put(page, kLinksPage);
+  enterName(rig, "pages/a-rather-long-folder-name/and-a-long-page-name-to.htl");
+  EXPECT_EQ(runExtraction(rig.state), Ending{1});
+  const std::string message = "Output would replace " + upperCase(folder) +
+                              "AND-A-LONG-PAGE-NAME-TO.HTL. Nothing written.";
+  EXPECT_EQ(rig.screen().rowText(15) + rig.row(16), message);
 }
 
 TEST(ExtractionRun, DirectLinkLinesGoThroughTheSorter) {
