@@ -215,6 +215,47 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   EXPECT_EQ(sortRecords(records, 4096, 0, 2, memory), test::walkingSortRecords(records, 4096, 0, 2));
 }
 
+// Past 32,768 records a 16-bit search would wrap; the walking insertion,
+// in arithmetic wide enough, and the fast sort agree there too. Each record
+// carries its number behind a key of none, so that the order shows.
+TEST(SortAgainstOracle, OneKeyPastSixteenBits) {
+  constexpr std::size_t kRecords = 33000;
+  std::vector<std::uint8_t> records;
+  for (std::size_t r = 0; r < kRecords; ++r)
+    records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
+                                   static_cast<std::uint8_t>(1 + r / 255), 0});
+  EXPECT_EQ(sortRecords(records, kRecords, 0, 0, memory),
+            test::walkingSortRecords(records, kRecords, 0, 0));
+}
+
+// Records of one key, inserted in turn, each meet the middle one of those
+// before them first and go in front of it: the odd ones (counted from 0)
+// come out in their order, then the even ones backwards. The oracle shows
+// that for the sizes it reaches; the fast sort keeps it up to the most
+// records a file of 16 MiB less one byte gives, lines that hold only '>'.
+TEST(SortKeys, OneKeyUpToTheRecordsOfTheLargestFile) {
+  for (std::size_t n : {std::size_t{7}, std::size_t{4096}, std::size_t{8388608}}) {
+    const std::vector<std::uint32_t> order = sortKeys(std::vector<std::uint32_t>(n, 0x0A3E0000), memory);
+    ASSERT_EQ(order.size(), n);
+    std::size_t wrong = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t odd = n / 2;
+      const std::size_t expected = k < odd ? 2 * k + 1 : 2 * (n - 1 - k);
+      wrong += order[k] != expected;
+    }
+    EXPECT_EQ(wrong, 0u) << n << " records";
+    if (n <= 4096) {
+      std::vector<std::uint8_t> records;
+      for (std::size_t r = 0; r < n; ++r)
+        records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
+                                       static_cast<std::uint8_t>(1 + r / 255), 0});
+      std::vector<std::uint8_t> byOrder;
+      for (std::uint32_t r : order) byOrder.insert(byOrder.end(), records.begin() + 3 * r, records.begin() + 3 * r + 3);
+      EXPECT_EQ(byOrder, test::walkingSortRecords(records, n, 0, 0)) << n << " records";
+    }
+  }
+}
+
 // Four-byte keys given as numbers sort as the same keys written into records:
 // big-endian, so that the first key byte counts most.
 TEST(SortAgainstOracle, KeysGivenAsNumbers) {
