@@ -1,6 +1,7 @@
 #include "sort/link_lines.h"
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -15,8 +16,10 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
-/// How many lines ahead the rebuild asks for a piece.
+/// How many lines ahead the rebuild asks for a piece, in a text of more
+/// than kCachedText bytes.
 constexpr std::size_t kAhead = 8;
+constexpr std::size_t kCachedText = std::size_t{1} << 20;
 
 /// The offset of the first `byte` at or after `from`, or the text's size.
 /// Pieces are often a few bytes long and the lines of a links page some
@@ -50,7 +53,7 @@ struct HeadEnd {
 };
 
 /// The head takes every tag that opens directly after its last '>'.
-HeadEnd readHead(Bytes text, std::size_t firstClose) {
+[[gnu::always_inline]] inline HeadEnd readHead(Bytes text, std::size_t firstClose) {
   const std::size_t end = text.size();
   std::size_t headEnd = firstClose + 1;
   while (headEnd < end && text[headEnd] == '<') {
@@ -61,10 +64,26 @@ HeadEnd readHead(Bytes text, std::size_t firstClose) {
   return {headEnd, false};
 }
 
-/// The piece that begins at `start`, which holds a '>', and ends at `end`.
-Piece pieceAt(Bytes text, std::size_t start, std::size_t end) {
-  const HeadEnd head = readHead(text, findNear(text, start, '>'));
-  return {start, head.at, end, head.emptyText};
+/// What the pieces keep of a head in one byte: its length up to
+/// kLongHead (a longer head is read again when its line is written), and
+/// whether the text is empty.
+constexpr std::size_t kLongHead = 127;
+constexpr std::uint8_t kEmptyTextBit = 0x80;
+
+std::uint8_t headByte(const Piece& p) {
+  return static_cast<std::uint8_t>(std::min(p.text - p.head, kLongHead) |
+                                   (p.emptyText ? kEmptyTextBit : 0));
+}
+
+/// The piece that begins at `start`, holds a '>', ends at `end` and has the
+/// head that `head` (from headByte) tells.
+Piece pieceAt(Bytes text, std::size_t start, std::size_t end, std::uint8_t head) {
+  const std::size_t length = head & ~kEmptyTextBit;
+  if (length == kLongHead) {
+    const HeadEnd read = readHead(text, findNear(text, start, '>'));
+    return {start, read.at, end, read.emptyText};
+  }
+  return {start, start + length, end, (head & kEmptyTextBit) != 0};
 }
 
 /// Whether a piece's link text gets its first word capitalised: an empty
@@ -138,12 +157,14 @@ std::uint32_t pieceKey(Bytes text, const Piece& p) {
          key[3];
 }
 
-/// The pieces of a text, held small: each piece's end (a piece begins
-/// behind the end of the one before) and its record's key; and the bytes of
-/// the lines that they give.
+/// The pieces of a text, held small: where each piece begins (starts[i];
+/// starts[i + 1] lies behind its line feed), its head byte and its record's
+/// key; and the bytes of the lines that they give.
 struct Pieces {
-  std::vector<std::uint32_t> ends;
-  std::vector<std::uint32_t> keys;
+  std::size_t count = 0;
+  std::unique_ptr<std::uint32_t[]> starts;
+  std::unique_ptr<std::uint8_t[]> heads;
+  std::unique_ptr<std::uint32_t[]> keys;
   std::size_t linesSize = 0;
 };
 
@@ -152,8 +173,10 @@ Pieces cutPieces(Bytes text, Memory& memory) {
   // Every piece but the last holds a '>' and a line feed. The room is taken
   // from the system but only touched as pieces fill it.
   const std::size_t most = text.size() / 2 + 1;
-  reserveThrough(memory, cut.ends, most);
-  reserveThrough(memory, cut.keys, most);
+  cut.starts = grantedArray<std::uint32_t>(memory, most + 1);
+  cut.starts[0] = 0;
+  cut.heads = grantedArray<std::uint8_t>(memory, most);
+  cut.keys = grantedArray<std::uint32_t>(memory, most);
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
@@ -161,8 +184,10 @@ Pieces cutPieces(Bytes text, Memory& memory) {
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
     const HeadEnd head = readHead(text, firstClose);
     const Piece piece{pieceStart, head.at, findNear(text, head.at, kLf), head.emptyText};
-    cut.ends.push_back(static_cast<std::uint32_t>(piece.end));
-    cut.keys.push_back(pieceKey(text, piece));
+    cut.starts[cut.count + 1] = static_cast<std::uint32_t>(piece.end + 1);
+    cut.heads[cut.count] = headByte(piece);
+    cut.keys[cut.count] = pieceKey(text, piece);
+    ++cut.count;
     cut.linesSize += piece.lineSize();
     pieceStart = piece.end + 1;
   }
@@ -177,23 +202,27 @@ std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
   sortingBegins();
-  const std::vector<std::uint32_t> order = sortKeys(std::move(cut.keys), memory);
+  const std::size_t n = cut.count;
+  const std::unique_ptr<std::uint32_t[]> order = sortKeys({cut.keys.get(), n}, memory);
+  cut.keys.reset();
   std::vector<std::uint8_t> lines;
   reserveThrough(memory, lines, cut.linesSize);
   lines.resize(cut.linesSize);
   BlockWriter out(lines);
-  const auto startOf = [&](std::uint32_t i) { return i == 0 ? 0 : cut.ends[i - 1] + std::size_t{1}; };
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    // The pieces are read in sorted order, all over the text: each is asked
-    // of the memory some lines ahead, and the place of its end before that,
-    // so that the wait for them overlaps the work on the lines before.
-    if (k + 2 * kAhead < order.size()) {
-      const std::uint32_t later = order[k + 2 * kAhead];
-      __builtin_prefetch(cut.ends.data() + (later == 0 ? 0 : later - 1));
+  // The pieces are read in sorted order, all over the text: in a text too
+  // large for the caches each is asked of the memory some lines ahead, and
+  // where it lies before that, so that the wait for them overlaps the work
+  // on the lines before.
+  const std::size_t ahead = text.size() > kCachedText ? kAhead : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (ahead != 0 && k + 2 * ahead < n) {
+      const std::uint32_t later = order[k + 2 * ahead];
+      __builtin_prefetch(&cut.starts[later]);
+      __builtin_prefetch(&cut.heads[later]);
+      __builtin_prefetch(text.data() + cut.starts[order[k + ahead]]);
     }
-    if (k + kAhead < order.size()) __builtin_prefetch(text.data() + startOf(order[k + kAhead]));
     const std::uint32_t i = order[k];
-    const Piece p = pieceAt(text, startOf(i), cut.ends[i]);
+    const Piece p = pieceAt(text, cut.starts[i], cut.starts[i + 1] - std::size_t{1}, cut.heads[i]);
     putLine(out.take(p.lineSize()), text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });

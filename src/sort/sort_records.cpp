@@ -154,23 +154,51 @@ void descend(Index*& passed, Index& skip) {
   }
 }
 
+/// The descents of four records at once, level by level, the latest record
+/// first at each level: a record reads at a level only nodes of that
+/// level's width, and every later record has by then made every change it
+/// makes to them, so the slots are those the records taken one by one would
+/// get. The four chains of loads overlap, so each step waits less on the
+/// memory. `first` is the lowest of the records.
+template <std::size_t Levels>
+void descendFour(const Index* place, std::size_t first, Index* freeTree, Index* order) {
+  Index s0 = place[first + 3], s1 = place[first + 2], s2 = place[first + 1], s3 = place[first];
+  Index *p0 = freeTree, *p1 = freeTree, *p2 = freeTree, *p3 = freeTree;
+  [&]<std::size_t... L>(std::index_sequence<L...>) {
+    ((descend<(std::size_t{1} << (Levels - 1 - L))>(p0, s0),
+      descend<(std::size_t{1} << (Levels - 1 - L))>(p1, s1),
+      descend<(std::size_t{1} << (Levels - 1 - L))>(p2, s2),
+      descend<(std::size_t{1} << (Levels - 1 - L))>(p3, s3)),
+     ...);
+  }(std::make_index_sequence<Levels>{});
+  order[static_cast<std::size_t>(p0 - freeTree)] = static_cast<Index>(first + 3);
+  order[static_cast<std::size_t>(p1 - freeTree)] = static_cast<Index>(first + 2);
+  order[static_cast<std::size_t>(p2 - freeTree)] = static_cast<Index>(first + 1);
+  order[static_cast<std::size_t>(p3 - freeTree)] = static_cast<Index>(first);
+}
+
+/// The descent of one record.
+template <std::size_t Levels>
+void descendOne(const Index* place, std::size_t record, Index* freeTree, Index* order) {
+  Index skip = place[record];
+  Index* passed = freeTree;
+  [&]<std::size_t... L>(std::index_sequence<L...>) {
+    (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
+  }(std::make_index_sequence<Levels>{});
+  order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(record);
+}
+
 /// The backward pass over a tree of 2^Levels slots: records from the last to
 /// the first each take the place-th free slot. This loop is most of the
 /// sort's work, so its levels are unrolled: with the level count known at
-/// compile time each step's width is a constant, the node pointer stays in a
-/// register and no loop test or shift is left between the steps (a sixth
-/// fewer instructions than the loop on 32,768 records of one key). The node
-/// of the whole range is never read.
+/// compile time each step's width is a constant and no loop test or shift
+/// is left between the steps; and four records go down at once. The node of
+/// the whole range is never read.
 template <std::size_t Levels>
 void takeSlots(const Index* place, std::size_t n, Index* freeTree, Index* order) {
-  for (std::size_t i = n; i-- > 0;) {
-    Index skip = place[i];
-    Index* passed = freeTree;
-    [&]<std::size_t... L>(std::index_sequence<L...>) {
-      (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
-    }(std::make_index_sequence<Levels>{});
-    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
-  }
+  std::size_t i = n;
+  for (; i >= 4; i -= 4) descendFour<Levels>(place, i - 4, freeTree, order);
+  while (i > 0) descendOne<Levels>(place, --i, freeTree, order);
 }
 
 using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
@@ -205,11 +233,9 @@ void placeEach(std::span<Index> ranks, std::size_t distinct, Memory& memory) {
 /// The input numbers of the records in sorted order, given each record's
 /// place among those before it (from placeEach): the last record keeps its
 /// place; every earlier one takes the place-th of the slots still free.
-std::vector<Index> takeAllSlots(std::span<const Index> places, Memory& memory) {
+std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& memory) {
   const std::size_t n = places.size();
-  std::vector<Index> order;
-  reserveThrough(memory, order, n);
-  order.resize(n);
+  auto order = grantedArray<Index>(memory, n);
   if (n == 0) return order;
   // The tree counts free slots over a power-of-two range, the slots past n
   // never free.
@@ -220,13 +246,13 @@ std::vector<Index> takeAllSlots(std::span<const Index> places, Memory& memory) {
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
   kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](places.data(), n, freeTree.get(),
-                                                               order.data());
+                                                               order.get());
   return order;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> sortKeys(std::vector<std::uint32_t> keys, Memory& memory) {
+std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory) {
   const std::size_t n = keys.size();
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
@@ -252,7 +278,7 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
   places.resize(n);
   const std::size_t distinct = rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
   placeEach(places, distinct, memory);
-  const std::vector<Index> order = takeAllSlots(places, memory);
+  const std::unique_ptr<Index[]> order = takeAllSlots(places, memory);
 
   std::size_t total = 0;
   for (const RecordText& t : texts) total += t.length + 1;

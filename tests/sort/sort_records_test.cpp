@@ -15,6 +15,12 @@ namespace {
 
 SystemMemory memory;
 
+/// sortKeys on a copy of `keys`, its order as a vector.
+std::vector<std::uint32_t> orderOf(std::vector<std::uint32_t> keys, Memory& grant = memory) {
+  const auto order = sortKeys(keys, grant);
+  return {order.get(), order.get() + keys.size()};
+}
+
 std::vector<std::uint8_t> joinRecords(const std::vector<std::string>& texts) {
   std::vector<std::uint8_t> bytes;
   for (const std::string& text : texts) {
@@ -142,10 +148,10 @@ TEST(SortRecords, OrdersCountsBeyondSixteenBits) {
 
 TEST(SortKeys, TakesKeysAsNumbers) {
   const std::vector<std::uint32_t> sevenEqual(7, 9);
-  EXPECT_EQ(sortKeys(sevenEqual, memory), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
+  EXPECT_EQ(orderOf(sevenEqual), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
   const std::vector<std::uint32_t> gapped{40, 0, 40, 7};
-  EXPECT_EQ(sortKeys(gapped, memory), (std::vector<std::uint32_t>{1, 3, 2, 0}));
-  EXPECT_TRUE(sortKeys({}, memory).empty());
+  EXPECT_EQ(orderOf(gapped), (std::vector<std::uint32_t>{1, 3, 2, 0}));
+  EXPECT_TRUE(orderOf({}).empty());
 }
 
 TEST(SortRecords, EveryArrayGoesThroughTheGrant) {
@@ -154,7 +160,7 @@ TEST(SortRecords, EveryArrayGoesThroughTheGrant) {
   } refusing;
   const std::vector<std::uint8_t> input = joinRecords({"b", "a"});
   EXPECT_THROW(sortRecords(input, 2, 0, 4, refusing), OutOfMemory);
-  EXPECT_THROW(sortKeys(std::vector<std::uint32_t>{2, 1}, refusing), OutOfMemory);
+  EXPECT_THROW(orderOf({2, 1}, refusing), OutOfMemory);
 }
 
 // The fast sort against the walking insertion on random inputs, with few
@@ -235,7 +241,7 @@ TEST(SortAgainstOracle, OneKeyPastSixteenBits) {
 // records a file of 16 MiB less one byte gives, lines that hold only '>'.
 TEST(SortKeys, OneKeyUpToTheRecordsOfTheLargestFile) {
   for (std::size_t n : {std::size_t{7}, std::size_t{4096}, std::size_t{8388608}}) {
-    const std::vector<std::uint32_t> order = sortKeys(std::vector<std::uint32_t>(n, 0x0A3E0000), memory);
+    const std::vector<std::uint32_t> order = orderOf(std::vector<std::uint32_t>(n, 0x0A3E0000));
     ASSERT_EQ(order.size(), n);
     std::size_t wrong = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -280,7 +286,7 @@ TEST(SortAgainstOracle, KeysGivenAsNumbers) {
       records.push_back(0);
     }
     std::vector<std::uint8_t> byKeys;
-    for (std::uint32_t r : sortKeys(keys, memory))
+    for (std::uint32_t r : orderOf(keys))
       byKeys.insert(byKeys.end(), records.begin() + 7 * r, records.begin() + 7 * r + 7);
     EXPECT_EQ(byKeys, test::walkingSortRecords(records, n, 0, 4)) << n << " records";
   }
