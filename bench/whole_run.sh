@@ -123,9 +123,8 @@ for page in $(ls "$work/inputs/growth" | sort -t- -k2 -n); do
     valgrind --tool=callgrind --callgrind-out-file="$work/growth.out" \
       --log-file="$work/growth.log" "$tarn" <"$work/growth-keys" >/dev/null 2>&1)
   instructions=$(sed -n 's/.*Collected : //p' "$work/growth.log" | tr -d ,)
-  ratio=$(python3 -c "print(f'{$instructions / $previous:.2f}x' if $previous else '')")
-  printf '%-22s %14s %s\n' "$page ($(stat -c %s "$work/growth/links.htm") bytes)" \
-    "$(printf "%'d" "$instructions")" "$ratio"
+  python3 -c "print(f'{\"$page\":18} {$(stat -c %s "$work/growth/links.htm"):>10,} bytes' \
+    f' {$instructions:>14,} instructions' + (f' {$instructions / $previous:.2f}x' if $previous else ''))"
   previous=$instructions
 done
 

@@ -49,10 +49,6 @@ std::optional<std::string> resolvedPlace(const std::string& name) {
   return std::string(folder.get()) + "/" + lastComponent(name);
 }
 
-}  // namespace
-
-namespace {
-
 /// What a name must be to count: the file looked for, or a folder on the
 /// way to it (a symbolic link to one counts as one).
 enum class Kind { file, folder };
