@@ -141,11 +141,10 @@ Index placeAmongEqual(Index placed, Index smaller, Index equal) {
 /// One step of the descent to the slot a record takes: `skip` free slots
 /// are still to be passed, and `passed` is the node that ends the ranges
 /// passed so far (its number is the count of slots in front). The ranges
-/// here are `Width` slots wide. Turning left, the step lowers the count of
+/// here are `width` slots wide. Turning left, the step lowers the count of
 /// the node that covers the slot taken.
-template <std::size_t Width>
-void descend(Index*& passed, Index& skip) {
-  Index* node = passed + Width;
+inline void descend(std::size_t width, Index*& passed, Index& skip) {
+  Index* node = passed + width;
   if (*node <= skip) {
     skip -= *node;
     passed = node;
@@ -154,59 +153,64 @@ void descend(Index*& passed, Index& skip) {
   }
 }
 
-/// The descents of four records at once, level by level, the latest record
-/// first at each level: a record reads at a level only nodes of that
-/// level's width, and every later record has by then made every change it
-/// makes to them, so the slots are those the records taken one by one would
-/// get. The four chains of loads overlap, so each step waits less on the
-/// memory. `first` is the lowest of the records.
+/// The backward pass over a tree of 2^Levels slots, one record at a time:
+/// records from the last to the first each take the place-th free slot.
+/// For a tree that lies in the caches, the instructions are the cost: the
+/// levels are unrolled, so that with the level count known at compile time
+/// each step's width is a constant and no loop test or shift is left
+/// between the steps. The node of the whole range is never read.
 template <std::size_t Levels>
-void descendFour(const Index* place, std::size_t first, Index* freeTree, Index* order) {
-  Index s0 = place[first + 3], s1 = place[first + 2], s2 = place[first + 1], s3 = place[first];
-  Index *p0 = freeTree, *p1 = freeTree, *p2 = freeTree, *p3 = freeTree;
-  [&]<std::size_t... L>(std::index_sequence<L...>) {
-    ((descend<(std::size_t{1} << (Levels - 1 - L))>(p0, s0),
-      descend<(std::size_t{1} << (Levels - 1 - L))>(p1, s1),
-      descend<(std::size_t{1} << (Levels - 1 - L))>(p2, s2),
-      descend<(std::size_t{1} << (Levels - 1 - L))>(p3, s3)),
-     ...);
-  }(std::make_index_sequence<Levels>{});
-  order[static_cast<std::size_t>(p0 - freeTree)] = static_cast<Index>(first + 3);
-  order[static_cast<std::size_t>(p1 - freeTree)] = static_cast<Index>(first + 2);
-  order[static_cast<std::size_t>(p2 - freeTree)] = static_cast<Index>(first + 1);
-  order[static_cast<std::size_t>(p3 - freeTree)] = static_cast<Index>(first);
+void takeSlotsUnrolled(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+  for (std::size_t i = n; i-- > 0;) {
+    Index skip = place[i];
+    Index* passed = freeTree;
+    [&]<std::size_t... L>(std::index_sequence<L...>) {
+      (descend((std::size_t{1} << Levels) >> (L + 1), passed, skip), ...);
+    }(std::make_index_sequence<Levels>{});
+    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+  }
 }
 
-/// The descent of one record.
-template <std::size_t Levels>
-void descendOne(const Index* place, std::size_t record, Index* freeTree, Index* order) {
-  Index skip = place[record];
-  Index* passed = freeTree;
-  [&]<std::size_t... L>(std::index_sequence<L...>) {
-    (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
-  }(std::make_index_sequence<Levels>{});
-  order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(record);
-}
-
-/// The backward pass over a tree of 2^Levels slots: records from the last to
-/// the first each take the place-th free slot. This loop is most of the
-/// sort's work, so its levels are unrolled: with the level count known at
-/// compile time each step's width is a constant and no loop test or shift
-/// is left between the steps; and four records go down at once. The node of
-/// the whole range is never read.
-template <std::size_t Levels>
-void takeSlots(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+/// The same over a larger tree of `size` slots, where each step waits on
+/// the memory for its node: four records go down at once, level by level,
+/// the latest first at each level. A record reads at a level only nodes of
+/// that level's width, and every later record has by then made every change
+/// it makes to them, so the slots are those the records taken one by one
+/// would get; the four chains of loads overlap (on 8,388,608 records of one
+/// key this takes half the time of one record at a time).
+void takeSlotsFourAtOnce(const Index* place, std::size_t n, std::size_t size, Index* freeTree,
+                         Index* order) {
   std::size_t i = n;
-  for (; i >= 4; i -= 4) descendFour<Levels>(place, i - 4, freeTree, order);
-  while (i > 0) descendOne<Levels>(place, --i, freeTree, order);
+  for (; i >= 4; i -= 4) {
+    Index s0 = place[i - 1], s1 = place[i - 2], s2 = place[i - 3], s3 = place[i - 4];
+    Index *p0 = freeTree, *p1 = freeTree, *p2 = freeTree, *p3 = freeTree;
+    for (std::size_t width = size / 2; width > 0; width /= 2) {
+      descend(width, p0, s0);
+      descend(width, p1, s1);
+      descend(width, p2, s2);
+      descend(width, p3, s3);
+    }
+    order[static_cast<std::size_t>(p0 - freeTree)] = static_cast<Index>(i - 1);
+    order[static_cast<std::size_t>(p1 - freeTree)] = static_cast<Index>(i - 2);
+    order[static_cast<std::size_t>(p2 - freeTree)] = static_cast<Index>(i - 3);
+    order[static_cast<std::size_t>(p3 - freeTree)] = static_cast<Index>(i - 4);
+  }
+  while (i-- > 0) {
+    Index skip = place[i];
+    Index* passed = freeTree;
+    for (std::size_t width = size / 2; width > 0; width /= 2) descend(width, passed, skip);
+    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+  }
 }
 
 using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
 
-/// takeSlots for every tree a 32-bit count of records can need.
-constexpr auto kTakeSlots = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
-  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlots<Levels>...};
-}(std::make_index_sequence<33>{});
+/// Trees of up to 2^15 slots (32,768 records, the most a 64k file gives)
+/// go one record at a time, unrolled; larger ones four at once.
+constexpr std::size_t kUnrolledLevels = 15;
+constexpr auto kTakeSlotsUnrolled = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
+  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlotsUnrolled<Levels>...};
+}(std::make_index_sequence<kUnrolledLevels + 1>{});
 
 /// Turns each record's key rank (equal keys share one, every rank below
 /// `distinct`) into its 0-based place among the records placed before it and
@@ -245,8 +249,11 @@ std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& mem
     const std::size_t first = k - (k & (~k + 1));
     freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
   }
-  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](places.data(), n, freeTree.get(),
-                                                               order.get());
+  const auto levels = static_cast<std::size_t>(std::countr_zero(size));
+  if (levels <= kUnrolledLevels)
+    kTakeSlotsUnrolled[levels](places.data(), n, freeTree.get(), order.get());
+  else
+    takeSlotsFourAtOnce(places.data(), n, size, freeTree.get(), order.get());
   return order;
 }
 
