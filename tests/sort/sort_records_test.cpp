@@ -225,7 +225,7 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
 // in arithmetic wide enough, and the fast sort agree there too. Each record
 // carries its number behind a key of none, so that the order shows.
 TEST(SortAgainstOracle, OneKeyPastSixteenBits) {
-  constexpr std::size_t kRecords = 33000;
+  constexpr std::size_t kRecords = 33003;  // four at once, and three left over
   std::vector<std::uint8_t> records;
   for (std::size_t r = 0; r < kRecords; ++r)
     records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
