@@ -2,6 +2,7 @@
 // files, every refusal, and the working files found under any letter case.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -222,6 +223,30 @@ TEST(EndToEndExtraction, ADirectOutputFileInCapitalsIsReplacedUnderItsName) {
   EXPECT_EQ(run.row(15), "     File created is: index.htl");
   EXPECT_FALSE(folder.files().contains("index.htl"));
   EXPECT_EQ(folder.text("INDEX.HTL"),
+            "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
+            "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
+            "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");
+}
+
+// A name of 60 characters, typed, in folders whose names stand in other
+// letter case on the disk: the page is found, and its direct output goes
+// into the folder where the page was found, under the name formed from the
+// typed one.
+TEST(EndToEndExtraction, ASixtyCharacterNameIsTypedAndFoundThroughItsFolders) {
+  RunFolder folder;
+  std::filesystem::create_directories(folder.path() + "/Site/Walks-In-The-Northern-Fells");
+  const std::string found = "Site/Walks-In-The-Northern-Fells/";
+  folder.put(found + "Routes-Across-High-Pike.HTM", kPage);
+  const std::string typed = "SITE/walks-in-the-northern-fells/routes-across-high-pike.htm";
+  ASSERT_EQ(typed.size(), 60u);
+  auto run = folder.run(kF5 + typed + kEnter);
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  // The sorting status blanks the name row, the long name's tail too.
+  EXPECT_EQ(run.row(13), "");
+  EXPECT_EQ(run.row(14), "      * * * SORTING * * *");
+  const std::string written = found + "routes-across-high-pike.htl";
+  EXPECT_EQ(run.row(15) + run.row(16), "     File created is: " + written);
+  EXPECT_EQ(folder.text(written),
             "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
             "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
             "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");
