@@ -141,65 +141,82 @@ Index placeAmongEqual(Index placed, Index smaller, Index equal) {
 /// One step of the descent to the slot a record takes: `skip` free slots
 /// are still to be passed, and `passed` is the node that ends the ranges
 /// passed so far (its number is the count of slots in front). The ranges
-/// here are `width` slots wide. Turning left, the step lowers the count of
-/// the node that covers the slot taken.
-inline void descend(std::size_t width, Index*& passed, Index& skip) {
-  Index* node = passed + width;
-  if (*node <= skip) {
-    skip -= *node;
-    passed = node;
+/// here are `width` slots wide; `count` is the node's count. Turning left,
+/// the step lowers that count, the node covering the slot taken.
+template <typename Passed, typename C>
+inline void descend(std::size_t width, Passed& passed, Index& skip, C& count) {
+  if (count <= skip) {
+    skip -= count;
+    passed += width;
   } else {
-    --*node;
+    --count;
   }
 }
 
-/// The backward pass over a tree of 2^Levels slots, one record at a time:
-/// records from the last to the first each take the place-th free slot.
-/// For a tree that lies in the caches, the instructions are the cost: the
-/// levels are unrolled, so that with the level count known at compile time
-/// each step's width is a constant and no loop test or shift is left
-/// between the steps. The node of the whole range is never read.
+/// A tree too large for the caches counts in 16 bits the slots of every
+/// range up to kNarrowWidth wide, so that it takes half the memory, and half
+/// the room in the caches, that 32-bit counts would; only the few wider
+/// ranges (every kNarrowWidth-th node) count in 32 bits.
+using Count = std::uint16_t;
+constexpr std::size_t kNarrowWidth = std::size_t{1} << 15;
+
+/// The backward pass over a tree of 2^Levels slots (at most kNarrowWidth),
+/// one record at a time: records from the last to the first each take the
+/// place-th free slot. For a tree that lies in the caches, the instructions
+/// are the cost: the levels are unrolled, so that with the level count
+/// known at compile time each step's width is a constant and no loop test
+/// or shift is left between the steps. The node of the whole range is never
+/// read.
 template <std::size_t Levels>
-void takeSlotsUnrolled(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+void takeSlotsUnrolled(const Index* place, std::size_t n, Index* tree, Index* order) {
   for (std::size_t i = n; i-- > 0;) {
     Index skip = place[i];
-    Index* passed = freeTree;
+    Index* passed = tree;
     [&]<std::size_t... L>(std::index_sequence<L...>) {
-      (descend((std::size_t{1} << Levels) >> (L + 1), passed, skip), ...);
+      constexpr std::size_t kTop = std::size_t{1} << Levels;
+      (descend(kTop >> (L + 1), passed, skip, passed[kTop >> (L + 1)]), ...);
     }(std::make_index_sequence<Levels>{});
-    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+    order[static_cast<std::size_t>(passed - tree)] = static_cast<Index>(i);
   }
 }
 
-/// The same over a larger tree of `size` slots, where each step waits on
-/// the memory for its node: four records go down at once, level by level,
-/// the latest first at each level. A record reads at a level only nodes of
-/// that level's width, and every later record has by then made every change
-/// it makes to them, so the slots are those the records taken one by one
-/// would get; the four chains of loads overlap (on 8,388,608 records of one
-/// key this takes half the time of one record at a time).
-void takeSlotsFourAtOnce(const Index* place, std::size_t n, std::size_t size, Index* freeTree,
-                         Index* order) {
+/// The same over a larger tree of `size` slots, whose ranges wider than
+/// kNarrowWidth count in `wide` (node k at k / kNarrowWidth), where each
+/// step waits on the memory for its node: four records go down at once,
+/// level by level, the latest first at each level. A record reads at a
+/// level only nodes of that level's width, and every later record has by
+/// then made every change it makes to them, so the slots are those the
+/// records taken one by one would get; the four chains of loads overlap (on
+/// 8,388,608 records of one key this takes half the time of one record at a
+/// time).
+void takeSlotsFourAtOnce(const Index* place, std::size_t n, std::size_t size, Count* narrow,
+                         Index* wide, Index* order) {
+  const auto step = [&](std::size_t width, std::size_t& passed, Index& skip) {
+    if (width > kNarrowWidth)
+      descend(width, passed, skip, wide[(passed + width) / kNarrowWidth]);
+    else
+      descend(width, passed, skip, narrow[passed + width]);
+  };
   std::size_t i = n;
   for (; i >= 4; i -= 4) {
     Index s0 = place[i - 1], s1 = place[i - 2], s2 = place[i - 3], s3 = place[i - 4];
-    Index *p0 = freeTree, *p1 = freeTree, *p2 = freeTree, *p3 = freeTree;
+    std::size_t p0 = 0, p1 = 0, p2 = 0, p3 = 0;
     for (std::size_t width = size / 2; width > 0; width /= 2) {
-      descend(width, p0, s0);
-      descend(width, p1, s1);
-      descend(width, p2, s2);
-      descend(width, p3, s3);
+      step(width, p0, s0);
+      step(width, p1, s1);
+      step(width, p2, s2);
+      step(width, p3, s3);
     }
-    order[static_cast<std::size_t>(p0 - freeTree)] = static_cast<Index>(i - 1);
-    order[static_cast<std::size_t>(p1 - freeTree)] = static_cast<Index>(i - 2);
-    order[static_cast<std::size_t>(p2 - freeTree)] = static_cast<Index>(i - 3);
-    order[static_cast<std::size_t>(p3 - freeTree)] = static_cast<Index>(i - 4);
+    order[p0] = static_cast<Index>(i - 1);
+    order[p1] = static_cast<Index>(i - 2);
+    order[p2] = static_cast<Index>(i - 3);
+    order[p3] = static_cast<Index>(i - 4);
   }
   while (i-- > 0) {
     Index skip = place[i];
-    Index* passed = freeTree;
-    for (std::size_t width = size / 2; width > 0; width /= 2) descend(width, passed, skip);
-    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+    std::size_t passed = 0;
+    for (std::size_t width = size / 2; width > 0; width /= 2) step(width, passed, skip);
+    order[passed] = static_cast<Index>(i);
   }
 }
 
@@ -242,18 +259,28 @@ std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& mem
   auto order = grantedArray<Index>(memory, n);
   if (n == 0) return order;
   // The tree counts free slots over a power-of-two range, the slots past n
-  // never free.
+  // never free: node k the range of lowbit(k) slots that ends at k.
   const std::size_t size = std::bit_ceil(n);
-  auto freeTree = grantedArray<Index>(memory, size);
-  for (std::size_t k = 1; k < size; ++k) {
+  const auto freeIn = [n](std::size_t k) {
     const std::size_t first = k - (k & (~k + 1));
-    freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
-  }
+    return static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
+  };
   const auto levels = static_cast<std::size_t>(std::countr_zero(size));
-  if (levels <= kUnrolledLevels)
-    kTakeSlotsUnrolled[levels](places.data(), n, freeTree.get(), order.get());
-  else
-    takeSlotsFourAtOnce(places.data(), n, size, freeTree.get(), order.get());
+  if (levels <= kUnrolledLevels) {
+    auto tree = grantedArray<Index>(memory, size);
+    for (std::size_t k = 1; k < size; ++k) tree[k] = freeIn(k);
+    kTakeSlotsUnrolled[levels](places.data(), n, tree.get(), order.get());
+    return order;
+  }
+  auto narrow = grantedArray<Count>(memory, size);
+  auto wide = grantedArray<Index>(memory, size / kNarrowWidth);
+  for (std::size_t k = 1; k < size; ++k) {
+    if ((k & (~k + 1)) > kNarrowWidth)
+      wide[k / kNarrowWidth] = freeIn(k);
+    else
+      narrow[k] = static_cast<Count>(freeIn(k));
+  }
+  takeSlotsFourAtOnce(places.data(), n, size, narrow.get(), wide.get(), order.get());
   return order;
 }
 
