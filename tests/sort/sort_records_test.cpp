@@ -262,6 +262,59 @@ TEST(SortKeys, OneKeyUpToTheRecordsOfTheLargestFile) {
   }
 }
 
+/// The insertion with its binary search, as the walking oracle does it, over
+/// record numbers instead of the records' bytes: each record in turn goes
+/// in front of the first equal key a probe meets, or where the search ends.
+/// Far faster than walking the bytes, so it reaches mixed keys past 32,768
+/// records.
+std::vector<std::uint32_t> insertionOrder(const std::vector<std::uint32_t>& keys) {
+  std::vector<std::uint32_t> placed;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::int64_t lo = 0;
+    auto hi = static_cast<std::int64_t>(placed.size());
+    std::int64_t at = -1;
+    while (lo <= hi && at < 0) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (mid >= static_cast<std::int64_t>(placed.size())) {
+        at = mid;
+      } else if (keys[i] == keys[placed[static_cast<std::size_t>(mid)]]) {
+        at = mid;
+      } else if (keys[i] > keys[placed[static_cast<std::size_t>(mid)]]) {
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    placed.insert(placed.begin() + (at < 0 ? lo : at), static_cast<std::uint32_t>(i));
+  }
+  return placed;
+}
+
+// Past 32,768 records the sort goes four records at once down a tree of
+// narrower counts; a few keys in a scattered order, so that every group of
+// equal keys is large, come out as the insertion puts them.
+TEST(SortKeys, MixedKeysPastTheUnrolledTrees) {
+  std::mt19937 random(5);
+  for (std::size_t n : {std::size_t{300}, std::size_t{40003}}) {
+    std::vector<std::uint32_t> keys(n);
+    for (std::uint32_t& key : keys) key = 0x41000000u + static_cast<std::uint32_t>(random() % 5) * 0x10000u;
+    EXPECT_EQ(orderOf(keys), insertionOrder(keys)) << n << " records";
+  }
+  // The same insertion as the walking oracle's, on its own sizes.
+  std::vector<std::uint32_t> keys(500);
+  std::vector<std::uint8_t> records;
+  for (std::size_t r = 0; r < keys.size(); ++r) {
+    keys[r] = 0x41000000u + static_cast<std::uint32_t>(random() % 3) * 0x10000u;
+    records.insert(records.end(), {0x41, static_cast<std::uint8_t>(1 + (keys[r] >> 16 & 0xFF)),
+                                   static_cast<std::uint8_t>(1 + r % 255),
+                                   static_cast<std::uint8_t>(1 + r / 255), 0});
+  }
+  std::vector<std::uint8_t> byInsertion;
+  for (std::uint32_t r : insertionOrder(keys))
+    byInsertion.insert(byInsertion.end(), records.begin() + 5 * r, records.begin() + 5 * r + 5);
+  EXPECT_EQ(byInsertion, test::walkingSortRecords(records, keys.size(), 0, 2));
+}
+
 // Four-byte keys given as numbers sort as the same keys written into records:
 // big-endian, so that the first key byte counts most.
 TEST(SortAgainstOracle, KeysGivenAsNumbers) {
