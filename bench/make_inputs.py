@@ -8,6 +8,15 @@ entries.htl  a 64k append file of site-search entries
 heads.htl    65,535 bytes of lines holding only '>': 32,768 link-list
              records with one key, the most a 64k file can hold
 
+and the same at 16 MiB, the most a page or an append file may hold:
+
+links16M.htm  a links page of 16,777,215 bytes, about 190,000 links
+lines16M.htl  16,777,215 bytes of link lines at most, about 240,000
+heads16M.htl  16,777,215 bytes of lines holding only '>': 8,388,608
+              records with one key, the worst case for the sort
+growth/links-N.htm  links pages of 64 KiB times 1, 2, 4 ... 256 (N is the
+              size in KiB), for the growth of an extraction run
+
 The texts come from a fixed seed, so every run sorts the same inputs.
 """
 
@@ -16,6 +25,7 @@ import sys
 from pathlib import Path
 
 LIMIT = 65535
+LARGEST = 16777215
 WORDS = ("fell tarn beck ghyll crag pike moss dale howe knott scar edge "
          "ridge force gill side brow thwaite wyke holme stile cairn").split()
 
@@ -43,16 +53,21 @@ def filled(head, tail, lines, limit=LIMIT):
     return bytes(text + tail)
 
 
-def page(rng):
+def page(rng, limit=LIMIT):
     head = b"<html>\n<head><title>Links</title></head>\n<body>\n<h1>Links</h1>\n<ul>\n"
     tail = b"</ul>\n</body>\n</html>\n"
     lines = (f'        <li><a href="{a}">{t}</a></li>\n'.encode() for a, t in links(rng))
-    return filled(head, tail, lines)
+    return filled(head, tail, lines, limit)
 
 
-def link_lines(rng):
+def link_lines(rng, limit=LIMIT):
     lines = (f'<A HREF="{a}">{t}</A><BR>\r\n'.encode() for a, t in links(rng))
-    return filled(b"", b"", lines)
+    return filled(b"", b"", lines, limit)
+
+
+def heads(limit):
+    """`limit` bytes of lines holding only '>', the last without its line feed."""
+    return b">\n" * (limit // 2) + b">" * (limit % 2)
 
 
 def entries(rng):
@@ -70,7 +85,15 @@ def main():
     (folder / "links.htm").write_bytes(page(rng))
     (folder / "lines.htl").write_bytes(link_lines(rng))
     (folder / "entries.htl").write_bytes(entries(rng))
-    (folder / "heads.htl").write_bytes(b">\n" * 32767 + b">")
+    (folder / "heads.htl").write_bytes(heads(LIMIT))
+    (folder / "links16M.htm").write_bytes(page(random.Random(2026), LARGEST))
+    (folder / "lines16M.htl").write_bytes(link_lines(random.Random(2027), LARGEST))
+    (folder / "heads16M.htl").write_bytes(heads(LARGEST))
+    (folder / "growth").mkdir(exist_ok=True)
+    for k in range(9):
+        size = 65536 << k
+        (folder / "growth" / f"links-{size // 1024}.htm").write_bytes(
+            page(random.Random(2028), min(size, LARGEST)))
 
 
 if __name__ == "__main__":

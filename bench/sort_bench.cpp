@@ -1,11 +1,14 @@
 // The record sort on the largest inputs that a 64k append file gives, fast
-// and walking, so that their growth shows.
+// and walking, so that their growth shows; and the link list's whole sort
+// (cut, sort, rebuild) on lines holding only '>', up to the 16 MiB less one
+// byte an append file may hold.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sort/link_lines.h"
 #include "sort/sort_records.h"
 #include "support/sort_oracle.h"
 
@@ -66,6 +69,24 @@ std::vector<std::uint8_t> fast(std::span<const std::uint8_t> records, std::size_
   return tarn::sortRecords(records, count, keyOffset, keyLength, memory);
 }
 constexpr auto walking = tarn::test::walkingSortRecords;
+
+/// `bytes` bytes of lines holding only '>': a record of one key for every two
+/// bytes, the last line without its line feed.
+void sortHeadLines(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  std::vector<std::uint8_t> text(bytes, '>');
+  for (std::size_t at = 1; at < bytes; at += 2) text[at] = '\n';
+  tarn::SystemMemory memory;
+  for (auto _ : state) benchmark::DoNotOptimize(tarn::sortLinkLines(text, false, memory, [] {}));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>((bytes + 1) / 2));
+}
+
+BENCHMARK(sortHeadLines)
+    ->Name("LinkLines/OnlyHeads")
+    ->Arg(65535)
+    ->Arg(1 << 20)
+    ->Arg(16777215)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(sortBench<shortestLinkLines, fast>)
     ->Name("Fast/ShortestLinkLines")

@@ -49,28 +49,36 @@ bool endsAtClosingTag(std::string_view s) {
   return true;
 }
 
-/// The link-type and Link Exchange tests that every address written passed.
-/// `known` is how many bytes of the address are sure to be the page's.
-void checkAddress(std::string_view address, std::size_t known, int mode) {
-  require(!startsWithFolded(address, "tracker"), "no tracker address is written");
-  if (mode == 0 || mode >= 3)
-    require(!startsWithFolded(address, "leader"), "no leader address is written");
+/// Whether `address` passes the link-type and Link Exchange tests that
+/// every address written passed. `known` is how many bytes of the address
+/// are sure to be the page's.
+bool passesTests(std::string_view address, std::size_t known, int mode) {
+  if (startsWithFolded(address, "tracker")) return false;
+  if ((mode == 0 || mode >= 3) && startsWithFolded(address, "leader")) return false;
   if ((mode == 0 || mode == 2) && known >= 5) {
-    bool http = (address[0] == 'h' || address[0] == 'H') && address[4] == ':';
-    require(http == (mode == 2), "the scheme test holds");
+    bool h = address[0] == 'h' || address[0] == 'H';
+    bool secure = known >= 6 && (address[4] == 's' || address[4] == 'S') && address[5] == ':';
+    bool http = h && (address[4] == ':' || secure);
+    if (http != (mode == 2)) return false;
   }
+  return true;
+}
+
+void checkAddress(std::string_view address, std::size_t known, int mode) {
+  require(passesTests(address, known, mode), "the link-type and Link Exchange tests hold");
 }
 
 /// Link lines: the tag start, the rest of the tag through its '>', a text
 /// without the closing tag (without any '<' when inner tags are left out),
 /// "</A><BR>", CR LF.
 void checkLinkLines(std::string_view out, int mode, bool keepTags) {
-  std::string_view start = mode == 4 ? "<A HREF=\"http://" : "<A HREF=\"";
   for (std::size_t at = 0; at < out.size();) {
     std::size_t cr = out.find('\r', at);
     require(cr != npos && cr + 1 < out.size() && out[cr + 1] == '\n', "lines end with CR LF");
     std::string_view line = out.substr(at, cr - at);
     require(line.find('\n') == npos, "no line feed inside a line");
+    std::string_view start = "<A HREF=\"";
+    if (mode == 4) start = line.starts_with("<A HREF=\"https://") ? "<A HREF=\"https://" : "<A HREF=\"http://";
     require(line.starts_with(start) && line.ends_with("</A><BR>") &&
                 line.size() >= start.size() + 8, "a link line has its start and end");
     std::string_view body = line.substr(start.size(), line.size() - start.size() - 8);
@@ -106,7 +114,13 @@ std::size_t checkEntries(std::string_view out, std::uint16_t first, int mode, bo
   for (std::size_t at = 0; at < out.size(); ++entries) {
     auto number = static_cast<std::uint16_t>(first + entries);
     std::string_view address = readEntryLine(out, at, "urlsArray[", number);
-    checkAddress(address, address.size(), mode);
+    // Modes 3 and 4 write an https address with its scheme in small
+    // letters, and tested it behind the scheme.
+    std::string_view secure = "https://";
+    bool tested = passesTests(address, address.size(), mode) ||
+                  (mode >= 3 && address.starts_with(secure) &&
+                   passesTests(address.substr(secure.size()), address.size() - secure.size(), mode));
+    require(tested, "the link-type and Link Exchange tests hold");
     std::string_view name = readEntryLine(out, at, "namesArray[", number);
     require(!name.empty(), "an empty link text is written as !!");
     require(endsAtClosingTag(name), "the link text ends at the closing tag");

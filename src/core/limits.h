@@ -6,8 +6,9 @@
 
 namespace tarn {
 
-/// The largest page, and the largest append file, that the program takes.
-constexpr std::size_t kMaxFileBytes = 65535;
+/// The largest page, and the largest append file, that the program takes:
+/// 16 MiB less one byte.
+constexpr std::size_t kMaxFileBytes = 16777215;
 
 /// The highest entry number: the settings file keeps four digits.
 constexpr std::uint16_t kMaxEntryNumber = 9999;

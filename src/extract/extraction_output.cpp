@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/limits.h"
 #include "core/text.h"
+#include "files/path_parts.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
@@ -68,7 +69,9 @@ OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settin
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock) {
-  const std::string output = directOutputName(name);
+  // Into the folder where the page was found, which may differ from the
+  // typed one in letter case.
+  const std::string output = folderPart(pagePath) + lastComponent(directOutputName(name));
   if (files.samePlace(output, pagePath) || files.samePlace(output, appendFilePath(files)))
     return {OutputOutcome::wouldReplace, output};
 

@@ -40,8 +40,9 @@ enum class OutputOutcome {
 
 struct OutputResult {
   OutputOutcome outcome = OutputOutcome::appended;
-  /// The direct output name, as directOutputName formed it; for an append
-  /// empty, or the append file's name when the page is that file.
+  /// The direct output file's name: the page's folder as found, then the
+  /// name directOutputName formed; for an append empty, or the append
+  /// file's name when the page is that file.
   std::string name;
   bool operator==(const OutputResult&) const = default;
 };
@@ -57,8 +58,8 @@ struct OutputResult {
 /// whole by its old content with the new lines put in just before its first
 /// 1Ah byte (at its end when it has none).
 ///
-/// Direct (NO): the file named by directOutputName, as found or new, is
-/// replaced whole by the site-search entries as they stand, or by the link
+/// Direct (NO): the file named by directOutputName, in the folder of
+/// `pagePath` (where the page was found), as found or new, is replaced whole by the site-search entries as they stand, or by the link
 /// lines after sortLinkLines (compressed with compressOption YES; its
 /// `sortingBegins` is called just before the sort; counterDigitsMinusOne
 /// becomes 0, as the settings file then keeps it).

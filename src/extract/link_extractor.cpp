@@ -13,10 +13,18 @@ namespace {
 /// How a link is recognised; modes 3 and 4 compare all of it, the others
 /// only up to and including the double quote.
 constexpr std::string_view kLinkStart = "<a href=\"http://";
-/// How a link line begins; mode 4 writes all of it, the others the same
-/// first nine bytes.
+/// The same for an https address, which modes 3 and 4 recognise too: it
+/// parts from the http form where that has its ':'.
+constexpr std::string_view kSecureLinkStart = "<a href=\"https://";
+constexpr std::size_t kSchemeColon = 13;
+/// How a link line begins; mode 4 writes all of it (the https form for an
+/// https link), the others the same first nine bytes.
 constexpr std::string_view kLineStart = "<A HREF=\"http://";
+constexpr std::string_view kSecureLineStart = "<A HREF=\"https://";
 constexpr std::size_t kShortStart = 9;
+/// The scheme that a site-search entry of modes 3 and 4 keeps for an https
+/// address, so that the page can link it; an http address loses its own.
+constexpr std::string_view kSecureScheme = "https://";
 constexpr std::string_view kEntryNumberEnd = "]=\"";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -74,28 +82,42 @@ class Pass {
   /// The byte at `i`; past the text, the end-of-text byte.
   std::uint8_t at(std::size_t i) const { return i < text_.size() ? text_[i] : kEndOfText; }
 
-  /// Compares the link start at the '<' under pos_. On a match pos_ moves to
-  /// the address behind it; otherwise behind the byte that differed.
+  /// Compares the link start at the '<' under pos_, ignoring case: with the
+  /// http form, and from an 's' where that form has its ':' on with the
+  /// https form. On a match pos_ moves to the address behind it and
+  /// secure_ tells which form matched; otherwise pos_ moves behind the byte
+  /// that differed from the form being compared.
   bool matchLinkStart() {
-    std::size_t length = mode_ >= 3 ? kLinkStart.size() : kShortStart;
+    std::string_view form = kLinkStart;
+    std::size_t length = mode_ >= 3 ? form.size() : kShortStart;
     for (std::size_t k = 1; k < length; ++k) {
       if (pos_ + k >= text_.size()) {
         pos_ = text_.size();
         return false;
       }
-      if (foldCase(text_[pos_ + k]) != static_cast<std::uint8_t>(kLinkStart[k])) {
-        pos_ += k + 1;
-        return false;
+      const std::uint8_t byte = foldCase(text_[pos_ + k]);
+      if (byte == static_cast<std::uint8_t>(form[k])) continue;
+      if (k == kSchemeColon && byte == 's' && mode_ >= 3) {
+        form = kSecureLinkStart;
+        length = form.size();
+        continue;
       }
+      pos_ += k + 1;
+      return false;
     }
     pos_ += length;
+    secure_ = form == kSecureLinkStart;
     return true;
   }
 
-  /// Mode 0 keeps only addresses that are not http, mode 2 only those that are.
+  /// Mode 0 keeps only addresses that are not http, mode 2 only those that
+  /// are: an 'h' first, then ':' as the fifth byte, or an 's' as the fifth
+  /// and ':' as the sixth (https).
   bool failsSchemeTest(std::size_t address) const {
     if (mode_ != 0 && mode_ != 2) return false;
-    bool http = foldCase(at(address)) == 'h' && at(address + 4) == ':';
+    const bool colonAt5 = at(address + 4) == ':';
+    const bool secureColon = foldCase(at(address + 4)) == 's' && at(address + 5) == ':';
+    const bool http = foldCase(at(address)) == 'h' && (colonAt5 || secureColon);
     return http == (mode_ == 0);
   }
 
@@ -150,7 +172,10 @@ class Pass {
   }
 
   Step writeLinkLine(std::size_t address) {
-    write(mode_ == 4 ? kLineStart : kLineStart.substr(0, kShortStart));
+    if (mode_ == 4)
+      write(secure_ ? kSecureLineStart : kLineStart);
+    else
+      write(kLineStart.substr(0, kShortStart));
     std::size_t tagEnd = find('>', address);
     if (tagEnd == kNone) return Step::textEnded;
     copy(address, tagEnd + 1);
@@ -167,6 +192,7 @@ class Pass {
     write(kEntryNumberEnd);
     std::size_t quote = find('"', address);
     if (quote == kNone) return Step::textEnded;
+    if (secure_) write(kSecureScheme);
     copy(address, quote);
     write("\"\r\n");
     std::size_t tagEnd = find('>', quote);
@@ -217,6 +243,8 @@ class Pass {
   const bool siteSearch_;
   const bool keepTags_;
   std::size_t pos_ = 0;
+  /// The link start last matched was the https form (modes 3 and 4 only).
+  bool secure_ = false;
 };
 
 }  // namespace

@@ -31,6 +31,11 @@ constexpr std::size_t kMaxInnerTag = 1000;
 /// Reads settings.urlType (0 to 4; any other value works as 1),
 /// settings.urlWordOption (YES keeps inner tags in the link text) and
 /// settings.siteSearchOption (YES writes site-search entries, NO link lines).
+/// http and https addresses both count as web addresses: mode 0 leaves them
+/// out, mode 2 keeps only them, modes 3 and 4 take only them (the link start
+/// with "http://" or "https://" in any case). Mode 3 writes link lines
+/// without the scheme, mode 4 with it written anew in small letters; their
+/// site-search entries drop "http://" and keep "https://", written so.
 /// Each site-search entry first raises settings.lastAppNumber by one and is
 /// numbered with the new value, which also goes into counterDigits and
 /// counterDigitsMinusOne. Link lines leave the settings untouched. `out`

@@ -28,8 +28,8 @@ enum class LockStatus {
 
 struct FoundFile {
   FsStatus status = FsStatus::NotFound;
-  /// The name to use from here on: the folder part as given, then the
-  /// file's own name as it stands in the folder.
+  /// The name to use from here on: each folder and the file's own name as
+  /// they stand on the disk.
   std::string path;
   /// Size in bytes, as the folder entry reports it.
   std::uint64_t size = 0;
@@ -43,7 +43,10 @@ class FileSystem {
   /// The exact name first; then, among the regular files of that folder whose
   /// names equal it ignoring ASCII letter case, the lowest in byte order. Only
   /// regular files count (a symbolic link to one does); folders never do.
-  /// NotFound when there is none; Failed when the folder cannot be listed.
+  /// Each folder part is found by the same rule among the folders (a link to
+  /// one counts), from left to right, each settled before the next is looked
+  /// for in it ("pages/links.htm" reaches "Pages/Links.htm").
+  /// NotFound when there is none; Failed when a folder cannot be listed.
   virtual FoundFile find(const std::string& name) = 0;
 
   /// Reads at most `limit` bytes of the file from its start into `out`

@@ -61,20 +61,30 @@ std::optional<std::string> resolvedPlace(const std::string& name) {
   return std::string(folder.get()) + "/" + lastComponent(name);
 }
 
-}  // namespace
+/// What a name must be to count: the file looked for, or a folder on the
+/// way to it (a symbolic link to one counts as one).
+enum class Kind { file, folder };
 
-FoundFile RealFileSystem::find(const std::string& name) {
+bool isKind(const struct stat& st, Kind kind) {
+  return kind == Kind::file ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
+}
+
+/// Finds `part` in `folder` (a folder part as find settled it: "" for the
+/// current folder, else ending in '/') by the case rule: the exact name
+/// first, then the lowest in byte order of the names that equal it
+/// ignoring ASCII letter case. The path found is `folder` and the name as
+/// it stands there.
+FoundFile findIn(const std::string& folder, const std::string& part, Kind kind) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) == 0) {
-    if (S_ISREG(st.st_mode)) return {FsStatus::Ok, name, static_cast<std::uint64_t>(st.st_size)};
+  const std::string exact = folder + part;
+  if (::stat(exact.c_str(), &st) == 0) {
+    if (isKind(st, kind)) return {FsStatus::Ok, exact, static_cast<std::uint64_t>(st.st_size)};
   } else if (!isAbsence(errno)) {
     return {FsStatus::Failed, "", 0};
   }
 
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folderOrCurrent(name).c_str()));
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
   if (!dir) return {isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed, "", 0};
-  const std::string folder = folderPart(name);
-  const std::string wanted = lastComponent(name);
   FoundFile best;
   std::string bestEntry;
   for (;;) {
@@ -85,18 +95,38 @@ FoundFile RealFileSystem::find(const std::string& name) {
       break;
     }
     std::string_view entryName = entry->d_name;
-    if (!equalIgnoringCase(entryName, wanted)) continue;
+    if (!equalIgnoringCase(entryName, part)) continue;
     // Byte order: std::char_traits<char> compares as unsigned char.
     if (best.status == FsStatus::Ok && entryName >= bestEntry) continue;
     if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) {
       if (isAbsence(errno)) continue;  // a dangling link, or gone meanwhile
       return {FsStatus::Failed, "", 0};
     }
-    if (!S_ISREG(st.st_mode)) continue;
+    if (!isKind(st, kind)) continue;
     bestEntry = entryName;
     best = {FsStatus::Ok, folder + bestEntry, static_cast<std::uint64_t>(st.st_size)};
   }
   return best;
+}
+
+}  // namespace
+
+FoundFile RealFileSystem::find(const std::string& name) {
+  // The folder parts from left to right, each settled before the next is
+  // looked for in it. An empty part (a leading '/', or "//") stays as it is.
+  std::string folder;
+  std::size_t at = 0;
+  for (std::size_t slash = name.find('/'); slash != std::string::npos;
+       at = slash + 1, slash = name.find('/', at)) {
+    const std::string part = name.substr(at, slash - at);
+    if (!part.empty()) {
+      FoundFile found = findIn(folder, part, Kind::folder);
+      if (found.status != FsStatus::Ok) return {found.status, "", 0};
+      folder = found.path;
+    }
+    folder += '/';
+  }
+  return findIn(folder, name.substr(at), Kind::file);
 }
 
 FsStatus RealFileSystem::read(const std::string& path, std::size_t limit,

@@ -49,7 +49,7 @@ BuildStart checkBuildStart(ProgramState& state) {
 
   // "esists": the words the program has always shown.
   writeAt(screen, kQuestionRow, kQuestionCol, "TARN.HTM already esists");
-  writeAt(screen, kQuestionRow + 1, 0, "  REPLACE it [Yes or No]");
+  writeRowText(state, kQuestionRow + 1, "  REPLACE it [Yes or No]");
   for (;;) {
     std::uint8_t answer = nextAnswer(state);
     if (answer == 'y') return BuildStart::proceed;

@@ -30,7 +30,12 @@ constexpr Place kAppend{11, 70};
 constexpr int kSortingRow = 12;
 constexpr int kNameRow = 13;
 constexpr int kNameCol = 19;
-constexpr int kMaxNameLength = 12;
+/// The name field runs to column 78.
+constexpr int kMaxNameLength = 60;
+/// Where a name longer than 12 characters goes on beyond the place of one
+/// of 12: the columns that text written on the name row from column 0 also
+/// blanks.
+constexpr int kNameTailCol = kNameCol + 12;
 constexpr std::int16_t kKeyLimit = 9000;
 
 constexpr std::string_view kBanner[] = {
@@ -90,6 +95,23 @@ void toggleCompress(ProgramState& state) {
   writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, kCompressLabel);
   s.compressOption = s.compressOption == kNo ? kYes : kNo;
   writeAt(screen, kCompress.row, kCompress.col, yesNo(s.compressOption));
+}
+
+/// Blanks columns 31 to 78 of the name row; the write position stays.
+void blankNameTail(Screen& screen) {
+  const int row = screen.writeRow();
+  const int col = screen.writeCol();
+  screen.gotoRowCol(kNameRow, kNameTailCol);
+  screen.printText(std::string(kNameCol + kMaxNameLength - kNameTailCol, ' '));
+  screen.gotoRowCol(row, col);
+}
+
+/// ESC, or Enter with nothing typed: the message comes two rows below the
+/// write position, which F8 leaves on row 11, so that it lands on the name
+/// row.
+Ending endByUser(ProgramState& state) {
+  if (state.console.screen.writeRow() + 2 == kNameRow) blankNameTail(state.console.screen);
+  return endTerminatedByUser(state);
 }
 
 void eraseLastCharacter(ProgramState& state) {
@@ -182,7 +204,7 @@ void drawMainScreen(ProgramState& state) {
   writeAt(screen, 2, 43, "*    HTML documents. (Sorted). *");
   writeAt(screen, 3, 43, "********************************");
   writeAt(screen, 7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
-  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
   writeAt(screen, 9, 0, "[F9] URL type =");
   writeUrlType(screen, s.urlType, kUrlTypeAtStart);
   writeAt(screen, 9, 56, "\x18\x19 Last APP=");
@@ -212,11 +234,11 @@ Ending runKeyLoop(ProgramState& state) {
 
     const std::uint8_t c = word & 0xFF;
     const int n = state.nameLength;
-    if (c == 0x1B) return endTerminatedByUser(state);
+    if (c == 0x1B) return endByUser(state);
     if (c == 0x08) {
       if (n > 0) eraseLastCharacter(state);
     } else if (c == 0x0D) {
-      if (state.sourceName[0] == 0x0D) return endTerminatedByUser(state);
+      if (state.sourceName[0] == 0x0D) return endByUser(state);
       if (state.sourceName[0] == ' ' || state.sourceName[0] == '.') continue;
       if (state.sourceName[n - 1] == 'x') {
         eraseLastCharacter(state);
@@ -230,8 +252,14 @@ Ending runKeyLoop(ProgramState& state) {
   }
 }
 
+void writeRowText(ProgramState& state, int row, std::string_view text) {
+  if (row == kNameRow) blankNameTail(state.console.screen);
+  writeAt(state.console.screen, row, 0, text);
+}
+
 void showSortingStatus(ProgramState& state) {
   Screen& screen = state.console.screen;
+  blankNameTail(screen);
   screen.gotoRowCol(kSortingRow, 0);
   screen.printText(std::string(34, ' '));
   screen.newLine();
@@ -239,6 +267,7 @@ void showSortingStatus(ProgramState& state) {
   screen.newLine();
   screen.printText("      * * * SORTING * * *         ");
   screen.newLine();
+  state.console.terminal.show(screen);
 }
 
 }  // namespace tarn

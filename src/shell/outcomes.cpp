@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "shell/main_screen.h"
 #include "shell/write_at.h"
 
 namespace tarn {
@@ -37,7 +38,7 @@ Ending refuseFile(ProgramState& state, std::string_view message) {
 Ending refuseBuild(ProgramState& state, std::initializer_list<std::string_view> lines) {
   state.console.soundBell();
   int row = kBuildMessageRow;
-  for (std::string_view line : lines) writeAt(state.console.screen, row++, 0, line);
+  for (std::string_view line : lines) writeRowText(state, row++, line);
   return endProgram(state, 1);
 }
 
@@ -50,7 +51,7 @@ Ending refusePage(ProgramState& state, LoadOutcome outcome) {
     case LoadOutcome::cannotOpen:
       return refuseFile(state, "File can not be opened !");
     case LoadOutcome::tooLarge:
-      return refuseFile(state, "File is too large. Max file size 64k.");
+      return refuseFile(state, "File is too large. Max file size 16M.");
     case LoadOutcome::crunched:
     case LoadOutcome::loaded:
       break;
@@ -88,7 +89,7 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
     case OutputOutcome::cannotWriteAppendFile:
       return refuse(state, "Can not write TARNAPP.HTL ! Nothing appended.");
     case OutputOutcome::appendFileTooLarge:
-      return refuse(state, "TARNAPP.HTL would pass 64k. Nothing appended.");
+      return refuse(state, "TARNAPP.HTL would pass 16M. Nothing appended.");
     case OutputOutcome::wouldReplace:
       return refuse(state, "Output would replace " + upperCase(result.name) + ". Nothing written.");
     case OutputOutcome::folderBusy:
@@ -109,7 +110,7 @@ Ending endBuild(ProgramState& state, const BuildResult& result) {
     case BuildOutcome::cannotReadAppendFile:
       return refuseBuild(state, {"Can not read TARNAPP.HTL !"});
     case BuildOutcome::appendFileTooLarge:
-      return refuseBuild(state, {"TARNAPP.HTL is larger than 64k."});
+      return refuseBuild(state, {"TARNAPP.HTL is larger than 16M."});
     case BuildOutcome::holdsLinkLines:
       // "noraml": the words the program has always shown.
       return refuseBuild(state,

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "core/limits.h"
 #include "settings/settings.h"
 #include "shell/main_screen.h"
 
@@ -10,9 +9,13 @@ namespace tarn {
 
 namespace {
 
-/// The room each work buffer is granted at start-up: the largest file the
-/// program takes, and the one byte more that tells a file too large.
-constexpr std::size_t kWorkBufferBytes = kMaxFileBytes + 1;
+/// The room each work buffer is granted at start-up: a file of 64k and the
+/// one byte more that tells it whole. Start-up needs no more memory than a
+/// program whose files could not pass 64k did, so a machine short of memory
+/// is told so by a start that fails only where it always failed; a larger
+/// page or append file grows its buffer through the memory grant when it is
+/// read, and only then.
+constexpr std::size_t kWorkBufferBytes = 65536;
 
 /// Takes one work buffer; false when it cannot be had.
 bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {

@@ -23,10 +23,10 @@ struct ProgramState {
   Memory& memory;
 
   Settings settings;
-  /// The typed page name: places 0 to 11 hold the characters, 0Dh elsewhere;
+  /// The typed page name: places 0 to 59 hold the characters, 0Dh elsewhere;
   /// closed by a NUL when Enter hands it on.
-  std::array<std::uint8_t, 16> sourceName{};
-  /// Characters typed and not erased (0 to 12).
+  std::array<std::uint8_t, 64> sourceName{};
+  /// Characters typed and not erased (0 to 60).
   int nameLength = 0;
   /// The work buffers, obtained at start-up.
   WorkBuffers buffers;

@@ -1,7 +1,9 @@
 #include "sort/link_lines.h"
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "core/text.h"
 #include "sort/capitalise.h"
@@ -14,6 +16,10 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 constexpr std::uint8_t kCr = 0x0D;
+/// How many lines ahead the rebuild asks for a piece, in a text of more
+/// than kCachedText bytes.
+constexpr std::size_t kAhead = 8;
+constexpr std::size_t kCachedText = std::size_t{1} << 20;
 
 /// The offset of the first `byte` at or after `from`, or the text's size.
 /// Pieces are often a few bytes long and the lines of a links page some
@@ -33,49 +39,51 @@ struct Piece {
   std::size_t head;
   std::size_t text;
   std::size_t end;
-  /// The bytes of its line in the page: the piece, a line feed, and "!!".
-  std::uint32_t lineSize;
   /// The text begins with a closing tag: "!!" goes in front of it.
+  bool emptyText;
+
+  /// The bytes of its line in the page: the piece, a line feed, and "!!".
+  std::size_t lineSize() const { return end - head + 1 + (emptyText ? 2 : 0); }
+};
+
+/// Where the head of a piece ends, given its first '>'.
+struct HeadEnd {
+  std::size_t at;
   bool emptyText;
 };
 
-/// The pieces of a text, and the bytes of the lines that they give: each
-/// piece's, a line feed, and "!!".
-struct Pieces {
-  std::vector<Piece> pieces;
-  std::size_t linesSize = 0;
-};
-
-Pieces cutPieces(Bytes text, Memory& memory) {
-  Pieces cut;
-  std::vector<Piece>& pieces = cut.pieces;
-  // Every piece but the last holds a '>' and a line feed. The room is taken
-  // from the system but only touched as pieces fill it.
-  reserveThrough(memory, pieces, text.size() / 2 + 1);
+/// The head takes every tag that opens directly after its last '>'.
+[[gnu::always_inline]] inline HeadEnd readHead(Bytes text, std::size_t firstClose) {
   const std::size_t end = text.size();
-  std::size_t pieceStart = 0;
-  while (pieceStart < end) {
-    std::size_t firstClose = findNear(text, pieceStart, '>');
-    if (firstClose == end) break;  // no '>' left: these bytes form no piece
-
-    // The head takes every tag that opens directly after its last '>'.
-    std::size_t headEnd = firstClose + 1;
-    bool emptyText = false;
-    while (headEnd < end && text[headEnd] == '<') {
-      if (headEnd + 1 < end && text[headEnd + 1] == '/') {
-        emptyText = true;
-        break;
-      }
-      std::size_t close = findNear(text, headEnd + 1, '>');
-      headEnd = close == end ? end : close + 1;
-    }
-    std::size_t lineEnd = findNear(text, headEnd, kLf);
-    const auto lineSize = static_cast<std::uint32_t>(lineEnd - pieceStart + 1 + (emptyText ? 2 : 0));
-    pieces.push_back({pieceStart, headEnd, lineEnd, lineSize, emptyText});
-    cut.linesSize += lineSize;
-    pieceStart = lineEnd + 1;
+  std::size_t headEnd = firstClose + 1;
+  while (headEnd < end && text[headEnd] == '<') {
+    if (headEnd + 1 < end && text[headEnd + 1] == '/') return {headEnd, true};
+    std::size_t close = findNear(text, headEnd + 1, '>');
+    headEnd = close == end ? end : close + 1;
   }
-  return cut;
+  return {headEnd, false};
+}
+
+/// What the pieces keep of a head in one byte: its length up to
+/// kLongHead (a longer head is read again when its line is written), and
+/// whether the text is empty.
+constexpr std::size_t kLongHead = 127;
+constexpr std::uint8_t kEmptyTextBit = 0x80;
+
+std::uint8_t headByte(const Piece& p) {
+  return static_cast<std::uint8_t>(std::min(p.text - p.head, kLongHead) |
+                                   (p.emptyText ? kEmptyTextBit : 0));
+}
+
+/// The piece that begins at `start`, holds a '>', ends at `end` and has the
+/// head that `head` (from headByte) tells.
+Piece pieceAt(Bytes text, std::size_t start, std::size_t end, std::uint8_t head) {
+  const std::size_t length = head & ~kEmptyTextBit;
+  if (length == kLongHead) {
+    const HeadEnd read = readHead(text, findNear(text, start, '>'));
+    return {start, read.at, end, read.emptyText};
+  }
+  return {start, start + length, end, (head & kEmptyTextBit) != 0};
 }
 
 /// Whether a piece's link text gets its first word capitalised: an empty
@@ -132,45 +140,90 @@ void putLine(std::span<std::uint8_t> line, Bytes text, const Piece& piece) {
   *to = kLf;
 }
 
-/// The key each piece's record would have: its first four bytes (the link
+/// The key the piece's record would have: its first four bytes (the link
 /// text as the page shows it, a line feed, the head), 00h past the record's
 /// end, the first byte the most significant.
-std::vector<std::uint32_t> pieceKeys(Bytes text, const std::vector<Piece>& pieces,
-                                     Memory& memory) {
-  std::vector<std::uint32_t> keys;
-  reserveThrough(memory, keys, pieces.size());
-  for (const Piece& p : pieces) {
-    std::uint8_t key[4] = {0, 0, 0, 0};
-    std::size_t k = 0;
-    if (p.emptyText) key[k++] = '!', key[k++] = '!';
-    for (std::size_t at = p.text; k < 4 && at < p.end;) key[k++] = text[at++];
-    // Capitalising the first bytes of a text gives the first bytes of the
-    // capitalised text: each byte depends only on those in front of it.
-    if (capitalised(text, p)) capitaliseFirstWord(std::span<std::uint8_t>(key, k));
-    if (k < 4) key[k++] = kLf;
-    for (std::size_t at = p.head; k < 4 && at < p.text;) key[k++] = text[at++];
-    keys.push_back(std::uint32_t{key[0]} << 24 | std::uint32_t{key[1]} << 16 |
-                   std::uint32_t{key[2]} << 8 | key[3]);
+std::uint32_t pieceKey(Bytes text, const Piece& p) {
+  std::uint8_t key[4] = {0, 0, 0, 0};
+  std::size_t k = 0;
+  if (p.emptyText) key[k++] = '!', key[k++] = '!';
+  for (std::size_t at = p.text; k < 4 && at < p.end;) key[k++] = text[at++];
+  // Capitalising the first bytes of a text gives the first bytes of the
+  // capitalised text: each byte depends only on those in front of it.
+  if (capitalised(text, p)) capitaliseFirstWord(std::span<std::uint8_t>(key, k));
+  if (k < 4) key[k++] = kLf;
+  for (std::size_t at = p.head; k < 4 && at < p.text;) key[k++] = text[at++];
+  return std::uint32_t{key[0]} << 24 | std::uint32_t{key[1]} << 16 | std::uint32_t{key[2]} << 8 |
+         key[3];
+}
+
+/// The pieces of a text, held small: where each piece begins (starts[i];
+/// starts[i + 1] lies behind its line feed), its head byte and its record's
+/// key; and the bytes of the lines that they give.
+struct Pieces {
+  std::size_t count = 0;
+  std::unique_ptr<std::uint32_t[]> starts;
+  std::unique_ptr<std::uint8_t[]> heads;
+  std::unique_ptr<std::uint32_t[]> keys;
+  std::size_t linesSize = 0;
+};
+
+Pieces cutPieces(Bytes text, Memory& memory) {
+  Pieces cut;
+  // Every piece but the last holds a '>' and a line feed. The room is taken
+  // from the system but only touched as pieces fill it.
+  const std::size_t most = text.size() / 2 + 1;
+  cut.starts = grantedArray<std::uint32_t>(memory, most + 1);
+  cut.starts[0] = 0;
+  cut.heads = grantedArray<std::uint8_t>(memory, most);
+  cut.keys = grantedArray<std::uint32_t>(memory, most);
+  const std::size_t end = text.size();
+  std::size_t pieceStart = 0;
+  while (pieceStart < end) {
+    const std::size_t firstClose = findNear(text, pieceStart, '>');
+    if (firstClose == end) break;  // no '>' left: these bytes form no piece
+    const HeadEnd head = readHead(text, firstClose);
+    const Piece piece{pieceStart, head.at, findNear(text, head.at, kLf), head.emptyText};
+    cut.starts[cut.count + 1] = static_cast<std::uint32_t>(piece.end + 1);
+    cut.heads[cut.count] = headByte(piece);
+    cut.keys[cut.count] = pieceKey(text, piece);
+    ++cut.count;
+    cut.linesSize += piece.lineSize();
+    pieceStart = piece.end + 1;
   }
-  return keys;
+  return cut;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool compress,
                                         Memory& memory, const SortingBegins& sortingBegins) {
-  const Pieces cut = cutPieces(text, memory);
-  const std::vector<std::uint32_t> keys = pieceKeys(text, cut.pieces, memory);
+  Pieces cut = cutPieces(text, memory);
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
+  sortingBegins();
+  const std::size_t n = cut.count;
+  const std::unique_ptr<std::uint32_t[]> order = sortKeys({cut.keys.get(), n}, memory);
+  cut.keys.reset();
   std::vector<std::uint8_t> lines;
   reserveThrough(memory, lines, cut.linesSize);
   lines.resize(cut.linesSize);
-  sortingBegins();
   BlockWriter out(lines);
-  for (std::uint32_t i : sortKeys(keys, memory)) {
-    const Piece& p = cut.pieces[i];
-    putLine(out.take(p.lineSize), text, p);
+  // The pieces are read in sorted order, all over the text: in a text too
+  // large for the caches each is asked of the memory some lines ahead, and
+  // where it lies before that, so that the wait for them overlaps the work
+  // on the lines before.
+  const std::size_t ahead = text.size() > kCachedText ? kAhead : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (ahead != 0 && k + 2 * ahead < n) {
+      const std::uint32_t later = order[k + 2 * ahead];
+      __builtin_prefetch(&cut.starts[later]);
+      __builtin_prefetch(&cut.heads[later]);
+      __builtin_prefetch(text.data() + cut.starts[order[k + ahead]]);
+    }
+    const std::uint32_t i = order[k];
+    const Piece p = pieceAt(text, cut.starts[i], cut.starts[i + 1] - std::size_t{1}, cut.heads[i]);
+    putLine(out.take(p.lineSize()), text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return lines;

@@ -21,7 +21,9 @@ namespace tarn {
 /// last '>' form no piece and are dropped. With `compress` every CR and LF
 /// is dropped from the result. Calls `sortingBegins` once, just before the
 /// sort. Every buffer it grows is granted by `memory` (OutOfMemory when
-/// refused). Returns the finished text.
+/// refused); beside the text and the result it holds 9 bytes a piece and
+/// what sortKeys holds. Offsets are 32-bit: the text is shorter than 4 GiB.
+/// Returns the finished text.
 std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool compress,
                                         Memory& memory, const SortingBegins& sortingBegins);
 

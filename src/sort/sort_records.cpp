@@ -44,23 +44,22 @@ std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std:
   return texts;
 }
 
-/// The rank of each record's key, and the number of distinct keys.
-struct KeyRanks {
-  std::unique_ptr<Index[]> ranks;
-  std::size_t distinct;
-};
-
-/// The rank of each of `n` keys of `width` bytes, byte j of key r being
-/// keyByte(r, j); varies(j) is false when all keys share byte j.
+/// Ranks the keys of `n` records of `width` bytes, byte j of record r's key
+/// being keyByte(r, j) and varies(j) false when all keys share byte j: equal
+/// keys share a rank, a greater key has a greater one. The ranks go into
+/// `ranks`, which may be the very room the keys are read from: every key is
+/// read before the first rank is written. Returns the number of distinct
+/// keys.
 template <typename KeyByte, typename Varies>
-KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies,
-                Memory& memory) {
-  auto ranks = grantedArray<Index>(memory, n);
-  const auto allEqual = [&] {
-    std::fill_n(ranks.get(), n, Index{0});
-    return KeyRanks{std::move(ranks), 1};
-  };
-  if (width == 0 || n < 2) return allEqual();
+std::size_t rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const Varies& varies,
+                   Index* ranks, Memory& memory) {
+  std::vector<std::size_t> varying;
+  for (std::size_t j = width; j-- > 0;)
+    if (n > 1 && varies(j)) varying.push_back(j);
+  if (varying.empty()) {
+    std::fill_n(ranks, n, Index{0});
+    return n == 0 ? 0 : 1;
+  }
 
   // Least significant byte first, each pass stable, so the order ends up
   // sorted by the whole key. A byte that all keys share needs no pass, and
@@ -68,12 +67,8 @@ KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const 
   auto column = grantedArray<std::uint8_t>(memory, n);
   auto order = grantedArray<Index>(memory, n);
   auto spare = grantedArray<Index>(memory, n);
-  std::vector<std::size_t> varying;
-  for (std::size_t j = width; j-- > 0;) {
-    if (!varies(j)) continue;
-    if (varying.empty())
-      for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
-    varying.push_back(j);
+  for (std::size_t r = 0; r < n; ++r) order[r] = static_cast<Index>(r);
+  for (std::size_t j : varying) {
     std::array<std::size_t, 257> start{};
     for (std::size_t r = 0; r < n; ++r) {
       column[r] = keyByte(r, j);
@@ -86,25 +81,27 @@ KeyRanks rankBy(std::size_t n, std::size_t width, const KeyByte& keyByte, const 
     }
     order.swap(spare);
   }
-  if (varying.empty()) return allEqual();
-
+  // The rank at each place of the order first, while the keys can still be
+  // read; then each record's own.
   Index rank = 0;
-  ranks[order[0]] = 0;
+  spare[0] = 0;
   for (std::size_t t = 1; t < n; ++t) {
     for (std::size_t j : varying)
       if (keyByte(order[t], j) != keyByte(order[t - 1], j)) {
         ++rank;
         break;
       }
-    ranks[order[t]] = rank;
+    spare[t] = rank;
   }
-  return {std::move(ranks), std::size_t{rank} + 1};
+  for (std::size_t t = 0; t < n; ++t) ranks[order[t]] = spare[t];
+  return std::size_t{rank} + 1;
 }
 
-/// Each record's key rank. Key bytes that lie past every record are 00h for
-/// all of them and take no part.
-KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
-                  std::size_t keyOffset, std::size_t keyLength, Memory& memory) {
+/// Each record's key rank, into `ranks`; returns the number of distinct
+/// keys. Key bytes that lie past every record are 00h for all of them and
+/// take no part.
+std::size_t rankKeys(std::span<const std::uint8_t> records, const std::vector<RecordText>& texts,
+                     std::size_t keyOffset, std::size_t keyLength, Index* ranks, Memory& memory) {
   std::size_t longest = 0;
   for (const RecordText& t : texts) longest = std::max(longest, t.length);
   const std::size_t width = longest > keyOffset ? std::min(keyLength, longest - keyOffset) : 0;
@@ -120,7 +117,7 @@ KeyRanks rankKeys(std::span<const std::uint8_t> records, const std::vector<Recor
       if (keyByte(r, j) != first) return true;
     return false;
   };
-  return rankBy(texts.size(), width, keyByte, varies, memory);
+  return rankBy(texts.size(), width, keyByte, varies, ranks, memory);
 }
 
 /// Where the binary search over `placed` sorted records puts a new record
@@ -144,89 +141,152 @@ Index placeAmongEqual(Index placed, Index smaller, Index equal) {
 /// One step of the descent to the slot a record takes: `skip` free slots
 /// are still to be passed, and `passed` is the node that ends the ranges
 /// passed so far (its number is the count of slots in front). The ranges
-/// here are `Width` slots wide. Turning left, the step lowers the count of
-/// the node that covers the slot taken.
-template <std::size_t Width>
-void descend(Index*& passed, Index& skip) {
-  Index* node = passed + Width;
-  if (*node <= skip) {
-    skip -= *node;
-    passed = node;
+/// here are `width` slots wide; `count` is the node's count. Turning left,
+/// the step lowers that count, the node covering the slot taken.
+template <typename Passed, typename C>
+inline void descend(std::size_t width, Passed& passed, Index& skip, C& count) {
+  if (count <= skip) {
+    skip -= count;
+    passed += width;
   } else {
-    --*node;
+    --count;
   }
 }
 
-/// The backward pass over a tree of 2^Levels slots: records from the last to
-/// the first each take the place-th free slot. This loop is most of the
-/// sort's work, so its levels are unrolled: with the level count known at
-/// compile time each step's width is a constant, the node pointer stays in a
-/// register and no loop test or shift is left between the steps (a sixth
-/// fewer instructions than the loop on 32,768 records of one key). The node
-/// of the whole range is never read.
+/// A tree too large for the caches counts in 16 bits the slots of every
+/// range up to kNarrowWidth wide, so that it takes half the memory, and half
+/// the room in the caches, that 32-bit counts would; only the few wider
+/// ranges (every kNarrowWidth-th node) count in 32 bits.
+using Count = std::uint16_t;
+constexpr std::size_t kNarrowWidth = std::size_t{1} << 15;
+
+/// The backward pass over a tree of 2^Levels slots (at most kNarrowWidth),
+/// one record at a time: records from the last to the first each take the
+/// place-th free slot. For a tree that lies in the caches, the instructions
+/// are the cost: the levels are unrolled, so that with the level count
+/// known at compile time each step's width is a constant and no loop test
+/// or shift is left between the steps. The node of the whole range is never
+/// read.
 template <std::size_t Levels>
-void takeSlots(const Index* place, std::size_t n, Index* freeTree, Index* order) {
+void takeSlotsUnrolled(const Index* place, std::size_t n, Index* tree, Index* order) {
   for (std::size_t i = n; i-- > 0;) {
     Index skip = place[i];
-    Index* passed = freeTree;
+    Index* passed = tree;
     [&]<std::size_t... L>(std::index_sequence<L...>) {
-      (descend<(std::size_t{1} << (Levels - 1 - L))>(passed, skip), ...);
+      constexpr std::size_t kTop = std::size_t{1} << Levels;
+      (descend(kTop >> (L + 1), passed, skip, passed[kTop >> (L + 1)]), ...);
     }(std::make_index_sequence<Levels>{});
-    order[static_cast<std::size_t>(passed - freeTree)] = static_cast<Index>(i);
+    order[static_cast<std::size_t>(passed - tree)] = static_cast<Index>(i);
+  }
+}
+
+/// The same over a larger tree of `size` slots, whose ranges wider than
+/// kNarrowWidth count in `wide` (node k at k / kNarrowWidth), where each
+/// step waits on the memory for its node: four records go down at once,
+/// level by level, the latest first at each level. A record reads at a
+/// level only nodes of that level's width, and every later record has by
+/// then made every change it makes to them, so the slots are those the
+/// records taken one by one would get; the four chains of loads overlap (on
+/// 8,388,608 records of one key this takes half the time of one record at a
+/// time).
+void takeSlotsFourAtOnce(const Index* place, std::size_t n, std::size_t size, Count* narrow,
+                         Index* wide, Index* order) {
+  const auto step = [&](std::size_t width, std::size_t& passed, Index& skip) {
+    if (width > kNarrowWidth)
+      descend(width, passed, skip, wide[(passed + width) / kNarrowWidth]);
+    else
+      descend(width, passed, skip, narrow[passed + width]);
+  };
+  std::size_t i = n;
+  for (; i >= 4; i -= 4) {
+    Index s0 = place[i - 1], s1 = place[i - 2], s2 = place[i - 3], s3 = place[i - 4];
+    std::size_t p0 = 0, p1 = 0, p2 = 0, p3 = 0;
+    for (std::size_t width = size / 2; width > 0; width /= 2) {
+      step(width, p0, s0);
+      step(width, p1, s1);
+      step(width, p2, s2);
+      step(width, p3, s3);
+    }
+    order[p0] = static_cast<Index>(i - 1);
+    order[p1] = static_cast<Index>(i - 2);
+    order[p2] = static_cast<Index>(i - 3);
+    order[p3] = static_cast<Index>(i - 4);
+  }
+  while (i-- > 0) {
+    Index skip = place[i];
+    std::size_t passed = 0;
+    for (std::size_t width = size / 2; width > 0; width /= 2) step(width, passed, skip);
+    order[passed] = static_cast<Index>(i);
   }
 }
 
 using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
 
-/// takeSlots for every tree a 32-bit count of records can need.
-constexpr auto kTakeSlots = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
-  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlots<Levels>...};
-}(std::make_index_sequence<33>{});
+/// Trees of up to 2^15 slots (32,768 records, the most a 64k file gives)
+/// go one record at a time, unrolled; larger ones four at once.
+constexpr std::size_t kUnrolledLevels = 15;
+constexpr auto kTakeSlotsUnrolled = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
+  return std::array<TakeSlots, sizeof...(Levels)>{&takeSlotsUnrolled<Levels>...};
+}(std::make_index_sequence<kUnrolledLevels + 1>{});
 
-/// The input numbers of the records in sorted order, given each record's
-/// key rank (equal keys share one, every rank below `distinct`): each
-/// record in turn goes where the binary search over the records placed so
-/// far puts it, directly in front of the first equal key a probe meets.
-std::unique_ptr<Index[]> placeRecords(std::span<const Index> keyRanks, std::size_t distinct,
-                                      Memory& memory) {
-  const std::size_t n = keyRanks.size();
-  auto order = grantedArray<Index>(memory, n);
-  if (n == 0) return order;
-
-  // Forward: each record's 0-based place among the records placed before it
-  // and itself. Without an equal key the search ends behind the smaller ones.
+/// Turns each record's key rank (equal keys share one, every rank below
+/// `distinct`) into its 0-based place among the records placed before it and
+/// itself: where the binary search over the records placed so far puts it,
+/// directly in front of the first equal key a probe meets, or behind the
+/// smaller keys when there is none. In place: each rank gives way to the
+/// record's place.
+void placeEach(std::span<Index> ranks, std::size_t distinct, Memory& memory) {
   auto smallerTree = grantedArray<Index>(memory, distinct + 1);
   std::fill_n(smallerTree.get(), distinct + 1, Index{0});
   auto withRank = grantedArray<Index>(memory, distinct);
   std::fill_n(withRank.get(), distinct, Index{0});
-  auto place = grantedArray<Index>(memory, n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Index rank = keyRanks[i];
+  for (std::size_t i = 0; i < ranks.size(); ++i) {
+    const Index rank = ranks[i];
     Index smaller = 0;
     for (std::size_t k = rank; k > 0; k &= k - 1) smaller += smallerTree[k];
     const Index equal = withRank[rank];
-    place[i] = equal == 0 ? smaller : placeAmongEqual(static_cast<Index>(i), smaller, equal);
+    ranks[i] = equal == 0 ? smaller : placeAmongEqual(static_cast<Index>(i), smaller, equal);
     for (std::size_t k = std::size_t{rank} + 1; k <= distinct; k += k & (~k + 1)) ++smallerTree[k];
     ++withRank[rank];
   }
+}
 
-  // Backward: the last record keeps its place; every earlier one takes the
-  // place-th of the slots still free. The tree counts free slots over a
-  // power-of-two range, the slots past n never free.
+/// The input numbers of the records in sorted order, given each record's
+/// place among those before it (from placeEach): the last record keeps its
+/// place; every earlier one takes the place-th of the slots still free.
+std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& memory) {
+  const std::size_t n = places.size();
+  auto order = grantedArray<Index>(memory, n);
+  if (n == 0) return order;
+  // The tree counts free slots over a power-of-two range, the slots past n
+  // never free: node k the range of lowbit(k) slots that ends at k.
   const std::size_t size = std::bit_ceil(n);
-  auto freeTree = grantedArray<Index>(memory, size);
-  for (std::size_t k = 1; k < size; ++k) {
+  const auto freeIn = [n](std::size_t k) {
     const std::size_t first = k - (k & (~k + 1));
-    freeTree[k] = static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
+    return static_cast<Index>(std::min(k, n) > first ? std::min(k, n) - first : 0);
+  };
+  const auto levels = static_cast<std::size_t>(std::countr_zero(size));
+  if (levels <= kUnrolledLevels) {
+    auto tree = grantedArray<Index>(memory, size);
+    for (std::size_t k = 1; k < size; ++k) tree[k] = freeIn(k);
+    kTakeSlotsUnrolled[levels](places.data(), n, tree.get(), order.get());
+    return order;
   }
-  kTakeSlots[static_cast<std::size_t>(std::countr_zero(size))](place.get(), n, freeTree.get(),
-                                                               order.get());
+  auto narrow = grantedArray<Count>(memory, size);
+  auto wide = grantedArray<Index>(memory, size / kNarrowWidth);
+  for (std::size_t k = 1; k < size; ++k) {
+    if ((k & (~k + 1)) > kNarrowWidth)
+      wide[k / kNarrowWidth] = freeIn(k);
+    else
+      narrow[k] = static_cast<Count>(freeIn(k));
+  }
+  takeSlotsFourAtOnce(places.data(), n, size, narrow.get(), wide.get(), order.get());
   return order;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys, Memory& memory) {
+std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory) {
   const std::size_t n = keys.size();
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
@@ -236,12 +296,10 @@ std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys, Memory&
     return static_cast<std::uint8_t>(keys[r] >> shift(j));
   };
   const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
-  const KeyRanks ranked = rankBy(n, 4, keyByte, varies, memory);
-  const auto order = placeRecords({ranked.ranks.get(), n}, ranked.distinct, memory);
-  std::vector<std::uint32_t> sorted;
-  reserveThrough(memory, sorted, n);
-  sorted.assign(order.get(), order.get() + n);
-  return sorted;
+  // The keys' own room takes their ranks, then their places.
+  const std::size_t distinct = rankBy(n, 4, keyByte, varies, keys.data(), memory);
+  placeEach(keys, distinct, memory);
+  return takeAllSlots(keys, memory);
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
@@ -249,8 +307,12 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
                                       Memory& memory) {
   const std::vector<RecordText> texts = splitRecords(records, count, memory);
   const std::size_t n = texts.size();
-  const KeyRanks keys = rankKeys(records, texts, keyOffset, keyLength, memory);
-  const auto order = placeRecords({keys.ranks.get(), n}, keys.distinct, memory);
+  std::vector<Index> places;
+  reserveThrough(memory, places, n);
+  places.resize(n);
+  const std::size_t distinct = rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
+  placeEach(places, distinct, memory);
+  const std::unique_ptr<Index[]> order = takeAllSlots(places, memory);
 
   std::size_t total = 0;
   for (const RecordText& t : texts) total += t.length + 1;

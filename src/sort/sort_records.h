@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,8 +32,11 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
 
 /// The order in which `sortRecords` leaves records whose keys are four bytes
 /// long, given as numbers (the first key byte the most significant): the
-/// input numbers of the records (0-based) in sorted order. Lets a caller
-/// that knows its records' keys sort them without laying the records out.
-std::vector<std::uint32_t> sortKeys(std::span<const std::uint32_t> keys, Memory& memory);
+/// input numbers of the records (0-based) in sorted order, keys.size() of
+/// them. Lets a caller that knows its records' keys sort them without
+/// laying the records out. The keys' own room is worked in (their ranks,
+/// then their places), so they are lost; beside them the sort holds at most
+/// 12 bytes a record at any one time, the order returned included.
+std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory);
 
 }  // namespace tarn

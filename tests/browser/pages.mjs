@@ -16,7 +16,7 @@ const [tarn, samples, artifacts] = process.argv.slice(2);
 // Type 4 keeps https links once the extraction counts https as a web
 // address; until then it passes them over. Set this to true when it does:
 // the type-4 search page must then link the https entry as it stands.
-const TYPE4_KEEPS_HTTPS = false;
+const TYPE4_KEEPS_HTTPS = true;
 
 // Without the browser tools the check fails; scripts/install-deps test installs them.
 function missing(what) {

@@ -2,9 +2,12 @@
 // replace question, a missing append file, and every refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/limits.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -168,8 +171,9 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
        "TARNAPP.HTL is for 'Site Search' it has [] in it."},
       {"link lines for a site search", kLinkLines, 0644, siteSearch, kF10, asRoot, 12,
        "TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it."},
-      {"larger than 64k", kLinkLines + std::string(65536 - kLinkLines.size(), ' '), 0644, "", kF10,
-       asRoot, 12, "TARNAPP.HTL is larger than 64k."},
+      {"larger than 16M", kLinkLines + std::string(kMaxFileBytes + 1 - kLinkLines.size(), ' '), 0644,
+       "", kF10,
+       asRoot, 12, "TARNAPP.HTL is larger than 16M."},
       {"unreadable", kLinkLines, 0, "", kF10, nobody, 12, "Can not read TARNAPP.HTL !"},
       {"a damaged entry", kEntries + "urlsArray[3]=\"x/\"\r\n\r\n", 0644, siteSearch, kF10, asRoot,
        12, "TARNAPP.HTL has a damaged entry at line 5."},
@@ -191,6 +195,108 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
     EXPECT_EQ(run.bells(), 1) << c.what;
     EXPECT_TRUE(test::sameFiles(before, folder.files())) << c.what;
   }
+}
+
+/// The lines of `text`, each with its line end, sorted.
+std::vector<std::string> sortedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+    lines.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// Past the 64k that start-up makes room for: the buffers grow as the file
+// is read. The texts are capitalised already, so every line comes through
+// as it was, ordered by its first four bytes.
+TEST(EndToEndBuild, F10OnAOneMebibyteAppendFile) {
+  const char* first[] = {"Fell", "Beck", "Crag", "Moss", "Howe", "Tarn", "1st", "!!"};
+  const char* words[] = {"fell", "tarn", "Beck", "ghyll", "CRAG", "pike", "Moss", "dale", "Howe"};
+  std::string appendFile;
+  for (unsigned n = 0; appendFile.size() < (1u << 20) - 200; ++n) {
+    appendFile += "<A HREF=\"https://site" + std::to_string(n * 7919 % 100003) + ".example/\">" +
+                  first[n * 5 % 8] + " " + words[n % 9] + " " + std::to_string(n) + "</A><BR>\r\n";
+  }
+  appendFile += "<A HREF=\"https://last.example/\">Zz" +
+                std::string((1u << 20) - appendFile.size() - 44, 'z') + "</A><BR>\r\n";
+  ASSERT_EQ(appendFile.size(), 1u << 20);
+
+  RunFolder folder;
+  folder.put("tarnapp.htl", appendFile);
+  auto run = folder.run(kF10);
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  EXPECT_EQ(run.row(14), "TARN.HTM 'Site Search' created !");
+  const std::string page = folder.text("tarn.htm");
+  EXPECT_EQ(sortedLines(page), sortedLines(appendFile));
+  std::string previousKey;
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < page.size(); ++lines) {
+    const std::size_t text = page.find('>', at) + 1;
+    const std::string key = page.substr(text, 4);
+    EXPECT_LE(previousKey, key) << "line " << lines;
+    previousKey = key;
+    at = page.find('\n', at) + 1;
+  }
+  EXPECT_EQ(lines, static_cast<std::size_t>(std::count(appendFile.begin(), appendFile.end(), '\n')));
+}
+
+// A browser's bookmark export: a file of 14 characters, its links in
+// <DT><A HREF="https://..." ADD_DATE="..."> lines. Read with link type 4
+// and Site Search YES, then built with F10, its https addresses stand in
+// the search page's entries as they were, the few http ones without their
+// scheme.
+TEST(EndToEndBuild, ABookmarkExportOfHttpsLinksBecomesASearchPage) {
+  std::string bookmarks =
+      "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n"
+      "<!-- This is an automatically generated file.\n"
+      "     It will be read and overwritten.\n"
+      "     DO NOT EDIT! -->\n"
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n"
+      "<TITLE>Bookmarks</TITLE>\n"
+      "<H1>Bookmarks</H1>\n"
+      "<DL><p>\n"
+      "    <DT><H3 ADD_DATE=\"1700000000\" LAST_MODIFIED=\"1700000100\">Walks</H3>\n"
+      "    <DL><p>\n";
+  std::vector<std::string> secure;
+  for (int n = 0; n < 300; ++n) {
+    secure.push_back("https://www.fell" + std::to_string(n) + ".example/routes/" +
+                     std::to_string(n % 17) + ".html");
+    bookmarks += "        <DT><A HREF=\"" + secure.back() + "\" ADD_DATE=\"" +
+                 std::to_string(1700000200 + n) + "\" ICON=\"data:image/png;base64,iVBORw0KGgo=\">" +
+                 (n % 3 == 0 ? "Route " : "walk ") + std::to_string(n) + "</A>\n";
+  }
+  bookmarks +=
+      "        <DT><A HREF=\"http://old.example/\" ADD_DATE=\"1600000000\">An old page</A>\n"
+      "        <DT><A HREF=\"place:sort=8&amp;maxResults=10\">Recent</A>\n"
+      "    </DL><p>\n"
+      "</DL>\n";
+
+  RunFolder folder;
+  folder.put("bookmarks.html", bookmarks);
+  auto read = folder.run(kF3 + "bookmarks.html" + kEnter);
+  ASSERT_EQ(read.result.exitStatus, 0) << read.result.out;
+  EXPECT_EQ(read.row(13), "Enter Source Name: bookmarks.html");
+  EXPECT_EQ(read.row(15), "File APPENDED to TARNAPP.HTL");
+  auto built = folder.run(kHome + kF10);  // entries numbered from 1
+  ASSERT_EQ(built.result.exitStatus, 0) << built.result.out;
+  EXPECT_EQ(built.row(14), "TARN.HTM 'Site Search' created !");
+
+  const std::string page = folder.text("tarn.htm");
+  std::vector<std::string> addresses;
+  for (std::size_t at = page.find("\nurlsArray["); at != std::string::npos;
+       at = page.find("\nurlsArray[", at + 1)) {
+    const std::size_t quote = page.find('"', at);
+    addresses.push_back(page.substr(quote + 1, page.find('"', quote + 1) - quote - 1));
+  }
+  std::vector<std::string> expected = secure;
+  expected.push_back("old.example/");
+  std::sort(expected.begin(), expected.end());
+  std::sort(addresses.begin(), addresses.end());
+  EXPECT_EQ(addresses, expected);
+  EXPECT_NE(page.find("\r\nlinksize = 301\r\n"), std::string::npos);
 }
 
 TEST(EndToEndBuild, AppendFileAndPageInCapitalsAreUsedUnderTheirNames) {

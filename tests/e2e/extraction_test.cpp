@@ -2,9 +2,11 @@
 // files, every refusal, and the working files found under any letter case.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "core/limits.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -135,9 +137,9 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
        "index.htm" + kEnter, nobody, 15, "File can not be opened !", 1},
       {"too large",
        [](const RunFolder& f) {
-         f.put("index.htm", kPage + std::string(65536 - kPage.size(), ' '));
+         f.put("index.htm", kPage + std::string(kMaxFileBytes + 1 - kPage.size(), ' '));
        },
-       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 64k.", 1},
+       "index.htm" + kEnter, asRoot, 15, "File is too large. Max file size 16M.", 1},
       {"crunched",
        [](const RunFolder& f) { f.put("index.htm", "<a href=\"http://x/\">x</a>\r\n"); },
        "index.htm" + kEnter, asRoot, 14, "File has been CRUNCHED. Please use UN-Crunched version.",
@@ -155,9 +157,9 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
       {"output would be the append file", [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
        kF5 + "tarnapp.htm" + kEnter, asRoot, 15,
        "Output would replace TARNAPP.HTL. Nothing written.", 1},
-      {"append file would pass 64k",
-       [](const RunFolder& f) { f.put("tarnapp.htl", std::string(65535 - 100, 'x')); },
-       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 64k. Nothing appended.", 1},
+      {"append file would pass 16M",
+       [](const RunFolder& f) { f.put("tarnapp.htl", std::string(kMaxFileBytes - 100, 'x')); },
+       "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 16M. Nothing appended.", 1},
       {"append file cut short by the file-size limit", none, "index.htm" + kEnter, tenBytes, 15,
        "Can not write TARNAPP.HTL ! Nothing appended.", 1},
       {"append file the user may not write",
@@ -221,6 +223,30 @@ TEST(EndToEndExtraction, ADirectOutputFileInCapitalsIsReplacedUnderItsName) {
   EXPECT_EQ(run.row(15), "     File created is: index.htl");
   EXPECT_FALSE(folder.files().contains("index.htl"));
   EXPECT_EQ(folder.text("INDEX.HTL"),
+            "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
+            "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
+            "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");
+}
+
+// A name of 60 characters, typed, in folders whose names stand in other
+// letter case on the disk: the page is found, and its direct output goes
+// into the folder where the page was found, under the name formed from the
+// typed one.
+TEST(EndToEndExtraction, ASixtyCharacterNameIsTypedAndFoundThroughItsFolders) {
+  RunFolder folder;
+  std::filesystem::create_directories(folder.path() + "/Site/Walks-In-The-Northern-Fells");
+  const std::string found = "Site/Walks-In-The-Northern-Fells/";
+  folder.put(found + "Routes-Across-High-Pike.HTM", kPage);
+  const std::string typed = "SITE/walks-in-the-northern-fells/routes-across-high-pike.htm";
+  ASSERT_EQ(typed.size(), 60u);
+  auto run = folder.run(kF5 + typed + kEnter);
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+  // The sorting status blanks the name row, the long name's tail too.
+  EXPECT_EQ(run.row(13), "");
+  EXPECT_EQ(run.row(14), "      * * * SORTING * * *");
+  const std::string written = found + "routes-across-high-pike.htl";
+  EXPECT_EQ(run.row(15) + run.row(16), "     File created is: " + written);
+  EXPECT_EQ(folder.text(written),
             "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
             "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
             "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");

@@ -29,7 +29,7 @@ TEST(EndToEndStartUp, EscAtOnceLeavesTheMainScreenAndItsMessageOnRow15) {
             "and F10 builds TARN.HTM from them.\n"
             "\n"
             "Extract LINKS data for insertion to 'Search Database or own HTM/L files.\n"
-            "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10\n"
+            "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10\n"
             "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1\n"
             "                                   F8=Compress HTM?:NO\n"
             "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES\n"
@@ -61,13 +61,16 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
     const char* what;
     std::string keys;
     int row;  // a row that the keys rewrote
-    const char* text;
+    std::string text;
     int messageRow;  // two rows below where the keys left the write position
   };
   const char* name = "Enter Source Name:";
+  const std::string kSixtyOne = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html1";
   const Case cases[] = {
       {"typing, capitals lowered", "INDEX", 13, "Enter Source Name: index", 15},
-      {"a thirteenth character", "abcdefghijklm", 13, "Enter Source Name: abcdefghijkl", 15},
+      {"fourteen characters", "bookmarks.html", 13, "Enter Source Name: bookmarks.html", 15},
+      {"a sixty-first character", kSixtyOne, 13, "Enter Source Name: " + kSixtyOne.substr(0, 60),
+       15},
       {"Backspace (7Fh)", "ab\x7f", 13, "Enter Source Name: a", 16},
       {"Backspace (08h)", "ab\b", 13, "Enter Source Name: a", 16},
       {"Backspace on an empty name", "\x7f", 13, name, 15},

@@ -236,13 +236,15 @@ std::string manyLinks(std::size_t count) {
 }
 
 TEST(EveryLink, WritingStopsPastWhatTheAppendFileTakes) {
-  const std::string page = manyLinks(5000);
+  // Each link line of these is more than 30 bytes long: together past the limit.
+  const std::size_t links = kMaxFileBytes / 30;
+  const std::string page = manyLinks(links);
   const Result appended = extract(page, kAppend);
   const Result direct = extract(page, kDirect);
   EXPECT_GT(appended.out.size(), kMaxFileBytes);
   EXPECT_LT(appended.out.size(), kMaxFileBytes + 64);
   EXPECT_TRUE(appended.out.ends_with("</A><BR>\r\n"));
-  EXPECT_EQ(std::count(direct.out.begin(), direct.out.end(), '\n'), 5000);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(direct.out.begin(), direct.out.end(), '\n')), links);
 }
 
 TEST(EveryLink, AppendsToWhatTheOutputHolds) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,14 +56,17 @@ TEST(LinkExtractor, LinkLinesInEveryMode) {
       {"mode 1 keeps every address as written", 1, kNo, kSchemes,
        "<A HREF=\"mailto:me@x.org\">M</A><BR>\r\n<A HREF=\"http://x.com\">H</A><BR>\r\n"
        "<A HREF=\"https://s.com\">S</A><BR>\r\n<A HREF=\"HTTP://Y.com/p\">Y</A><BR>\r\n"},
-      {"mode 0 gives up http addresses, https is not http", 0, kNo, kSchemes,
-       "<A HREF=\"mailto:me@x.org\">M</A><BR>\r\n<A HREF=\"https://s.com\">S</A><BR>\r\n"},
-      {"mode 2 keeps only http addresses", 2, kNo, kSchemes,
-       "<A HREF=\"http://x.com\">H</A><BR>\r\n<A HREF=\"HTTP://Y.com/p\">Y</A><BR>\r\n"},
-      {"mode 3 recognises http:// only and strips it", 3, kNo, kSchemes,
-       "<A HREF=\"x.com\">H</A><BR>\r\n<A HREF=\"Y.com/p\">Y</A><BR>\r\n"},
+      {"mode 0 gives up web addresses", 0, kNo, kSchemes,
+       "<A HREF=\"mailto:me@x.org\">M</A><BR>\r\n"},
+      {"mode 2 keeps only web addresses", 2, kNo, kSchemes,
+       "<A HREF=\"http://x.com\">H</A><BR>\r\n<A HREF=\"https://s.com\">S</A><BR>\r\n"
+       "<A HREF=\"HTTP://Y.com/p\">Y</A><BR>\r\n"},
+      {"mode 3 recognises web addresses only and strips the scheme", 3, kNo, kSchemes,
+       "<A HREF=\"x.com\">H</A><BR>\r\n<A HREF=\"s.com\">S</A><BR>\r\n"
+       "<A HREF=\"Y.com/p\">Y</A><BR>\r\n"},
       {"mode 4 writes the scheme anew in small letters", 4, kNo, kSchemes,
-       "<A HREF=\"http://x.com\">H</A><BR>\r\n<A HREF=\"http://Y.com/p\">Y</A><BR>\r\n"},
+       "<A HREF=\"http://x.com\">H</A><BR>\r\n<A HREF=\"https://s.com\">S</A><BR>\r\n"
+       "<A HREF=\"http://Y.com/p\">Y</A><BR>\r\n"},
       {"a mode outside 0 to 4 works as mode 1", 7, kNo,
        "<a href=\"https://s\">S</a><a href=\"tracker.htm\">T</a><a href=\"leader.htm\">L</a>",
        "<A HREF=\"https://s\">S</A><BR>\r\n<A HREF=\"leader.htm\">L</A><BR>\r\n"},
@@ -233,6 +238,102 @@ TEST(LinkExtractor, EntryNumbersStopAt9999) {
   EXPECT_EQ(extract(unclosed, 1, kYes, kNo, 9998).outcome, ExtractOutcome::badCommand);
   EXPECT_EQ(extract(unclosed, 1, kYes, kNo, 9999).outcome, ExtractOutcome::entryNumberTooLarge);
 }
+
+/// The link line of `href` with `text`, and the site-search entry numbered
+/// `n`.
+std::string line(const std::string& href, const std::string& text) {
+  return "<A HREF=\"" + href + "\">" + text + "</A><BR>\r\n";
+}
+std::string entry(int n, const std::string& address, const std::string& text) {
+  const std::string number = std::to_string(n);
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" +
+         text + "\"\r\n";
+}
+
+/// One page, and what each of the five modes makes of it in each kind.
+struct HttpsCase {
+  const char* name;
+  std::string page;
+  std::array<std::string, 5> lines;
+  std::array<std::string, 5> entries;
+};
+
+void PrintTo(const HttpsCase& c, std::ostream* out) { *out << c.name; }
+
+class HttpsLinks : public testing::TestWithParam<HttpsCase> {};
+
+TEST_P(HttpsLinks, CountAsWebAddressesInEveryMode) {
+  const HttpsCase& c = GetParam();
+  for (std::int16_t mode = 0; mode <= 4; ++mode) {
+    const Result lines = extract(c.page, mode, kNo);
+    EXPECT_EQ(lines.outcome, ExtractOutcome::ok) << "mode " << mode;
+    EXPECT_EQ(lines.out, c.lines[mode]) << "link lines, mode " << mode;
+    const Result entries = extract(c.page, mode, kYes);
+    EXPECT_EQ(entries.outcome, ExtractOutcome::ok) << "mode " << mode;
+    EXPECT_EQ(entries.out, c.entries[mode]) << "entries, mode " << mode;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, HttpsLinks,
+    testing::Values(
+        HttpsCase{"Https",
+                  "<a href=\"https://s.org/p\">S</a>",
+                  {"", line("https://s.org/p", "S"), line("https://s.org/p", "S"),
+                   line("s.org/p", "S"), line("https://s.org/p", "S")},
+                  {"", entry(1, "https://s.org/p", "S"), entry(1, "https://s.org/p", "S"),
+                   entry(1, "https://s.org/p", "S"), entry(1, "https://s.org/p", "S")}},
+        HttpsCase{"HttpsInCapitals",
+                  "<A HREF=\"HTTPS://S.org\">S</A>",
+                  {"", line("HTTPS://S.org", "S"), line("HTTPS://S.org", "S"), line("S.org", "S"),
+                   line("https://S.org", "S")},
+                  {"", entry(1, "HTTPS://S.org", "S"), entry(1, "HTTPS://S.org", "S"),
+                   entry(1, "https://S.org", "S"), entry(1, "https://S.org", "S")}},
+        HttpsCase{"CapitalSOnly",
+                  "<a href=\"httpS://x.org\">X</a>",
+                  {"", line("httpS://x.org", "X"), line("httpS://x.org", "X"), line("x.org", "X"),
+                   line("https://x.org", "X")},
+                  {"", entry(1, "httpS://x.org", "X"), entry(1, "httpS://x.org", "X"),
+                   entry(1, "https://x.org", "X"), entry(1, "https://x.org", "X")}},
+        HttpsCase{"HttpAsBefore",
+                  "<a href=\"http://h.org\">H</a>",
+                  {"", line("http://h.org", "H"), line("http://h.org", "H"), line("h.org", "H"),
+                   line("http://h.org", "H")},
+                  {"", entry(1, "http://h.org", "H"), entry(1, "http://h.org", "H"),
+                   entry(1, "h.org", "H"), entry(1, "h.org", "H")}},
+        // 'x' where the http form has ':' is no 's': not a web address, and
+        // modes 3 and 4 give the attempt up there.
+        HttpsCase{"HttpxIsNoWebAddress",
+                  "<a href=\"httpx://x.org\">X</a>",
+                  {line("httpx://x.org", "X"), line("httpx://x.org", "X"), "", "", ""},
+                  {entry(1, "httpx://x.org", "X"), entry(1, "httpx://x.org", "X"), "", "", ""}},
+        // The scheme test sees "https:", so the address counts as a web
+        // address; the link start wants a second '/'.
+        HttpsCase{"HttpsWithOneSlash",
+                  "<a href=\"https:/x\">X</a>",
+                  {"", line("https:/x", "X"), line("https:/x", "X"), "", ""},
+                  {"", entry(1, "https:/x", "X"), entry(1, "https:/x", "X"), "", ""}},
+        // Modes 3 and 4 give up at the '<' where the second '/' should be,
+        // and go on behind it: the link that '<' opens is not found.
+        HttpsCase{"TheByteThatDifferedIsNotLookedAtAgain",
+                  "<a href=\"https:/<a href=\"http://y\">Y</a>",
+                  {"", line("https:/<a href=\"http://y", "Y"), line("https:/<a href=\"http://y", "Y"),
+                   "", ""},
+                  {"", entry(1, "https:/<a href=", "Y"), entry(1, "https:/<a href=", "Y"), "",
+                   ""}},
+        // Behind the https scheme, as behind the http one.
+        HttpsCase{"LinkExchangeWordsBehindTheScheme",
+                  "<a href=\"https://leader.x\">L</a><a href=\"https://Tracker.y\">T</a>",
+                  {"", line("https://leader.x", "L") + line("https://Tracker.y", "T"),
+                   line("https://leader.x", "L") + line("https://Tracker.y", "T"), "", ""},
+                  {"", entry(1, "https://leader.x", "L") + entry(2, "https://Tracker.y", "T"),
+                   entry(1, "https://leader.x", "L") + entry(2, "https://Tracker.y", "T"), "",
+                   ""}},
+        HttpsCase{"MailtoIsNoWebAddress",
+                  "<a href=\"mailto:a@b\">M</a>",
+                  {line("mailto:a@b", "M"), line("mailto:a@b", "M"), "", "", ""},
+                  {entry(1, "mailto:a@b", "M"), entry(1, "mailto:a@b", "M"), "", "", ""}}),
+    [](const testing::TestParamInfo<HttpsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarn

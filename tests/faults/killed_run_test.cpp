@@ -1,5 +1,5 @@
 // The real program killed (SIGKILL, which nothing can hold back) at moments
-// spread over its run, on inputs near the 64k limit: every working file must
+// spread over its run, on inputs of nearly 64k: every working file must
 // be the old one or the new one, and a temporary file that a kill leaves must
 // go on the next run.
 #include <fcntl.h>

@@ -69,6 +69,47 @@ TEST_F(RealFind, FollowsTheCaseRule) {
   EXPECT_EQ(files.find("linked.htm").size, 5u);  // the size of the file the link leads to
 }
 
+TEST_F(RealFind, FolderPartsFollowTheCaseRuleFromLeftToRight) {
+  for (const char* folder : {"Site", "Site/Old", "Pages", "PAGES", "exact", "Exact", "Linked", "FILE"})
+    ::mkdir(folder, 0755);
+  writeFile("Site/Links.htm", "links");
+  writeFile("Site/Old/a.htm", "old a");
+  writeFile("Pages/one.htm", "in Pages");
+  writeFile("PAGES/two.htm", "in PAGES");
+  writeFile("Exact/b.htm", "b in Exact");
+  writeFile("Linked/c.htm", "c");
+  ASSERT_EQ(::symlink("Linked", "Via"), 0);
+  writeFile("File", "a file, no folder");
+  writeFile("FILE/d.htm", "d");
+
+  struct Case {
+    const char* name;
+    FsStatus status;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"site/links.htm", FsStatus::Ok, "Site/Links.htm"},
+      {"SITE/OLD/A.HTM", FsStatus::Ok, "Site/Old/a.htm"},
+      // The lowest of the folders equal ignoring case is settled first, and
+      // the name is looked for in it alone.
+      {"pages/one.htm", FsStatus::NotFound, ""},
+      {"pages/two.htm", FsStatus::Ok, "PAGES/two.htm"},
+      // The exact folder first, though another holds the file.
+      {"exact/b.htm", FsStatus::NotFound, ""},
+      {"EXACT/b.htm", FsStatus::Ok, "Exact/b.htm"},
+      {"via/C.htm", FsStatus::Ok, "Via/c.htm"},  // a link to a folder counts
+      {"file/d.htm", FsStatus::Ok, "FILE/d.htm"},  // a file of that name does not
+      {"./site//../SITE/links.htm", FsStatus::Ok, "./Site//../Site/Links.htm"},
+      {"site/nothing/links.htm", FsStatus::NotFound, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FoundFile found = files.find(c.name);
+    EXPECT_EQ(found.status, c.status);
+    EXPECT_EQ(found.path, c.path);
+  }
+}
+
 TEST_F(RealFind, ACaseVariantIsFoundByAbsoluteName) {
   writeFile("Tarn.Cfg", "x");
   FoundFile found = files.find(scratch.root() + "/TARN.CFG");

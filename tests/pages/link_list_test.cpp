@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/limits.h"
 #include "pages/build_rig.h"
 
 namespace tarn {
@@ -116,7 +117,7 @@ TEST(BuildLinkListPage, RefusesBeforeWritingAnything) {
     std::string append;
     BuildOutcome outcome;
   } cases[] = {
-      {"too large", std::string(65536, '>'), BuildOutcome::appendFileTooLarge},
+      {"too large", std::string(kMaxFileBytes + 1, '>'), BuildOutcome::appendFileTooLarge},
       {"site-search entries", "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
        BuildOutcome::holdsSiteSearchEntries},
       {"a closing bracket in a link line", link("a", "x]"), BuildOutcome::holdsSiteSearchEntries},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/limits.h"
 #include "pages/build_rig.h"
 #include "pages/page_text.h"
 
@@ -169,8 +170,8 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
     std::int16_t lastApp;
     BuildResult result;
   } cases[] = {
-      {"too large", std::string(65536, 'x'), 0, {BuildOutcome::appendFileTooLarge, 0}},
-      {"too large beats link content", "<A HREF" + std::string(65530, 'x'), 0,
+      {"too large", std::string(kMaxFileBytes + 1, 'x'), 0, {BuildOutcome::appendFileTooLarge, 0}},
+      {"too large beats link content", "<A HREF" + std::string(kMaxFileBytes, 'x'), 0,
        {BuildOutcome::appendFileTooLarge, 0}},
       {"link content", good + "<a hReF=\"x\">", 0, {BuildOutcome::holdsLinkLines, 0}},
       {"link content after a '<' that breaks off", "<<A HREF", 0,

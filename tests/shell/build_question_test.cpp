@@ -124,6 +124,23 @@ TEST(RunBuild, BuildsTheLinkListWithTheSortingStatusAndTheClosingLines) {
   EXPECT_EQ(rig.terminal.bells, 0);
 }
 
+// The screen reaches the terminal when the sort begins, not only when a key
+// is next awaited: the last screen shown holds the status and not yet the
+// closing lines.
+TEST(RunBuild, TheSortingStatusIsOnTheTerminalWhileTheSortRuns) {
+  for (bool siteSearch : {false, true}) {
+    Rig rig;
+    rig.state.settings.siteSearchOption = siteSearch ? kYes : kNo;
+    rig.files.put("tarnapp.htl", siteSearch ? "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n"
+                                            : linkLine("a", "b"));
+    EXPECT_EQ(runBuild(rig.state), Ending{0});
+    EXPECT_EQ(rig.terminal.shows, 1) << siteSearch;
+    EXPECT_EQ(rig.terminal.lastShown.rowText(14).substr(0, 25), "      * * * SORTING * * *");
+    EXPECT_EQ(rig.terminal.lastShown.rowText(15), std::string(80, ' ')) << siteSearch;
+    EXPECT_EQ(rig.row(15), "It's ready to add to you HTML pages.");
+  }
+}
+
 TEST(RunBuild, TheSiteSearchPageShowsTheLastAppValueFirst) {
   Rig rig;
   rig.state.settings.siteSearchOption = kYes;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/text.h"
 #include "settings/settings.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
@@ -46,9 +47,11 @@ TEST(ExtractionRun, RefusedPagesLeaveEveryFileAsItWas) {
          rig.files.file("index.htm").readable = false;
        },
        "File can not be opened !", 15},
-      {"65,536 bytes",
-       [](Rig& rig) { rig.files.put("index.htm", kPage + std::string(65536 - kPage.size(), 'x')); },
-       "File is too large. Max file size 64k.", 15},
+      {"16,777,216 bytes",
+       [](Rig& rig) {
+         rig.files.put("index.htm", kPage + std::string(kMaxFileBytes + 1 - kPage.size(), 'x'));
+       },
+       "File is too large. Max file size 16M.", 15},
       {"no line break", [](Rig& rig) { rig.files.put("index.htm", "<a href=\"a\">A</a>\r\n"); },
        "File has been CRUNCHED. Please use UN-Crunched version.", 14},
   };
@@ -79,9 +82,13 @@ TEST(ExtractionRun, LoadsPagesItMayOnlyRead) {
   // The last link ends in the page's very last bytes: it is written only
   // when the page was read whole.
   const std::string lastLink = "<a href=\"end\">E</a";
-  const std::string big = kPage + std::string(65535 - kPage.size() - lastLink.size(), 'x') + lastLink;
+  const auto endingInALink = [&](std::size_t size) {
+    return kPage + std::string(size - kPage.size() - lastLink.size(), 'x') + lastLink;
+  };
   const Case cases[] = {
-      {"65,535 bytes, read whole", "index.htm", "index.htm", big, true},
+      {"100 KB, read whole", "index.htm", "index.htm", endingInALink(100000), true},
+      {"16,777,215 bytes, read whole", "index.htm", "index.htm", endingInALink(kMaxFileBytes),
+       true},
       {"read-only", "index.htm", "index.htm", kPage, false},
       {"name in capitals on disk", "INDEX.HTM", "index.htm", kPage, true},
       {"in a folder", "s/Index.htm", "s/index.htm", kPage, true},
@@ -94,7 +101,7 @@ TEST(ExtractionRun, LoadsPagesItMayOnlyRead) {
     EXPECT_EQ(runExtraction(rig.state), Ending{0}) << c.what;
     EXPECT_EQ(test::rowOf(rig, "File APPENDED to TARNAPP.HTL"), 15) << c.what;
     std::string lines = "<A HREF=\"a.htm\">Alpha</A><BR>\r\n";
-    if (c.page == big) lines += "<A HREF=\"end\">E</A><BR>\r\n";
+    if (c.page.ends_with(lastLink)) lines += "<A HREF=\"end\">E</A><BR>\r\n";
     EXPECT_EQ(rig.files.text("tarnapp.htl"), lines) << c.what;
     EXPECT_EQ(rig.files.text(c.path), c.page) << c.what;
   }
@@ -242,15 +249,16 @@ TEST(ExtractionRun, PageWithoutLinksStillWritesAndSaves) {
   }
 }
 
-TEST(ExtractionRun, AppendUpTo64k) {
-  const std::size_t room = kMaxFileBytes - kLinkLines.size();
-  Rig rig;
-  setOptions(rig, kNo, kYes);
-  rig.files.put("index.htm", kLinksPage);
-  rig.files.put("tarnapp.htl", std::string(room, 'o'));
-  enterName(rig, "index.htm");
-  expectCompleted(rig, runExtraction(rig.state));
-  EXPECT_EQ(rig.files.text("tarnapp.htl").size(), kMaxFileBytes);
+TEST(ExtractionRun, AppendsPast64kUpTo16M) {
+  for (std::size_t old : {std::size_t{70000}, kMaxFileBytes - kLinkLines.size()}) {
+    Rig rig;
+    setOptions(rig, kNo, kYes);
+    rig.files.put("index.htm", kLinksPage);
+    rig.files.put("tarnapp.htl", std::string(old, 'o'));
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text("tarnapp.htl"), std::string(old, 'o') + kLinkLines) << old;
+  }
 }
 
 TEST(ExtractionRun, RefusalsLeaveEveryFileAsItWas) {
@@ -264,12 +272,12 @@ TEST(ExtractionRun, RefusalsLeaveEveryFileAsItWas) {
     std::string message;
   };
   const Case cases[] = {
-      {"append one byte past 64k", kNo, kYes, "index.htm",
+      {"append one byte past 16M", kNo, kYes, "index.htm",
        [&](Rig& rig) { rig.files.put("tarnapp.htl", std::string(room + 1, 'o')); },
-       "TARNAPP.HTL would pass 64k. Nothing appended."},
-      {"append file already past 64k, no links", kNo, kYes, "nolinks.htm",
-       [](Rig& rig) { rig.files.put("tarnapp.htl", std::string(70000, 'o')); },
-       "TARNAPP.HTL would pass 64k. Nothing appended."},
+       "TARNAPP.HTL would pass 16M. Nothing appended."},
+      {"append file already past 16M, no links", kNo, kYes, "nolinks.htm",
+       [](Rig& rig) { rig.files.put("tarnapp.htl", std::string(kMaxFileBytes + 1, 'o')); },
+       "TARNAPP.HTL would pass 16M. Nothing appended."},
       {"append file read-only", kYes, kYes, "index.htm",
        [](Rig& rig) { rig.files.put("tarnapp.htl", "old\r\n", false); },
        "Can not write TARNAPP.HTL ! Nothing appended."},
@@ -362,6 +370,52 @@ TEST(ExtractionRun, DirectOutputReplacesTheFileFound) {
     EXPECT_EQ(rig.files.files().size(), 3u) << c.typed;
     EXPECT_EQ(rig.row(14), std::string("     File created is: ") + c.shown) << c.typed;
   }
+}
+
+// Names of 14 and of 60 characters, in folders written in other letter
+// case on the disk; a message that shows a long name goes on on the next
+// row, as all text does.
+TEST(ExtractionRun, LongNamesInFoldersOfOtherLetterCase) {
+  const std::string typed60 = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html";
+  const std::string folder = "Pages/A-Rather-Long-Folder-Name/";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string onDisk;
+    std::int16_t append;
+    std::string written;  ///< the file the links go to
+    std::string shown;    ///< the rows from 14 on, joined, up to "Task Completed"
+  };
+  const Case cases[] = {
+      {"14 characters, appended", "bookmarks.html", "Bookmarks.HTML", kYes, "tarnapp.htl",
+       std::string(80, ' ') + "File APPENDED to TARNAPP.HTL" + std::string(52, ' ')},
+      {"60 characters, direct output into the folder found", typed60,
+       folder + "And-A-Long-Page-Name-To.html", kNo, folder + "and-a-long-page-name-to.htl",
+       "     File created is: " + folder + "and-a-long-page-name-to.htl" + std::string(78, ' ')},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    setOptions(rig, kYes, c.append);
+    rig.files.put(c.onDisk, kLinksPage);
+    enterName(rig, c.typed);
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text(c.written), kEntries) << c.what;
+    std::string rows;
+    for (int r = 14; r < rowOf(rig, "Task Completed.......Thank you."); ++r)
+      rows += rig.screen().rowText(r);
+    EXPECT_EQ(rows.substr(0, c.shown.size()), c.shown) << c.what;
+  }
+
+  // A refusal that names the long file goes on on the next row too.
+  Rig rig;
+  setOptions(rig, kNo, kNo);
+  const std::string page = folder + "And-A-Long-Page-Name-To.htl";
+  rig.files.put(page, kLinksPage);
+  enterName(rig, "pages/a-rather-long-folder-name/and-a-long-page-name-to.htl");
+  EXPECT_EQ(runExtraction(rig.state), Ending{1});
+  const std::string message = "Output would replace " + upperCase(folder) +
+                              "AND-A-LONG-PAGE-NAME-TO.HTL. Nothing written.";
+  EXPECT_EQ(rig.screen().rowText(15) + rig.row(16), message);
 }
 
 TEST(ExtractionRun, DirectLinkLinesGoThroughTheSorter) {

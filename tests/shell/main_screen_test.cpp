@@ -31,7 +31,7 @@ std::vector<std::string> defaultScreen() {
   at(2, 43, "*    HTML documents. (Sorted). *");
   at(3, 43, "********************************");
   at(7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
-  at(8, 0, "ESC will abort without action. Max file size 64k.      Home=1 PgUp/Dn=x10");
+  at(8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
   at(9, 0, "[F9] URL type = <a href='http:// no Link Exchange");
   at(9, 56, "\x18\x19 Last APP=1");
   at(10, 35, "F8=Compress HTM?:NO ");
@@ -143,6 +143,9 @@ TEST(MainScreen, F9RunsThroughAllFiveTypes) {
   EXPECT_EQ(rig.screen().rowText(9).substr(16, 33), "<a href='http:// no Link Exchange");
 }
 
+/// A name that fills the name field, columns 19 to 78.
+const std::string kSixty = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html";
+
 struct NameCase {
   const char* name;
   std::string typed;  // '\b' is Backspace, '\r' Enter
@@ -175,7 +178,8 @@ TEST_P(NameTyping, ShowsAndStoresTheName) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NameTyping,
     testing::Values(NameCase{"Shifted", "INDEX.HTM", "index.htm", "index.htm", 15},
-                    NameCase{"ThirteenthIgnored", "abcdefghijklm", "abcdefghijkl", "abcdefghijkl", 15},
+                    NameCase{"FourteenCharacters", "Bookmarks.HTML", "bookmarks.html", "bookmarks.html", 15},
+                    NameCase{"SixtyFirstIgnored", kSixty + "z", kSixty, kSixty, 15},
                     NameCase{"Backspace", "ab\b", "a", "a", 16},
                     NameCase{"BackspaceOnEmpty", "\b\b", "", "", 15},
                     NameCase{"EnterOnEmpty", "\r", "", "", 15},
@@ -238,6 +242,53 @@ TEST(MainScreen, EscAfterF8WritesOverTheNameRow) {
   runKeyLoop(rig.state);
   EXPECT_EQ(rig.row(13), "Terminated by User.  No action taken");
 }
+
+/// Text that a run writes on the name row from column 0, after a name of
+/// 12 characters and after one of 60: the longer name's tail is blanked.
+struct NameRowCase {
+  const char* name;
+  std::vector<std::uint16_t> before;  ///< keys before the name is typed
+  std::vector<std::uint16_t> after;   ///< keys after it
+  bool filesForABuild;
+  /// Row 13 as the run leaves it, given the name typed.
+  std::string (*row)(const std::string& typed);
+};
+
+void PrintTo(const NameRowCase& c, std::ostream* out) { *out << c.name; }
+
+class NameRow : public testing::TestWithParam<NameRowCase> {};
+
+TEST_P(NameRow, KeepsNoTailOfALongName) {
+  const NameRowCase& c = GetParam();
+  for (const std::string& typed : {std::string("abcdefgh.htm"), kSixty}) {
+    Rig rig;
+    if (c.filesForABuild) {
+      rig.files.put("tarnapp.htl", "<A HREF=\"http://a\">a</A><BR>\r\n");
+      rig.files.put("tarn.htm", "old\r\n");
+    }
+    for (std::uint16_t k : c.before) rig.terminal.press({k});
+    rig.terminal.type(typed);
+    for (std::uint16_t k : c.after) rig.terminal.press({k});
+    runProgram(rig.state);
+    EXPECT_EQ(rig.row(13), c.row(typed)) << typed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, NameRow,
+    testing::Values(
+        NameRowCase{"TerminatedAfterF8", {}, {key::kF8, key::kEsc}, false,
+                    [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
+        // The question's 24 characters leave the name's places 5 to 11 standing.
+        NameRowCase{"TheReplaceQuestion", {}, {key::kF10, 'n'}, true,
+                    [](const std::string& typed) { return "  REPLACE it [Yes or No]" + typed.substr(5, 7); }},
+        NameRowCase{"TheSortingStatus", {}, {key::kF10, 'y'}, true,
+                    [](const std::string&) { return std::string(); }},
+        NameRowCase{"ABuildersSecondRefusalLine", {key::kF3}, {key::kF10, 'y'}, true,
+                    [](const std::string&) {
+                      return std::string("Please remove file and create with 'Site Search' switched to 'YES'.");
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainScreen, SortingStatusBlanksRowsTwelveAndThirteen) {
   Rig rig;

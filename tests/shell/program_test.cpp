@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/limits.h"
 #include "support/rig.h"
 
 namespace tarn {
@@ -25,9 +24,12 @@ TEST(Program, StartsWithTwoBuffersAndTheMainScreen) {
   test::Rig rig;
   EXPECT_EQ(runProgram(rig.state), Ending{0});
   EXPECT_EQ(rig.memory.requests, 2);
-  // Room for the largest file and the byte that tells one too large.
-  EXPECT_GE(rig.state.buffers.source.capacity(), kMaxFileBytes + 1);
-  EXPECT_GE(rig.state.buffers.output.capacity(), kMaxFileBytes + 1);
+  // Room for a 64k file and the byte that tells it whole, and no more:
+  // larger files grow the buffers when they are read.
+  for (const auto* buffer : {&rig.state.buffers.source, &rig.state.buffers.output}) {
+    EXPECT_GE(buffer->capacity(), 65536u);
+    EXPECT_LT(buffer->capacity(), 2 * 65536u);
+  }
   EXPECT_EQ(rig.row(13), "Enter Source Name:");
   EXPECT_EQ(rig.terminal.readsPastEnd, 1);  // the input ran out: ESC
 }

@@ -38,6 +38,20 @@ TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
             link("a", "One") + link("b", "T" + nul.substr(1)) + link("c", "Two"));
 }
 
+// Heads of up to 126 bytes are kept with the pieces, longer ones are read
+// again for their lines: either way the line comes out whole.
+TEST(SortLinkLines, HeadsOfEveryLengthComeOutWhole) {
+  for (std::size_t length : {20u, 125u, 126u, 127u, 128u, 129u, 400u}) {
+    SCOPED_TRACE(length);
+    const std::string head = "<A HREF=\"" + std::string(length - 11, 'h') + "\">";
+    ASSERT_EQ(head.size(), length);
+    const std::string withTag = "<A HREF=\"" + std::string(length - 14, 'h') + "\"><B>";
+    EXPECT_EQ(sorted(head + "b text</A><BR>\r\n" + head + "</A><BR>\r\n", false),
+              head + "!!</A><BR>\r\n" + head + "B text</A><BR>\r\n");
+    EXPECT_EQ(sorted(withTag + "word</B></A><BR>\r\n", false), withTag + "Word</B></A><BR>\r\n");
+  }
+}
+
 TEST(SortLinkLines, EveryBufferGoesThroughTheGrant) {
   // A grant that refuses everything: the first buffer the sort needs fails.
   struct Refusing : Memory {

@@ -15,6 +15,12 @@ namespace {
 
 SystemMemory memory;
 
+/// sortKeys on a copy of `keys`, its order as a vector.
+std::vector<std::uint32_t> orderOf(std::vector<std::uint32_t> keys, Memory& grant = memory) {
+  const auto order = sortKeys(keys, grant);
+  return {order.get(), order.get() + keys.size()};
+}
+
 std::vector<std::uint8_t> joinRecords(const std::vector<std::string>& texts) {
   std::vector<std::uint8_t> bytes;
   for (const std::string& text : texts) {
@@ -142,10 +148,10 @@ TEST(SortRecords, OrdersCountsBeyondSixteenBits) {
 
 TEST(SortKeys, TakesKeysAsNumbers) {
   const std::vector<std::uint32_t> sevenEqual(7, 9);
-  EXPECT_EQ(sortKeys(sevenEqual, memory), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
+  EXPECT_EQ(orderOf(sevenEqual), (std::vector<std::uint32_t>{1, 3, 5, 6, 4, 2, 0}));
   const std::vector<std::uint32_t> gapped{40, 0, 40, 7};
-  EXPECT_EQ(sortKeys(gapped, memory), (std::vector<std::uint32_t>{1, 3, 2, 0}));
-  EXPECT_TRUE(sortKeys({}, memory).empty());
+  EXPECT_EQ(orderOf(gapped), (std::vector<std::uint32_t>{1, 3, 2, 0}));
+  EXPECT_TRUE(orderOf({}).empty());
 }
 
 TEST(SortRecords, EveryArrayGoesThroughTheGrant) {
@@ -154,7 +160,7 @@ TEST(SortRecords, EveryArrayGoesThroughTheGrant) {
   } refusing;
   const std::vector<std::uint8_t> input = joinRecords({"b", "a"});
   EXPECT_THROW(sortRecords(input, 2, 0, 4, refusing), OutOfMemory);
-  EXPECT_THROW(sortKeys(std::vector<std::uint32_t>{2, 1}, refusing), OutOfMemory);
+  EXPECT_THROW(orderOf({2, 1}, refusing), OutOfMemory);
 }
 
 // The fast sort against the walking insertion on random inputs, with few
@@ -215,6 +221,100 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   EXPECT_EQ(sortRecords(records, 4096, 0, 2, memory), test::walkingSortRecords(records, 4096, 0, 2));
 }
 
+// Past 32,768 records a 16-bit search would wrap; the walking insertion,
+// in arithmetic wide enough, and the fast sort agree there too. Each record
+// carries its number behind a key of none, so that the order shows.
+TEST(SortAgainstOracle, OneKeyPastSixteenBits) {
+  constexpr std::size_t kRecords = 33003;  // four at once, and three left over
+  std::vector<std::uint8_t> records;
+  for (std::size_t r = 0; r < kRecords; ++r)
+    records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
+                                   static_cast<std::uint8_t>(1 + r / 255), 0});
+  EXPECT_EQ(sortRecords(records, kRecords, 0, 0, memory),
+            test::walkingSortRecords(records, kRecords, 0, 0));
+}
+
+// Records of one key, inserted in turn, each meet the middle one of those
+// before them first and go in front of it: the odd ones (counted from 0)
+// come out in their order, then the even ones backwards. The oracle shows
+// that for the sizes it reaches; the fast sort keeps it up to the most
+// records a file of 16 MiB less one byte gives, lines that hold only '>'.
+TEST(SortKeys, OneKeyUpToTheRecordsOfTheLargestFile) {
+  for (std::size_t n : {std::size_t{7}, std::size_t{4096}, std::size_t{8388608}}) {
+    const std::vector<std::uint32_t> order = orderOf(std::vector<std::uint32_t>(n, 0x0A3E0000));
+    ASSERT_EQ(order.size(), n);
+    std::size_t wrong = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t odd = n / 2;
+      const std::size_t expected = k < odd ? 2 * k + 1 : 2 * (n - 1 - k);
+      wrong += order[k] != expected;
+    }
+    EXPECT_EQ(wrong, 0u) << n << " records";
+    if (n <= 4096) {
+      std::vector<std::uint8_t> records;
+      for (std::size_t r = 0; r < n; ++r)
+        records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
+                                       static_cast<std::uint8_t>(1 + r / 255), 0});
+      std::vector<std::uint8_t> byOrder;
+      for (std::uint32_t r : order) byOrder.insert(byOrder.end(), records.begin() + 3 * r, records.begin() + 3 * r + 3);
+      EXPECT_EQ(byOrder, test::walkingSortRecords(records, n, 0, 0)) << n << " records";
+    }
+  }
+}
+
+/// The insertion with its binary search, as the walking oracle does it, over
+/// record numbers instead of the records' bytes: each record in turn goes
+/// in front of the first equal key a probe meets, or where the search ends.
+/// Far faster than walking the bytes, so it reaches mixed keys past 32,768
+/// records.
+std::vector<std::uint32_t> insertionOrder(const std::vector<std::uint32_t>& keys) {
+  std::vector<std::uint32_t> placed;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::int64_t lo = 0;
+    auto hi = static_cast<std::int64_t>(placed.size());
+    std::int64_t at = -1;
+    while (lo <= hi && at < 0) {
+      const std::int64_t mid = lo + (hi - lo) / 2;
+      if (mid >= static_cast<std::int64_t>(placed.size())) {
+        at = mid;
+      } else if (keys[i] == keys[placed[static_cast<std::size_t>(mid)]]) {
+        at = mid;
+      } else if (keys[i] > keys[placed[static_cast<std::size_t>(mid)]]) {
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    placed.insert(placed.begin() + (at < 0 ? lo : at), static_cast<std::uint32_t>(i));
+  }
+  return placed;
+}
+
+// Past 32,768 records the sort goes four records at once down a tree of
+// narrower counts; a few keys in a scattered order, so that every group of
+// equal keys is large, come out as the insertion puts them.
+TEST(SortKeys, MixedKeysPastTheUnrolledTrees) {
+  std::mt19937 random(5);
+  for (std::size_t n : {std::size_t{300}, std::size_t{40003}}) {
+    std::vector<std::uint32_t> keys(n);
+    for (std::uint32_t& key : keys) key = 0x41000000u + static_cast<std::uint32_t>(random() % 5) * 0x10000u;
+    EXPECT_EQ(orderOf(keys), insertionOrder(keys)) << n << " records";
+  }
+  // The same insertion as the walking oracle's, on its own sizes.
+  std::vector<std::uint32_t> keys(500);
+  std::vector<std::uint8_t> records;
+  for (std::size_t r = 0; r < keys.size(); ++r) {
+    keys[r] = 0x41000000u + static_cast<std::uint32_t>(random() % 3) * 0x10000u;
+    records.insert(records.end(), {0x41, static_cast<std::uint8_t>(1 + (keys[r] >> 16 & 0xFF)),
+                                   static_cast<std::uint8_t>(1 + r % 255),
+                                   static_cast<std::uint8_t>(1 + r / 255), 0});
+  }
+  std::vector<std::uint8_t> byInsertion;
+  for (std::uint32_t r : insertionOrder(keys))
+    byInsertion.insert(byInsertion.end(), records.begin() + 5 * r, records.begin() + 5 * r + 5);
+  EXPECT_EQ(byInsertion, test::walkingSortRecords(records, keys.size(), 0, 2));
+}
+
 // Four-byte keys given as numbers sort as the same keys written into records:
 // big-endian, so that the first key byte counts most.
 TEST(SortAgainstOracle, KeysGivenAsNumbers) {
@@ -239,7 +339,7 @@ TEST(SortAgainstOracle, KeysGivenAsNumbers) {
       records.push_back(0);
     }
     std::vector<std::uint8_t> byKeys;
-    for (std::uint32_t r : sortKeys(keys, memory))
+    for (std::uint32_t r : orderOf(keys))
       byKeys.insert(byKeys.end(), records.begin() + 7 * r, records.begin() + 7 * r + 7);
     EXPECT_EQ(byKeys, test::walkingSortRecords(records, n, 0, 4)) << n << " records";
   }

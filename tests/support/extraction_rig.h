@@ -16,7 +16,7 @@ namespace tarn::test {
 /// then a NUL) and leaves the write position and the cursor behind it on the
 /// name row.
 inline void enterName(Rig& rig, std::string_view name) {
-  ASSERT_LE(name.size(), 12u) << "the name field holds 12 characters";
+  ASSERT_LE(name.size(), 60u) << "the name field holds 60 characters";
   for (std::size_t i = 0; i < name.size(); ++i)
     rig.state.sourceName[i] = static_cast<std::uint8_t>(name[i]);
   rig.state.sourceName[name.size()] = 0;

@@ -1,4 +1,4 @@
-// A front end for tests: keys from a list, bells counted, nothing shown.
+// A front end for tests: keys from a list, bells counted, the screen shown kept.
 #pragma once
 
 #include <deque>
@@ -19,7 +19,10 @@ class FakeTerminal : public Terminal {
     for (char c : text) keys_.push_back(static_cast<std::uint8_t>(c));
   }
 
-  void show(const Screen&) override { ++shows; }
+  void show(const Screen& screen) override {
+    ++shows;
+    lastShown = screen;
+  }
   /// The next queued key; ESC once the queue is empty, as at end of input.
   std::uint16_t readKey() override {
     if (keys_.empty()) {
@@ -40,6 +43,8 @@ class FakeTerminal : public Terminal {
   std::size_t keysLeft() const { return keys_.size(); }
 
   int shows = 0;
+  /// The screen as the last show left it.
+  Screen lastShown;
   int bells = 0;
   int readsPastEnd = 0;
   bool finished = false;

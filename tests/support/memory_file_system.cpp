@@ -51,12 +51,49 @@ bool MemoryFileSystem::failsNow(const char* kind, const std::string& path) {
   return ++operations_ == failAt_;
 }
 
+bool MemoryFileSystem::isFolder(const std::string& path) const {
+  if (folders_.count(path)) return true;
+  const std::string prefix = path + "/";
+  auto it = files_.lower_bound(prefix);
+  return it != files_.end() && it->first.starts_with(prefix);
+}
+
 FoundFile MemoryFileSystem::find(const std::string& name) {
   if (failsNow("find", name)) return {FsStatus::Failed, "", 0};
-  if (auto it = files_.find(name); it != files_.end())
-    return {FsStatus::Ok, name, it->second.bytes.size()};
-  std::string folder = folderOf(name);
-  const std::string wanted = name.substr(folder.size());
+  // Each folder part as the real disk finds it: the exact name, else the
+  // lowest folder equal to it ignoring case, settled before the next part.
+  std::string folder;
+  std::size_t at = 0;
+  for (std::size_t slash = name.find('/'); slash != std::string::npos;
+       at = slash + 1, slash = name.find('/', at)) {
+    const std::string part = name.substr(at, slash - at);
+    if (!part.empty() && !isFolder(folder + part)) {
+      std::string best;
+      for (const auto& [path, file] : files_) {
+        if (!path.starts_with(folder)) continue;
+        const std::string rest = path.substr(folder.size());
+        const std::string first = rest.substr(0, rest.find('/'));
+        if (first.size() < rest.size() && equalIgnoringCase(first, part) &&
+            (best.empty() || first < best))
+          best = first;
+      }
+      for (const std::string& path : folders_) {
+        const std::string rest = path.substr(std::min(path.size(), folder.size()));
+        if (path.starts_with(folder) && rest.find('/') == std::string::npos &&
+            equalIgnoringCase(rest, part) && (best.empty() || rest < best))
+          best = rest;
+      }
+      if (best.empty()) return {FsStatus::NotFound, "", 0};
+      folder += best;
+    } else {
+      folder += part;
+    }
+    folder += '/';
+  }
+  const std::string exact = folder + name.substr(at);
+  if (auto it = files_.find(exact); it != files_.end())
+    return {FsStatus::Ok, exact, it->second.bytes.size()};
+  const std::string wanted = name.substr(at);
   for (const auto& [path, file] : files_) {  // std::map: byte order
     if (folderOf(path) == folder && equalIgnoringCase(path.substr(folder.size()), wanted))
       return {FsStatus::Ok, path, file.bytes.size()};

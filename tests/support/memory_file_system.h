@@ -65,6 +65,8 @@ class MemoryFileSystem : public FileSystem {
   void unlockFolder() override;
 
  private:
+  /// Whether `path` is a folder: one added, or one that holds a file.
+  bool isFolder(const std::string& path) const;
   /// Logs the operation; true when it is the one that must fail.
   bool failsNow(const char* kind, const std::string& path);
 

@@ -24,16 +24,16 @@ std::size_t searchRecords(std::size_t count, const std::uint8_t* key,
                           std::size_t& insertionPosition) {
   insertionPosition = 1;
   if (count == 0) return 0;
-  std::int16_t lo = 0;
-  auto hi = static_cast<std::int16_t>(count);
+  std::int64_t lo = 0;
+  auto hi = static_cast<std::int64_t>(count);
   while (lo <= hi) {
-    const auto mid = static_cast<std::int16_t>(lo + (hi - lo) / 2);
+    const std::int64_t mid = lo + (hi - lo) / 2;
     if (static_cast<std::size_t>(mid) >= count) {
       insertionPosition = count + 1;
       return 0;
     }
     std::size_t entry = 0;
-    for (std::int16_t walked = 0; walked < mid; ++walked) {
+    for (std::int64_t walked = 0; walked < mid; ++walked) {
       while (table[entry] != separator) ++entry;
       entry += 1 + extraBytes;
     }
@@ -42,9 +42,9 @@ std::size_t searchRecords(std::size_t count, const std::uint8_t* key,
       order = int{key[j]} - int{entryKeyByte(table, entry, keyOffset, j, separator)};
     if (order == 0) return static_cast<std::size_t>(mid) + 1;
     if (order > 0)
-      lo = static_cast<std::int16_t>(mid + 1);
+      lo = mid + 1;
     else
-      hi = static_cast<std::int16_t>(mid - 1);
+      hi = mid - 1;
   }
   insertionPosition = static_cast<std::size_t>(lo) + 1;
   return 0;
