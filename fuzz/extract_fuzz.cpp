@@ -216,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (siteSearch) {
     require(direct == lines, "direct site-search output is the entries as they stand");
   } else {
-    std::string sorted = text(tarn::sortLinkLines(out, false, memory, [] {}));
+    std::string sorted = text(tarn::sortLinkLines(out, false, memory, [] {}).text);
     checkLinkList(lines, sorted);
     if (tarn::isYes(settings.compressOption)) sorted = compressed(sorted);
     require(direct == sorted, "direct link lines go through the sort");

@@ -83,7 +83,7 @@ OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settin
   std::span<const std::uint8_t> data = lines;
   if (!isYes(settings.siteSearchOption)) {
     // Link lines are sorted as an append file's would be.
-    sorted = sortLinkLines(lines, isYes(settings.compressOption), memory, sortingBegins);
+    sorted = sortLinkLines(lines, isYes(settings.compressOption), memory, sortingBegins).text;
     settings.counterDigitsMinusOne = 0;
     data = sorted;
   }

@@ -22,10 +22,10 @@ BuildResult buildLinkListPage(FileSystem& files, Memory& memory, const Settings&
   const std::vector<std::uint8_t>& text = buffers.source;
   if (contains(text, '[') || contains(text, ']')) return {BuildOutcome::holdsSiteSearchEntries, 0};
 
-  const std::vector<std::uint8_t> page =
+  const SortedLines page =
       sortLinkLines(text, isYes(settings.compressOption), memory, sortingBegins);
-  if (!writePage(files, page)) return {BuildOutcome::cannotWritePage, 0};
-  return {BuildOutcome::built, 0};
+  if (!writePage(files, page.text)) return {BuildOutcome::cannotWritePage, 0};
+  return {BuildOutcome::built, 0, page.lines};
 }
 
 }  // namespace tarn

@@ -196,8 +196,8 @@ Pieces cutPieces(Bytes text, Memory& memory) {
 
 }  // namespace
 
-std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool compress,
-                                        Memory& memory, const SortingBegins& sortingBegins) {
+SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
+                          const SortingBegins& sortingBegins) {
   Pieces cut = cutPieces(text, memory);
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
@@ -226,7 +226,7 @@ std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool
     putLine(out.take(p.lineSize()), text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
-  return lines;
+  return {std::move(lines), n};
 }
 
 }  // namespace tarn

@@ -23,8 +23,12 @@ namespace tarn {
 /// sort. Every buffer it grows is granted by `memory` (OutOfMemory when
 /// refused); beside the text and the result it holds 9 bytes a piece and
 /// what sortKeys holds. Offsets are 32-bit: the text is shorter than 4 GiB.
-/// Returns the finished text.
-std::vector<std::uint8_t> sortLinkLines(std::span<const std::uint8_t> text, bool compress,
-                                        Memory& memory, const SortingBegins& sortingBegins);
+/// Returns the finished text and the number of its lines (the pieces).
+struct SortedLines {
+  std::vector<std::uint8_t> text;
+  std::size_t lines = 0;
+};
+SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
+                          const SortingBegins& sortingBegins);
 
 }  // namespace tarn

@@ -429,7 +429,7 @@ TEST(ExtractionRun, DirectLinkLinesGoThroughTheSorter) {
 
     SystemMemory memory;
     std::vector<std::uint8_t> lines(kLinkLines.begin(), kLinkLines.end());
-    std::string sorted = bytesOf(sortLinkLines(lines, isYes(compress), memory, [] {}));
+    std::string sorted = bytesOf(sortLinkLines(lines, isYes(compress), memory, [] {}).text);
 
     expectCompleted(rig, runExtraction(rig.state));
     EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 0);  // as tarn.cfg then keeps it

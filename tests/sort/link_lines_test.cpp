@@ -18,7 +18,7 @@ std::string sorted(const std::string& lines, bool compress, int* sorts = nullptr
   const std::vector<std::uint8_t> finished =
       sortLinkLines(text, compress, memory, [sorts] {
         if (sorts != nullptr) ++*sorts;
-      });
+      }).text;
   return {finished.begin(), finished.end()};
 }
 
@@ -30,6 +30,14 @@ TEST(SortLinkLines, SortsCompressesAndSaysWhenSortingBegins) {
             "<A HREF=\"http://a\">One</A><BR><A HREF=\"http://b\">[two]</A><BR>");
   EXPECT_EQ(sorts, 1);
   EXPECT_EQ(sorted(lines, false), link("a", "One") + link("b", "[two]"));
+}
+
+TEST(SortLinkLines, CountsItsLines) {
+  SystemMemory memory;
+  const std::string lines = link("b", "two") + "words without a tag\r\n" + link("a", "one") + ">";
+  const std::vector<std::uint8_t> text(lines.begin(), lines.end());
+  // The line without '>' goes with the link after it; the last '>' is a piece.
+  EXPECT_EQ(sortLinkLines(text, true, memory, [] {}).lines, 3u);
 }
 
 TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
