@@ -5,19 +5,29 @@
 namespace tarn {
 
 std::vector<std::string> extractionMessage(const ExtractionRun& run) {
-  switch (run.load) {
+  if (run.load != LoadOutcome::loaded) return loadMessage(run.load);
+  if (run.extract != ExtractOutcome::ok) return extractMessage(run.extract);
+  return outputMessage(run.output);
+}
+
+std::vector<std::string> loadMessage(LoadOutcome outcome) {
+  switch (outcome) {
     case LoadOutcome::notFound:
       return {"File Not found !"};
     case LoadOutcome::cannotOpen:
       return {"File can not be opened !"};
     case LoadOutcome::tooLarge:
-      return {"File is too large. Max file size 64k."};
+      return {"File is too large. Max file size 16M."};
     case LoadOutcome::crunched:
       return {"File has been CRUNCHED. Please use UN-Crunched version."};
     case LoadOutcome::loaded:
       break;
   }
-  switch (run.extract) {
+  return {};
+}
+
+std::vector<std::string> extractMessage(ExtractOutcome outcome) {
+  switch (outcome) {
     case ExtractOutcome::badCommand:
       return {"Bad Command in this file"};
     case ExtractOutcome::entryNumberTooLarge:
@@ -25,7 +35,7 @@ std::vector<std::string> extractionMessage(const ExtractionRun& run) {
     case ExtractOutcome::ok:
       break;
   }
-  return outputMessage(run.output);
+  return {};
 }
 
 std::vector<std::string> outputMessage(const OutputResult& result) {
@@ -33,7 +43,7 @@ std::vector<std::string> outputMessage(const OutputResult& result) {
     case OutputOutcome::cannotWriteAppendFile:
       return {"Can not write TARNAPP.HTL ! Nothing appended."};
     case OutputOutcome::appendFileTooLarge:
-      return {"TARNAPP.HTL would pass 64k. Nothing appended."};
+      return {"TARNAPP.HTL would pass 16M. Nothing appended."};
     case OutputOutcome::wouldReplace:
       return {"Output would replace " + upperCase(result.name) + ". Nothing written."};
     case OutputOutcome::folderBusy:
@@ -52,7 +62,7 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
     case BuildOutcome::cannotReadAppendFile:
       return {"Can not read TARNAPP.HTL !"};
     case BuildOutcome::appendFileTooLarge:
-      return {"TARNAPP.HTL is larger than 64k."};
+      return {"TARNAPP.HTL is larger than 16M."};
     case BuildOutcome::holdsLinkLines:
       // "noraml": the words the program has always shown.
       return {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",

@@ -15,6 +15,12 @@ namespace tarn {
 /// (run.completed() is false).
 std::vector<std::string> extractionMessage(const ExtractionRun& run);
 
+/// The lines of a page that was not loaded.
+std::vector<std::string> loadMessage(LoadOutcome outcome);
+
+/// The lines of a pass over a page that stopped.
+std::vector<std::string> extractMessage(ExtractOutcome outcome);
+
 /// The lines of an output that was refused (neither appended nor created).
 std::vector<std::string> outputMessage(const OutputResult& result);
 

@@ -5,6 +5,7 @@
 #include "core/file_names.h"
 #include "core/text.h"
 #include "runs/build.h"
+#include "runs/messages.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
 #include "shell/write_at.h"
@@ -35,10 +36,8 @@ BuildStart checkBuildStart(ProgramState& state) {
   // Only a file that is surely not there sends the user back. A look-up that
   // fails otherwise goes on, so that the builder's own look-up reports it.
   if (state.files.find(kAppendFileName).status == FsStatus::NotFound) {
-    writeAt(screen, kNoAppendFileRow, 0, "TARNAPP.HTL (append file) has NOT been CREATED!");
-    writeAt(screen, kNoAppendFileRow + 1, 0, "You need to create it first !");
-    writeAt(screen, kNoAppendFileRow + 2, 0,
-            "Then re-start TARN, select Starting Number and continue.");
+    int row = kNoAppendFileRow;
+    for (const std::string& line : noAppendFileMessage()) writeAt(screen, row++, 0, line);
     writeLastApp(state, 5);
     return BuildStart::backToKeyLoop;
   }
