@@ -54,4 +54,12 @@ inline std::size_t findByte(std::span<const std::uint8_t> text,
   return findByte(text, from, text.size(), byte);
 }
 
+/// How many times `byte` stands in `text`.
+inline std::size_t countByte(std::span<const std::uint8_t> text, std::uint8_t byte) {
+  std::size_t count = 0;
+  for (std::size_t at = findByte(text, 0, byte); at < text.size(); at = findByte(text, at + 1, byte))
+    ++count;
+  return count;
+}
+
 }  // namespace tarn

@@ -45,10 +45,8 @@ class Pass {
 
   ExtractOutcome run() {
     while (pos_ < text_.size()) {
-      if (text_[pos_] != '<') {
-        ++pos_;
-        continue;
-      }
+      pos_ = findByte(text_, pos_, '<');
+      if (pos_ == text_.size()) break;
       if (!matchLinkStart()) continue;
       std::size_t address = pos_;
       if (failsSchemeTest(address)) {

@@ -1,6 +1,7 @@
 #include "extract/page_loader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/limits.h"
 
@@ -9,6 +10,14 @@ namespace tarn {
 namespace {
 
 bool isLineEnd(std::uint8_t byte) { return byte == '\r' || byte == '\n'; }
+
+/// Whether any of the eight bytes of `word` is below 20h. A byte from 20h
+/// up gives no borrow when 20h is taken from it, so only such a byte (or one
+/// above it, behind a borrow) can be marked, and bytes from 80h up never are.
+bool holdsControlByte(std::uint64_t word) {
+  constexpr std::uint64_t kEach = 0x0101010101010101;
+  return ((word - kEach * 0x20) & ~word & kEach * 0x80) != 0;
+}
 
 }  // namespace
 
@@ -19,9 +28,23 @@ bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& tex
   std::uint8_t* to = text.data();
   bool lineBreak = false;
   bool skippingLineEnd = false;
-  for (std::size_t offset = 0; offset < page.size(); ++offset) {
+  const std::size_t size = page.size();
+  for (std::size_t offset = 0; offset < size; ++offset) {
+    if (!skippingLineEnd) {
+      // Between line ends every byte from 20h up is kept: runs of them are
+      // copied eight at a time, up to the word that holds a byte below 20h.
+      while (offset + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, page.data() + offset, 8);
+        if (holdsControlByte(word)) break;
+        std::memcpy(to, &word, 8);
+        to += 8;
+        offset += 8;
+      }
+      if (offset == size) break;
+    }
     const std::uint8_t byte = page[offset];
-    if (byte > ' ') {  // most bytes: kept, and they end any skipping
+    if (byte > ' ') {  // kept, and it ends any skipping
       *to++ = byte;
       skippingLineEnd = false;
       continue;
@@ -29,7 +52,7 @@ bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& tex
     // A line end met while skipping lies behind one that was already tested
     // at a smaller offset, so testing every line end gives the same flag.
     if (isLineEnd(byte)) {
-      if (offset + 2 < page.size()) lineBreak = true;
+      if (offset + 2 < size) lineBreak = true;
       skippingLineEnd = true;
       continue;
     }

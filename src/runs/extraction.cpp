@@ -1,7 +1,6 @@
 #include "runs/extraction.h"
 
-#include <algorithm>
-
+#include "core/text.h"
 #include "files/folder_lock.h"
 #include "settings/settings.h"
 
@@ -26,8 +25,7 @@ ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
   run.extract = extractLinks(buffers.source, settings, memory, buffers.output);
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
-  const auto lines = static_cast<std::size_t>(
-      std::count(buffers.output.begin(), buffers.output.end(), std::uint8_t{'\n'}));
+  const std::size_t lines = countByte(buffers.output, '\n');
   run.links = isYes(settings.siteSearchOption) ? lines / 2 : lines;
   run.firstEntry = firstEntry;
   run.lastEntry = static_cast<std::uint16_t>(firstEntry + run.links - 1);
