@@ -45,8 +45,8 @@ constexpr std::string_view kUsageRest =
     "With pages or --build on the command line there is no screen: each PAGE is\n"
     "collected as Enter would, in the order given, then --build runs F10. Each\n"
     "option sets its setting whatever tarn.cfg holds; the others come from it.\n"
-    "  --type=N            link type 0 to 4 (F9), or files, all, web, strip,\n"
-    "                      web-no-exchange\n"
+    "  --type=N            link type 0 to 5 (F9), or files, all, web, strip,\n"
+    "                      web-no-exchange, every\n"
     "  --site-search, --link-list     F3 YES or NO (--site-search: Compress NO)\n"
     "  --append, --direct             F5: tarnapp.htl, or the file named after\n"
     "                                 the page\n"
@@ -92,7 +92,8 @@ std::string shown(std::string_view argument) {
 }
 
 /// The link types by name, in the order of their numbers.
-constexpr std::string_view kTypeNames[] = {"files", "all", "web", "strip", "web-no-exchange"};
+constexpr std::string_view kTypeNames[] = {"files", "all", "web", "strip", "web-no-exchange",
+                                           "every"};
 
 std::optional<std::int16_t> urlTypeOf(std::string_view value) {
   for (std::size_t n = 0; n < std::size(kTypeNames); ++n)
@@ -177,7 +178,7 @@ class Reader {
     const bool hasValue = equals != std::string_view::npos;
     if (name == "--type" && hasValue) {
       const std::optional<std::int16_t> type = urlTypeOf(value);
-      if (!type) return fail("tarn: no link type '" + shown(value) + "' (0 to 4, or a name)");
+      if (!type) return fail("tarn: no link type '" + shown(value) + "' (0 to 5, or a name)");
       return setting(r.urlType, *type, "--type");
     }
     if (name == "--last-app" && hasValue) {

@@ -14,6 +14,10 @@
 
 namespace tarn {
 
+/// settings.urlType for this link type. The page comes to it as written,
+/// not joined (PageForm::asWritten).
+constexpr std::int16_t kEveryLinkType = 5;
+
 /// Reads the links of `page` (as html::LinkReader finds them) and appends
 /// those it keeps to `out`.
 ///

@@ -1,5 +1,6 @@
-// Loading the source page: the name looked up, the page read and joined
-// into one line, and the pages this program refuses.
+// Loading the source page: the name looked up, the page read (and, for the
+// classic link types, joined into one line), and the pages this program
+// refuses.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,16 @@ enum class LoadOutcome {
   cannotOpen,
   /// More than kMaxFileBytes.
   tooLarge,
-  /// No line break: the page is one single line.
+  /// No line break: the page is one single line (joined pages only).
   crunched,
+};
+
+/// The form in which the page is handed on.
+enum class PageForm {
+  /// Joined into one line by joinPage, as the classic link types read it.
+  joined,
+  /// Byte for byte as the file holds it, as link type 5 reads it.
+  asWritten,
 };
 
 struct PageLoad {
@@ -38,9 +47,11 @@ struct PageLoad {
   std::string path;
 };
 
-/// Finds the page `name`, reads it and joins it into `text`. The outcomes
-/// are tested in the order of LoadOutcome. Nothing is written to any file.
-PageLoad loadPage(FileSystem& files, Memory& memory, const std::string& name,
+/// Finds the page `name`, reads it and puts it into `text` (replacing its
+/// contents) in `form`. The outcomes are tested in the order of
+/// LoadOutcome; a page as written is never crunched, whatever its lines.
+/// Nothing is written to any file.
+PageLoad loadPage(FileSystem& files, Memory& memory, const std::string& name, PageForm form,
                   std::vector<std::uint8_t>& text);
 
 }  // namespace tarn

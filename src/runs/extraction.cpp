@@ -1,6 +1,7 @@
 #include "runs/extraction.h"
 
 #include "core/text.h"
+#include "extract/every_link.h"
 #include "files/folder_lock.h"
 #include "settings/settings.h"
 
@@ -15,14 +16,20 @@ ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
                           const ExtractionSteps& steps) {
   ExtractionRun run;
-  const PageLoad page = loadPage(files, memory, name, buffers.source);
+  // Link type 5 reads the page as written; the classic types read it joined.
+  const bool everyLink = settings.urlType == kEveryLinkType;
+  const PageLoad page =
+      loadPage(files, memory, name, everyLink ? PageForm::asWritten : PageForm::joined,
+               buffers.source);
   run.load = page.outcome;
   if (run.load != LoadOutcome::loaded) return run;
   steps.pageLoaded();
 
   buffers.output.clear();
   const auto firstEntry = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
-  run.extract = extractLinks(buffers.source, settings, memory, buffers.output);
+  run.extract = everyLink ? extractEveryLink(buffers.source, settings, page.path,
+                                             isYes(settings.appendOption), memory, buffers.output)
+                          : extractLinks(buffers.source, settings, memory, buffers.output);
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
   const std::size_t lines = countByte(buffers.output, '\n');

@@ -5,6 +5,7 @@
 
 #include "console/keys.h"
 #include "core/text.h"
+#include "extract/every_link.h"
 #include "shell/build_question.h"
 #include "shell/extraction_run.h"
 #include "shell/write_at.h"
@@ -48,23 +49,27 @@ constexpr std::string_view kBanner[] = {
     "",
 };
 
-constexpr std::string_view kUrlTypeAtStart[] = {
+/// The link types, 0 to kEveryLinkType; each label is 33 characters.
+constexpr std::int16_t kLinkTypes = kEveryLinkType + 1;
+
+constexpr std::string_view kUrlTypeAtStart[kLinkTypes] = {
     "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
     "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
-    "<a href='http:// no Link Exchange"};
+    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
 
-constexpr std::string_view kUrlTypeAfterF9[] = {
+constexpr std::string_view kUrlTypeAfterF9[kLinkTypes] = {
     "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
     "<a href='http:// + Link Exchange ", "<a href='.STRIP'http://'+no files",
-    "<a href='http:// no Link Exchange"};
+    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
 
 constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
 
 std::string_view yesNo(std::int16_t option) { return option == kNo ? "NO " : "YES"; }
 
-void writeUrlType(Screen& screen, std::int16_t urlType, const std::string_view (&texts)[5]) {
+void writeUrlType(Screen& screen, std::int16_t urlType,
+                  const std::string_view (&texts)[kLinkTypes]) {
   screen.gotoRowCol(kUrlType.row, kUrlType.col);
-  if (urlType >= 0 && urlType <= 4) screen.printText(texts[urlType]);
+  if (urlType >= 0 && urlType < kLinkTypes) screen.printText(texts[urlType]);
   screen.newLine();
 }
 
@@ -137,7 +142,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
   Screen& screen = state.console.screen;
   switch (word) {
     case key::kF9:
-      s.urlType = static_cast<std::int16_t>(s.urlType + 1 > 4 ? 0 : s.urlType + 1);
+      s.urlType = static_cast<std::int16_t>(s.urlType + 1 >= kLinkTypes ? 0 : s.urlType + 1);
       writeUrlType(screen, s.urlType, kUrlTypeAfterF9);
       return true;
     case key::kUp:

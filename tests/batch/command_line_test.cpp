@@ -114,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{{"--type"}, Kind::usageError, 2, "", error("unknown argument '--type'")},
         AnswerCase{{"--two\nlines\x1b[2J"}, Kind::usageError, 2, "",
                    error("unknown argument '--two?lines?[2J'")},
-        AnswerCase{{"--type=7", "a.htm"}, Kind::usageError, 2, "",
-                   error("no link type '7' (0 to 4, or a name)")},
+        AnswerCase{{"--type=6", "a.htm"}, Kind::usageError, 2, "",
+                   error("no link type '6' (0 to 5, or a name)")},
         AnswerCase{{"--type=", "a.htm"}, Kind::usageError, 2, "",
-                   error("no link type '' (0 to 4, or a name)")},
+                   error("no link type '' (0 to 5, or a name)")},
+        AnswerCase{{"--type=Every", "a.htm"}, Kind::usageError, 2, "",
+                   error("no link type 'Every' (0 to 5, or a name)")},
         AnswerCase{{"--last-app=0", "a.htm"}, Kind::usageError, 2, "",
                    error("--last-app takes a number from 1 to 10000, not '0'")},
         AnswerCase{{"--last-app=10001", "a.htm"}, Kind::usageError, 2, "",
@@ -164,9 +166,11 @@ TEST(CommandLine, PagesAndOptionsMakeABatch) {
   EXPECT_EQ(build.request.urlType, 0);
   EXPECT_FALSE(build.request.siteSearchOption);
 
-  const char* names[] = {"files", "all", "web", "strip", "web-no-exchange"};
-  for (int n = 0; n < 5; ++n)
+  const char* names[] = {"files", "all", "web", "strip", "web-no-exchange", "every"};
+  for (int n = 0; n < 6; ++n) {
     EXPECT_EQ(read({std::string("--type=") + names[n], "a"}).request.urlType, n) << names[n];
+    EXPECT_EQ(read({"--type=" + std::to_string(n), "a"}).request.urlType, n) << n;
+  }
 }
 
 TEST(CommandLine, UsageNamesTheKeysTheOptionsTheFilesAndTheManualWithinEightyColumns) {
@@ -174,8 +178,8 @@ TEST(CommandLine, UsageNamesTheKeysTheOptionsTheFilesAndTheManualWithinEightyCol
   ASSERT_EQ(help.rfind(kUsageLine + "\n", 0), 0u);
   for (const char* word :
        {"F1 ", "F3 ", "F5 ", "F8 ", "F9 ", "F10 ", "ESC", "Enter", "Home", "PgUp", "Ctrl-Z",
-        "--type=N", "--site-search", "--link-list", "--append", "--direct", "--inner-tags",
-        "--compress", "--last-app=N", "--fresh", "--build", "--replace", "Makefile", "tarn.cfg",
+        "--type=N", "web-no-exchange, every", "--site-search", "--link-list", "--append",
+        "--direct", "--inner-tags", "--compress", "--last-app=N", "--fresh", "--build", "--replace", "Makefile", "tarn.cfg",
         "tarnapp.htl", "tarn.htm", "standard input", "standard output", "man tarn"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   std::istringstream lines(help);

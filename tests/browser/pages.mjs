@@ -271,11 +271,11 @@ assert.match(fs.readFileSync(path.join(fromEleven, 'tarn.htm'), 'latin1'), /\r\n
 const attacked = folder({ 'hostile.htm': hostilePage, 'tagged.htm': taggedPage, 'schemes.htm': schemesPage });
 run(attacked, F3 + HOME + 'hostile.htm' + ENTER);
 run(attacked, F1 + 'tagged.htm' + ENTER);
-run(attacked, F9 + F9 + 'schemes.htm' + ENTER);
+run(attacked, F9 + F9 + F9 + 'schemes.htm' + ENTER);
 run(attacked, F10);
 
 const linkKinds = folder({ 'kinds1.htm': kindsPage1, 'kinds4.htm': kindsPage4 });
-run(linkKinds, F3 + HOME + F9 + F9 + 'kinds1.htm' + ENTER);
+run(linkKinds, F3 + HOME + F9 + F9 + F9 + 'kinds1.htm' + ENTER);
 run(linkKinds, F9 + F9 + F9 + 'kinds4.htm' + ENTER);
 run(linkKinds, F10);
 

@@ -129,7 +129,7 @@ TEST(EndToEndBuild, WithoutAnAppendFileF10LeadsBackToAWorkingMainScreen) {
     auto run = folder.run(kind + kF10 + "ab" + kF9 + kF10 + kEsc);
     EXPECT_EQ(run.result.exitStatus, 0);
     EXPECT_EQ(run.row(9),
-              "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1");
+              "[F9] URL type = ...EVERY LINK, ANY HTML FORM.           \u2191\u2193 Last APP=1");
     EXPECT_EQ(run.row(12), "Terminated by User.  No action taken");
     EXPECT_EQ(run.row(13), "Enter Source Name: ab");
     EXPECT_EQ(run.row(15), "TARNAPP.HTL (append file) has NOT been CREATED!");

@@ -16,9 +16,10 @@ namespace {
 using namespace test::keys;
 using test::RunFolder;
 
-/// Pages of every link form the five types tell apart.
+/// Pages of every link form the six types tell apart.
 const std::string kFirstPage =
     "<html>\r\n<body>\r\n"
+    "  <a class=\"nav\"\r\n     href='http://class.example/'>Class\r\n  link</a>\r\n"
     "  <a href=\"http://www.fell.example/walks.htm\">Walking ROUTES</a>\r\n"
     "  <a href=\"HTTP://Rail.Example/\">rail <b>timetable</b></a>\r\n"
     "  <a href=\"https://secure.example/club\">Club diary</a>\r\n"
@@ -41,8 +42,8 @@ struct Wanted {
   std::int16_t compress;
 
   std::vector<std::string> options() const {
-    const char* types[] = {"--type=files", "--type=all", "--type=web", "--type=strip",
-                           "--type=web-no-exchange"};
+    const char* types[] = {"--type=files",           "--type=all",  "--type=web", "--type=strip",
+                           "--type=web-no-exchange", "--type=every"};
     return {types[urlType], isYes(urlWord) ? "--inner-tags" : "--no-inner-tags",
             isYes(siteSearch) ? "--site-search" : "--link-list",
             isYes(append) ? "--append" : "--direct",
@@ -57,7 +58,7 @@ std::string keysFor(const RunFolder& folder, const Wanted& wanted) {
   Settings s = decodeSettings(std::vector<std::uint8_t>(image.begin(), image.end()));
   if (image.empty()) s = Settings{};
   std::string keys;
-  for (std::int16_t t = s.urlType; t != wanted.urlType; t = static_cast<std::int16_t>((t + 1) % 5))
+  for (std::int16_t t = s.urlType; t != wanted.urlType; t = static_cast<std::int16_t>((t + 1) % 6))
     keys += kF9;
   if (s.urlWordOption != wanted.urlWord) keys += kF1;
   if (s.siteSearchOption != wanted.siteSearch) {
@@ -78,18 +79,19 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-/// Every case: both kinds, both outputs, all five types; a refused page in
+/// Every case: both kinds, both outputs, all six types; a refused page in
 /// the middle of a batch; and --build after the pages.
 std::vector<Case> cases() {
   std::vector<Case> all;
-  for (std::int16_t type = 0; type < 5; ++type) {
+  for (std::int16_t type = 0; type < 6; ++type) {
     for (std::int16_t siteSearch : {kYes, kNo}) {
       for (std::int16_t append : {kYes, kNo}) {
         const std::string name = "Type" + std::to_string(type) +
                                  (isYes(siteSearch) ? "Entries" : "Lines") +
                                  (isYes(append) ? "Appended" : "Direct");
         const std::int16_t compress = isYes(siteSearch) || type % 2 ? kNo : kYes;
-        all.push_back({name, {type, type == 1 ? kYes : kNo, siteSearch, append, compress},
+        const std::int16_t urlWord = type == 1 || type == 5 ? kYes : kNo;
+        all.push_back({name, {type, urlWord, siteSearch, append, compress},
                        {"first.htm", "missing.htm", "second.htm"}, false});
       }
     }

@@ -80,6 +80,8 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
       {"Enter on an empty name", kEnter + "ab", 13, name, 15},
       {"Ctrl-C", "\003ab", 13, name, 15},
       {"F9", kF9, 9,
+       "[F9] URL type = ...EVERY LINK, ANY HTML FORM.           \u2191\u2193 Last APP=1", 12},
+      {"F9 twice, round to 0", kF9 + kF9, 9,
        "[F9] URL type = <a href='file, mailto: etc..ONLY!       \u2191\u2193 Last APP=1", 12},
       {"Home, PgUp, Up", kHome + "\x1b[5~" + kUp, 9,
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=12", 12},
@@ -150,7 +152,7 @@ TEST(EndToEndStartUp, DamagedValuesAreShownAsTheyRead) {
   damaged.siteSearchOption = -1;
   damaged.appendOption = 1;
   damaged.compressOption = 7;
-  damaged.urlType = 5;
+  damaged.urlType = 6;
   struct Case {
     const char* what;
     std::string file;

@@ -98,8 +98,8 @@ TEST_P(OptionKeys, WriteTheirFieldAndLeaveTheWritePosition) {
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionKeys,
     testing::Values(
-        KeyCase{"F9", {key::kF9}, 0, 12, 9, 16, "<a href='file, mailto: etc..ONLY!"},
-        KeyCase{"F9x3", {key::kF9, key::kF9, key::kF9}, 0, 12, 9, 16, "<a href='http:// + Link Exchange "},
+        KeyCase{"F9", {key::kF9}, 0, 12, 9, 16, "...EVERY LINK, ANY HTML FORM.    "},
+        KeyCase{"F9x4", {key::kF9, key::kF9, key::kF9, key::kF9}, 0, 12, 9, 16, "<a href='http:// + Link Exchange "},
         KeyCase{"Up", {key::kUp}, 0, 12, 9, 68, "2 "},
         KeyCase{"UpShortens", {key::kUp}, 8, 12, 9, 67, "=10  "},
         KeyCase{"DownAtOne", {key::kDown}, 0, 15, 9, 68, "1 "},
@@ -128,20 +128,59 @@ TEST(MainScreen, OptionKeysChangeSettingsInMemory) {
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.compressOption, 1);  // Site Search YES forces Compress NO
   EXPECT_EQ(s.siteSearchOption, 0);
-  EXPECT_EQ(s.urlType, 0);
+  EXPECT_EQ(s.urlType, 5);
   EXPECT_EQ(s.urlWordOption, 0);
   EXPECT_EQ(s.appendOption, 1);
   EXPECT_EQ(s.lastAppNumber, 11);
 }
 
-TEST(MainScreen, F9RunsThroughAllFiveTypes) {
+const std::string kEveryLinkLabel = "...EVERY LINK, ANY HTML FORM.    ";
+
+/// The link type a screen starts with, F9 pressed some times, and the type
+/// and the label at row 9, column 16 that they leave.
+struct UrlTypeCase {
+  const char* name;
+  std::int16_t start;
+  int presses;
+  std::int16_t type;
+  std::string label;
+};
+
+void PrintTo(const UrlTypeCase& c, std::ostream* out) { *out << c.name; }
+
+class UrlType : public testing::TestWithParam<UrlTypeCase> {};
+
+TEST_P(UrlType, F9CyclesAndTheLabelFollows) {
+  const UrlTypeCase& c = GetParam();
   Rig rig;
+  rig.state.settings.urlType = c.start;
   drawMainScreen(rig.state);
-  for (int i = 0; i < 5; ++i) rig.terminal.press({key::kF9});
+  for (int i = 0; i < c.presses; ++i) rig.terminal.press({key::kF9});
   runKeyLoop(rig.state);
-  EXPECT_EQ(rig.state.settings.urlType, 4);
-  EXPECT_EQ(rig.screen().rowText(9).substr(16, 33), "<a href='http:// no Link Exchange");
+  EXPECT_EQ(rig.state.settings.urlType, c.type);
+  ASSERT_EQ(c.label.size(), 33u);
+  EXPECT_EQ(rig.screen().rowText(9).substr(15, 41), " " + c.label + std::string(7, ' '));
 }
+
+const std::string kBlankLabel(33, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UrlType,
+    testing::Values(
+        UrlTypeCase{"Type5AtStartUp", 5, 0, 5, kEveryLinkLabel},
+        UrlTypeCase{"Type2AtStartUpHasItsFullStop", 2, 0, 2, "<a href='http:// + Link Exchange."},
+        UrlTypeCase{"F9From4To5", 4, 1, 5, kEveryLinkLabel},
+        UrlTypeCase{"F9From5RoundTo0", 5, 1, 0, "<a href='file, mailto: etc..ONLY!"},
+        UrlTypeCase{"F9SixTimesRoundTo4", 4, 6, 4, "<a href='http:// no Link Exchange"},
+        UrlTypeCase{"F9From1To2LosesTheFullStop", 1, 1, 2, "<a href='http:// + Link Exchange "},
+        UrlTypeCase{"F9From4To5Then0To3", 4, 5, 3, "<a href='.STRIP'http://'+no files"},
+        UrlTypeCase{"F9From0To1", 0, 1, 1, "...EVERYTHING POSSIBLE.          "},
+        UrlTypeCase{"Damaged6Blank", 6, 0, 6, kBlankLabel},
+        UrlTypeCase{"DamagedMinus1Blank", -1, 0, -1, kBlankLabel},
+        UrlTypeCase{"F9From6To0", 6, 1, 0, "<a href='file, mailto: etc..ONLY!"},
+        UrlTypeCase{"F9FromMinus1To0", -1, 1, 0, "<a href='file, mailto: etc..ONLY!"},
+        UrlTypeCase{"F9FromTheLargestWordTo0", 32767, 1, 0, "<a href='file, mailto: etc..ONLY!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// A name that fills the name field, columns 19 to 78.
 const std::string kSixty = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html";
