@@ -2,6 +2,7 @@
 // files, every refusal, and the working files found under any letter case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -250,6 +251,65 @@ TEST(EndToEndExtraction, ASixtyCharacterNameIsTypedAndFoundThroughItsFolders) {
             "<A HREF=\"http://e.com/\">!!</A><BR>\r\n"
             "<A HREF=\"http://c.com/\">Cat food</A><BR>\r\n"
             "<A HREF=\"http://d.com/\">Dog pages</A><BR>\r\n");
+}
+
+// Link type 5 on the real binary: a page of one single line, in a folder,
+// with a relative base, in both kinds, both outputs and both URL WORD
+// settings.
+TEST(EndToEndExtraction, TypeFiveReadsAPageOfOneLineInAFolderWithABase) {
+  const std::string page =
+      "<!doctype html><base href=../site/><p><a id=x href='a.htm'>Alpha <b>one</b></a> "
+      "<a\thref=\"/r.htm\">R</a><p><a href=#t>T</a> <a href=http://x.example/>X</a>"
+      "<a href=javascript:void(0)>J</a>";
+  const auto line = [](const std::string& address, const std::string& text) {
+    return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
+  };
+  const auto entry = [](int n, const std::string& address, const std::string& text) {
+    const std::string number = std::to_string(n);
+    return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" +
+           text + "\"\r\n";
+  };
+  struct Case {
+    const char* what;
+    std::string keys;
+    const char* written;
+    std::string output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"link lines appended", "", "tarnapp.htl",
+       line("site/a.htm", "Alpha one") + line("/r.htm", "R") + line("site/#t", "T") +
+           line("http://x.example/", "X"),
+       "File APPENDED to TARNAPP.HTL"},
+      {"link lines with their tags, sorted into the direct output", kF1 + kF5, "docs/page.htl",
+       line("../site/a.htm", "Alpha <b>one</b>") + line("/r.htm", "R") +
+           line("../site/#t", "T") + line("http://x.example/", "X"),
+       "     File created is: docs/page.htl"},
+      {"site-search entries with their tags appended", kF1 + kF3, "tarnapp.htl",
+       entry(1, "./site/a.htm", "Alpha <b>one</b>") + entry(2, "/r.htm", "R") +
+           entry(3, "./site/#t", "T") + entry(4, "http://x.example/", "X"),
+       "File APPENDED to TARNAPP.HTL"},
+      {"site-search entries in the direct output", kF3 + kF5, "docs/page.htl",
+       entry(1, "../site/a.htm", "Alpha one") + entry(2, "/r.htm", "R") +
+           entry(3, "../site/#t", "T") + entry(4, "http://x.example/", "X"),
+       "     File created is: docs/page.htl"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFolder folder;
+    std::filesystem::create_directory(folder.path() + "/docs");
+    folder.put("docs/Page.htm", page);
+    auto run = folder.run(kF9 + c.keys + "docs/page.htm" + kEnter);
+    EXPECT_EQ(run.result.exitStatus, 0) << run.result.out;
+    EXPECT_EQ(run.row(9),
+              "[F9] URL type = ...EVERY LINK, ANY HTML FORM.           \u2191\u2193 Last APP=1");
+    EXPECT_NE(std::find(run.screen.begin(), run.screen.end(), c.message), run.screen.end());
+    EXPECT_EQ(folder.text(c.written), c.output);
+    EXPECT_EQ(folder.text("docs/Page.htm"), page);
+    const std::string saved = folder.text("tarn.cfg");
+    ASSERT_EQ(saved.size(), 18u);
+    EXPECT_EQ(saved.substr(16), std::string("\x05\x00", 2)) << "link type 5 saved";
+  }
 }
 
 }  // namespace

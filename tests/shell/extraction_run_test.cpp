@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ TEST(ExtractionRun, RefusedPagesLeaveEveryFileAsItWas) {
   struct Case {
     const char* what;
     std::function<void(Rig&)> page;
-    const char* message;
+    std::string message;
     int row;
   };
   const Case cases[] = {
@@ -55,19 +57,26 @@ TEST(ExtractionRun, RefusedPagesLeaveEveryFileAsItWas) {
       {"no line break", [](Rig& rig) { rig.files.put("index.htm", "<a href=\"a\">A</a>\r\n"); },
        "File has been CRUNCHED. Please use UN-Crunched version.", 14},
   };
-  for (const Case& c : cases) {
-    Rig rig;
-    putWorkingFiles(rig);
-    c.page(rig);
-    auto before = snapshot(rig.files);
-    enterName(rig, "index.htm");
-    EXPECT_EQ(runExtraction(rig.state), Ending{1}) << c.what;
-    EXPECT_EQ(rig.row(c.row), c.message) << c.what;
-    EXPECT_EQ(rig.terminal.bells, 1) << c.what;
-    EXPECT_EQ(rig.screen().cursorRow(), 20) << c.what;
-    EXPECT_EQ(rig.screen().cursorCol(), 0) << c.what;
-    EXPECT_EQ(snapshot(rig.files), before) << c.what;
-    EXPECT_TRUE(rig.files.replaced().empty()) << c.what;
+  // Link type 5 finds, loads and refuses a page as the classic types do,
+  // but takes a page of one line.
+  for (std::int16_t urlType : {4, 5}) {
+    for (const Case& c : cases) {
+      if (urlType == 5 && c.message.starts_with("File has been CRUNCHED")) continue;
+      SCOPED_TRACE(std::string(c.what) + ", link type " + std::to_string(urlType));
+      Rig rig;
+      putWorkingFiles(rig);
+      rig.state.settings.urlType = urlType;
+      c.page(rig);
+      auto before = snapshot(rig.files);
+      enterName(rig, "index.htm");
+      EXPECT_EQ(runExtraction(rig.state), Ending{1});
+      EXPECT_EQ(rig.row(c.row), c.message);
+      EXPECT_EQ(rig.terminal.bells, 1);
+      EXPECT_EQ(rig.screen().cursorRow(), 20);
+      EXPECT_EQ(rig.screen().cursorCol(), 0);
+      EXPECT_EQ(snapshot(rig.files), before);
+      EXPECT_TRUE(rig.files.replaced().empty());
+    }
   }
 }
 
@@ -142,19 +151,22 @@ TEST(ExtractionRun, EntryNumberPast9999IsRefused) {
 }
 
 TEST(ExtractionRun, MemoryRefusedAnywhereLeavesEveryFileAsItWas) {
-  for (int n = 1;; ++n) {
-    Rig rig;
-    putWorkingFiles(rig);
-    rig.files.put("index.htm", kPage);
-    auto before = snapshot(rig.files);
-    rig.memory.refuseFrom(n);
-    enterName(rig, "index.htm");
-    try {
-      EXPECT_EQ(runExtraction(rig.state), Ending{0}) << n;
-      EXPECT_GT(n, 1);
-      break;
-    } catch (const OutOfMemory&) {
-      EXPECT_EQ(snapshot(rig.files), before) << n;
+  for (std::int16_t urlType : {4, 5}) {
+    for (int n = 1;; ++n) {
+      Rig rig;
+      putWorkingFiles(rig);
+      rig.state.settings.urlType = urlType;
+      rig.files.put("index.htm", kPage);
+      auto before = snapshot(rig.files);
+      rig.memory.refuseFrom(n);
+      enterName(rig, "index.htm");
+      try {
+        EXPECT_EQ(runExtraction(rig.state), Ending{0}) << n;
+        EXPECT_GT(n, 1);
+        break;
+      } catch (const OutOfMemory&) {
+        EXPECT_EQ(snapshot(rig.files), before) << n;
+      }
     }
   }
 }
@@ -610,6 +622,197 @@ TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
     }
   }
   EXPECT_EQ(n, 12);
+}
+
+std::string linkLine(const std::string& address, const std::string& text) {
+  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
+}
+
+std::string entry(int n, const std::string& address, const std::string& text) {
+  const std::string number = std::to_string(n);
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" +
+         text + "\"\r\n";
+}
+
+TEST(ExtractionRun, TypeFiveReadsThePageAsWritten) {
+  struct Case {
+    const char* what;
+    std::string page;
+    std::int16_t siteSearch;
+    std::string appended;
+  };
+  // The last link ends in the page's very last bytes, and its end tag is
+  // cut short: it is written only when the page was read whole.
+  const std::string lastLink = "<a href=\"end\">E</a";
+  const Case cases[] = {
+      {"a page of one line", "<a href=\"a.htm\">Alpha</a>", kNo, linkLine("a.htm", "Alpha")},
+      {"not even a line end, a link open to the end", "<a\thref=a.htm>Alpha", kNo,
+       linkLine("a.htm", "Alpha")},
+      {"CR alone between the lines", "<p>\r<a\rhref='a.htm'>Al\rpha</a>\r</p>", kNo,
+       linkLine("a.htm", "Al pha")},
+      {"an inner tag unclosed at the end is no Bad Command",
+       kPage + "<a href=\"b\">B<img src=\"x\"\r\n", kYes,
+       entry(1, "./a.htm", "Alpha") + entry(2, "./b", "B")},
+      {"an inner tag longer than 1,000 bytes",
+       "<a href=b>B<img alt=\"" + std::string(2000, 'x') + "\"> C</a>", kNo, linkLine("b", "B C")},
+      {"16,777,215 bytes, read whole",
+       kPage + std::string(kMaxFileBytes - kPage.size() - lastLink.size(), 'x') + lastLink, kNo,
+       linkLine("a.htm", "Alpha") + linkLine("end", "E")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    setOptions(rig, c.siteSearch, kYes);
+    rig.state.settings.urlType = 5;
+    rig.files.put("index.htm", c.page, false);
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text("tarnapp.htl"), c.appended);
+    EXPECT_EQ(rig.row(15), "File APPENDED to TARNAPP.HTL");
+  }
+}
+
+/// A page of today's forms in a folder: an attribute before href, a line
+/// break inside the tag, quotes of both kinds and none, a link inside the
+/// title that is none.
+const std::string kFolderPage =
+    "<!DOCTYPE html>\n<title>Guide <a href=\"no.htm\">x</a></title>\n"
+    "<p><a class=\"nav\"\n      href='intro.htm'>The <b>first</b>\n   steps</a> and\n"
+    "<A HREF=../faq.htm#q>FAQ &amp; \"more\"</a>\n"
+    "<p><a href=\"#top\">Top</a> <a href=\"http://x.example/\">X</a>\n";
+/// A page whose base, itself relative, resolves every relative address.
+const std::string kBasedPage =
+    "<head><base href=\"../site/\"></head>\n"
+    "<a href=a.htm>A</a> <a href=/r.htm>R</a> <a href=#t>T</a>\n";
+
+struct WholeRunCase {
+  const char* name;
+  const char* typed;
+  std::int16_t siteSearch;
+  std::int16_t append;
+  std::int16_t urlWord;
+  const char* written;
+  /// The lines in page order; a direct output of link lines holds them sorted.
+  std::string lines;
+};
+
+void PrintTo(const WholeRunCase& c, std::ostream* out) { *out << c.name; }
+
+class TypeFive : public testing::TestWithParam<WholeRunCase> {};
+
+TEST_P(TypeFive, ARunFromTheNameToTheSavedSettings) {
+  const WholeRunCase& c = GetParam();
+  Rig rig;
+  setOptions(rig, c.siteSearch, c.append);
+  rig.state.settings.urlType = 5;
+  rig.state.settings.urlWordOption = c.urlWord;
+  rig.state.settings.lastAppNumber = 20;
+  rig.files.put("docs/Guide/page.htm", kFolderPage);
+  rig.files.put("docs/based.htm", kBasedPage);
+  rig.files.put("tarnapp.htl", "old\r\n");
+  enterName(rig, c.typed);
+  expectCompleted(rig, runExtraction(rig.state));
+
+  std::string expected = c.lines;
+  if (!isYes(c.siteSearch) && !isYes(c.append)) {
+    SystemMemory memory;
+    std::vector<std::uint8_t> lines(expected.begin(), expected.end());
+    expected = bytesOf(sortLinkLines(lines, false, memory, [] {}).text);
+  }
+  if (isYes(c.append)) {
+    expected = "old\r\n" + expected;
+    EXPECT_EQ(rig.row(15), "File APPENDED to TARNAPP.HTL");
+  } else {
+    EXPECT_NE(rowOf(rig, std::string("     File created is: ") + c.written), -1);
+    EXPECT_EQ(rig.files.text("tarnapp.htl"), "old\r\n");
+  }
+  EXPECT_EQ(rig.files.text(c.written), expected);
+  const auto links = static_cast<std::int16_t>(std::count(c.lines.begin(), c.lines.end(), '\n'));
+  EXPECT_EQ(rig.state.settings.lastAppNumber, isYes(c.siteSearch) ? 20 + links / 2 : 20);
+  EXPECT_EQ(rig.state.settings.urlType, 5);
+}
+
+const std::string kFirstSteps = "The first steps";
+const std::string kFirstStepsTagged = "The <b>first</b> steps";
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtractionRun, TypeFive,
+    testing::Values(
+        WholeRunCase{"LinesAppended", "docs/guide/page.htm", kNo, kYes, kNo, "tarnapp.htl",
+                     linkLine("docs/Guide/intro.htm", kFirstSteps) +
+                         linkLine("docs/faq.htm#q", "FAQ &amp; \"more\"") +
+                         linkLine("docs/Guide/page.htm#top", "Top") +
+                         linkLine("http://x.example/", "X")},
+        WholeRunCase{"TaggedLinesAppended", "docs/guide/page.htm", kNo, kYes, kYes, "tarnapp.htl",
+                     linkLine("docs/Guide/intro.htm", kFirstStepsTagged) +
+                         linkLine("docs/faq.htm#q", "FAQ &amp; \"more\"") +
+                         linkLine("docs/Guide/page.htm#top", "Top") +
+                         linkLine("http://x.example/", "X")},
+        WholeRunCase{"LinesDirect", "docs/guide/page.htm", kNo, kNo, kNo, "docs/Guide/page.htl",
+                     linkLine("intro.htm", kFirstSteps) +
+                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") +
+                         linkLine("#top", "Top") + linkLine("http://x.example/", "X")},
+        WholeRunCase{"TaggedLinesDirect", "docs/guide/page.htm", kNo, kNo, kYes,
+                     "docs/Guide/page.htl",
+                     linkLine("intro.htm", kFirstStepsTagged) +
+                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") +
+                         linkLine("#top", "Top") + linkLine("http://x.example/", "X")},
+        WholeRunCase{"EntriesAppended", "docs/guide/page.htm", kYes, kYes, kNo, "tarnapp.htl",
+                     entry(21, "./docs/Guide/intro.htm", kFirstSteps) +
+                         entry(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
+                         entry(23, "./docs/Guide/page.htm#top", "Top") +
+                         entry(24, "http://x.example/", "X")},
+        WholeRunCase{"TaggedEntriesAppended", "docs/guide/page.htm", kYes, kYes, kYes,
+                     "tarnapp.htl",
+                     entry(21, "./docs/Guide/intro.htm", kFirstStepsTagged) +
+                         entry(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
+                         entry(23, "./docs/Guide/page.htm#top", "Top") +
+                         entry(24, "http://x.example/", "X")},
+        WholeRunCase{"EntriesDirect", "docs/guide/page.htm", kYes, kNo, kNo, "docs/Guide/page.htl",
+                     entry(21, "./intro.htm", kFirstSteps) +
+                         entry(22, "../faq.htm#q", "FAQ &amp; 'more'") +
+                         entry(23, "./#top", "Top") + entry(24, "http://x.example/", "X")},
+        WholeRunCase{"TaggedEntriesDirect", "docs/guide/page.htm", kYes, kNo, kYes,
+                     "docs/Guide/page.htl",
+                     entry(21, "./intro.htm", kFirstStepsTagged) +
+                         entry(22, "../faq.htm#q", "FAQ &amp; 'more'") +
+                         entry(23, "./#top", "Top") + entry(24, "http://x.example/", "X")},
+        WholeRunCase{"BasedLinesAppended", "docs/based.htm", kNo, kYes, kNo, "tarnapp.htl",
+                     linkLine("site/a.htm", "A") + linkLine("/r.htm", "R") +
+                         linkLine("site/#t", "T")},
+        WholeRunCase{"BasedLinesDirect", "docs/based.htm", kNo, kNo, kNo, "docs/based.htl",
+                     linkLine("../site/a.htm", "A") + linkLine("/r.htm", "R") +
+                         linkLine("../site/#t", "T")},
+        WholeRunCase{"BasedEntriesAppended", "docs/based.htm", kYes, kYes, kNo, "tarnapp.htl",
+                     entry(21, "./site/a.htm", "A") + entry(22, "/r.htm", "R") +
+                         entry(23, "./site/#t", "T")},
+        WholeRunCase{"BasedEntriesDirect", "docs/based.htm", kYes, kNo, kNo, "docs/based.htl",
+                     entry(21, "../site/a.htm", "A") + entry(22, "/r.htm", "R") +
+                         entry(23, "../site/#t", "T")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExtractionRun, ADamagedLinkTypeWorksAsTypeOne) {
+  // Type 1 finds the first link only; type 5 would find both.
+  const std::string page =
+      "<p>\r\n<a href=\"a.htm\">Alpha</a>\r\n<a class=x href=\"b.htm\">Beta</a>\r\n</p>\r\n";
+  for (std::int16_t urlType : {6, -1}) {
+    SCOPED_TRACE(urlType);
+    Rig rig;
+    setOptions(rig, kNo, kYes);
+    rig.state.settings.urlType = urlType;
+    rig.files.put("index.htm", page);
+    enterName(rig, "index.htm");
+    expectCompleted(rig, runExtraction(rig.state));
+    EXPECT_EQ(rig.files.text("tarnapp.htl"), linkLine("a.htm", "Alpha"));
+    EXPECT_EQ(rig.state.settings.urlType, urlType);
+
+    Rig crunched;
+    crunched.state.settings.urlType = urlType;
+    crunched.files.put("one.htm", "<a href=\"a.htm\">Alpha</a>\r\n");
+    enterName(crunched, "one.htm");
+    EXPECT_EQ(runExtraction(crunched.state), Ending{1});
+    EXPECT_EQ(crunched.row(14), "File has been CRUNCHED. Please use UN-Crunched version.");
+  }
 }
 
 }  // namespace
