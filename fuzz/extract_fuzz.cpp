@@ -1,20 +1,28 @@
-// Page loading with the link extractor. The first byte gives the link-type
-// mode (-1 to 5, the ends working as 1), the second the options (bit 0 URL
-// WORD, bit 1 Site Search, bit 2 APPEND, bit 4 Compress, each set for NO;
-// bit 3 an old tarnapp.htl), the next two lastAppNumber (low byte first, below 10,050);
+// Page loading with the link extractors. The first byte gives the link type
+// (-1 to 6: 0 to 4 the classic modes, 5 every link, the ends working as 1),
+// the second the options (bit 0 URL WORD, bit 1 Site Search, bit 2 APPEND,
+// bit 4 Compress, each set for NO; bit 3 an old tarnapp.htl; bit 5 the page
+// in a folder), the next two lastAppNumber (low byte first, below 10,050);
 // the rest is the page.
 //
-// The join keeps no byte below 32 and every byte above 32; the extractor,
-// given the joined text in a block of exactly its size, writes whole lines
-// of the append format; a whole extraction run in process writes just that.
+// The join keeps no byte below 32 and every byte above 32; the classic
+// extractor, given the joined text in a block of exactly its size, writes
+// whole lines of the append format. Link type 5, given the page as written
+// in a block of exactly its size, reads it in steps linear in its size and
+// writes lines that read back as they were written: each link line, read
+// as HTML, is the one link of its address (and, without tags, of its text),
+// and the entries are numbered on from Last APP. A whole extraction run in
+// process writes just that.
 #include <string>
 #include <vector>
 
 #include "check.h"
 #include "core/limits.h"
+#include "extract/every_link.h"
 #include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
 #include "extract/page_loader.h"
+#include "html/links.h"
 #include "link_list_reference.h"
 #include "settings/settings.h"
 #include "shell/extraction_run.h"
@@ -23,7 +31,9 @@
 
 namespace {
 
+using tarn::fuzz::bytes;
 using tarn::fuzz::require;
+using tarn::fuzz::text;
 constexpr auto npos = std::string_view::npos;
 const std::string kOldAppend = "<A HREF=\"old\">Old</A><BR>\r\n";
 
@@ -129,6 +139,61 @@ std::size_t checkEntries(std::string_view out, std::uint16_t first, int mode, bo
   return entries;
 }
 
+/// Link type 5's link lines: each, read as HTML on its own, holds one link,
+/// whose address is the one written and, in the form without tags, whose
+/// text is the one written.
+void checkEveryLinkLines(std::string_view out, bool keepTags) {
+  constexpr std::string_view kStart = "<A HREF=\"", kEnd = "</A><BR>";
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t cr = out.find("\r\n", at);
+    require(cr != npos, "lines end with CR LF");
+    const std::string_view line = out.substr(at, cr - at);
+    require(line.find_first_of("\r\n") == npos, "no line end inside a line");
+    require(line.starts_with(kStart) && line.ends_with(kEnd), "a link line has its start and end");
+    const std::size_t quote = line.find('"', kStart.size());
+    require(quote != npos && line.substr(quote, 2) == "\">", "the address ends with \">");
+    const std::string_view address = line.substr(kStart.size(), quote - kStart.size());
+    const std::string_view linkText =
+        line.substr(quote + 2, line.size() - quote - 2 - kEnd.size());
+
+    tarn::SystemMemory memory;
+    const tarn::html::TextForm form =
+        keepTags ? tarn::html::TextForm::withTags : tarn::html::TextForm::withoutTags;
+    tarn::html::LinkReader reader(bytes(line), form, memory);
+    tarn::html::Link link;
+    require(reader.next(link), "a link line reads back as a link");
+    require(text(link.href) == address, "the address reads back as written");
+    if (!keepTags) require(text(link.text) == linkText, "the text reads back as written");
+    require(!reader.next(link), "a link line holds one link");
+    at = cr + 2;
+  }
+}
+
+/// Link type 5's site-search entries: pairs of lines numbered on from
+/// `first`, neither string empty. Returns the number of entries.
+std::size_t checkEveryLinkEntries(std::string_view out, std::uint16_t first) {
+  std::size_t entries = 0;
+  for (std::size_t at = 0; at < out.size(); ++entries) {
+    const auto number = static_cast<std::uint16_t>(first + entries);
+    require(!readEntryLine(out, at, "urlsArray[", number).empty(), "no empty address");
+    require(!readEntryLine(out, at, "namesArray[", number).empty(), "no empty text");
+  }
+  return entries;
+}
+
+/// The link reader's steps over `page` in both forms stay within a fixed
+/// multiple of its size.
+void checkLinearSteps(std::span<const std::uint8_t> page) {
+  for (auto form : {tarn::html::TextForm::withoutTags, tarn::html::TextForm::withTags}) {
+    tarn::SystemMemory memory;
+    tarn::html::LinkReader reader(page, form, memory);
+    tarn::html::Link link;
+    while (reader.next(link)) {
+    }
+    require(reader.steps() <= 8 * page.size() + 512, "the pass takes steps linear in the page");
+  }
+}
+
 void checkJoin(std::string_view page, std::string_view joined, bool lineBreak) {
   auto above32 = [](std::string_view s) {
     std::string kept;
@@ -149,37 +214,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tarn::fuzz;
   if (size < 4) return 0;
   tarn::Settings settings;
-  settings.urlType = static_cast<std::int16_t>(data[0] % 7 - 1);
+  settings.urlType = static_cast<std::int16_t>(data[0] % 8 - 1);
   settings.urlWordOption = data[1] & 1;
   settings.siteSearchOption = data[1] >> 1 & 1;
   settings.appendOption = data[1] >> 2 & 1;
   settings.compressOption = data[1] >> 4 & 1;
   bool oldAppend = data[1] & 8;
+  const std::string folder = data[1] & 32 ? "docs/" : "";
   settings.lastAppNumber = static_cast<std::int16_t>((data[2] | data[3] << 8) % 10050);
   std::span<const std::uint8_t> page(data + 4, size - 4);
+  const bool everyLink = settings.urlType == tarn::kEveryLinkType;
   int mode = settings.urlType >= 0 && settings.urlType <= 4 ? settings.urlType : 1;
 
   std::vector<std::uint8_t> joined;
   bool lineBreak = tarn::joinPage(page, joined);
   checkJoin(text(page), text(joined), lineBreak);
 
-  ExactCopy scanned(joined);
   tarn::Settings after = settings;
   std::vector<std::uint8_t> out;
   tarn::SystemMemory memory;
-  tarn::ExtractOutcome outcome = tarn::extractLinks(scanned.span(), after, memory, out);
-  std::string lines = text(out);
   bool siteSearch = tarn::isYes(settings.siteSearchOption);
   bool keepTags = tarn::isYes(settings.urlWordOption);
+  bool append = tarn::isYes(settings.appendOption);
+  tarn::ExtractOutcome outcome;
+  if (everyLink) {
+    ExactCopy asWritten(page);
+    checkLinearSteps(asWritten.span());
+    outcome = tarn::extractEveryLink(asWritten.span(), after, folder + "page.htm", append, memory,
+                                     out);
+  } else {
+    ExactCopy scanned(joined);
+    outcome = tarn::extractLinks(scanned.span(), after, memory, out);
+  }
+  std::string lines = text(out);
   if (outcome == tarn::ExtractOutcome::ok) {
-    if (siteSearch) {
-      auto first = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
+    auto given = static_cast<std::uint16_t>(after.lastAppNumber - settings.lastAppNumber);
+    auto first = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
+    if (everyLink && siteSearch) {
+      require(given == checkEveryLinkEntries(lines, first), "each entry takes one number");
+    } else if (siteSearch) {
       std::size_t entries = checkEntries(lines, first, mode, keepTags);
-      auto given = static_cast<std::uint16_t>(after.lastAppNumber - settings.lastAppNumber);
       require(given == entries || given == entries + 1,
               "each entry takes a number, one dropped at the end at most");
     } else {
-      checkLinkLines(lines, mode, keepTags);
+      if (everyLink) {
+        checkEveryLinkLines(lines, keepTags);
+      } else {
+        checkLinkLines(lines, mode, keepTags);
+      }
       require(after == settings, "link lines leave the settings alone");
     }
   }
@@ -187,17 +269,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The whole run, in process, on the same page.
   tarn::test::Rig rig;
   rig.state.settings = settings;
-  rig.files.put("page.htm", text(page));
+  std::string name = folder + "page.htm";
+  rig.files.put(name, text(page));
   if (oldAppend) rig.files.put("tarnapp.htl", kOldAppend);
-  std::string name = "page.htm";
   std::copy(name.begin(), name.end(), rig.state.sourceName.begin());
   rig.state.sourceName[name.size()] = 0;
   tarn::Ending ending = tarn::runExtraction(rig.state);
 
   std::string oldFile = oldAppend ? kOldAppend : "";
-  bool append = tarn::isYes(settings.appendOption);
   bool fits = !append || oldFile.size() + lines.size() <= tarn::kMaxFileBytes;
-  bool completes = page.size() <= tarn::kMaxFileBytes && lineBreak && outcome == tarn::ExtractOutcome::ok && fits;
+  bool completes = page.size() <= tarn::kMaxFileBytes && (everyLink || lineBreak) &&
+                   outcome == tarn::ExtractOutcome::ok && fits;
   require(ending == tarn::Ending{completes ? 0 : 1}, "the run completes exactly when it may");
   if (!completes) {
     require(rig.files.replaced().empty(), "a refused run writes nothing");
@@ -205,14 +287,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(rig.files.text("tarn.cfg") == text(tarn::encodeSettings(after)),
           "the settings are saved as the extraction left them");
-  require(rig.files.text("page.htm") == text(page), "the page is only read");
+  require(rig.files.text(name) == text(page), "the page is only read");
   if (append) {
     require(rig.files.text("tarnapp.htl") == oldFile + lines, "the lines go at the file's end");
     return 0;
   }
   require(!oldAppend || rig.files.text("tarnapp.htl") == kOldAppend,
           "direct output leaves the append file alone");
-  std::string direct = rig.files.text("page.htl");
+  std::string direct = rig.files.text(folder + "page.htl");
   if (siteSearch) {
     require(direct == lines, "direct site-search output is the entries as they stand");
   } else {
