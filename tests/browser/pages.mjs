@@ -2,13 +2,16 @@
 // then opens them in headless Chromium: the search lists exactly the
 // matching links with the right addresses and texts, runs no script that
 // came from a collected page and raises no error; the lists hold every link
-// in sorted order.
+// in sorted order. Link type 5 is held to the browser on the pages of
+// today's forms in tests/html/pages: its link lines hold the links the
+// browser finds there, and its search page links each where the page does.
 // Usage: node pages.mjs TARN_BINARY SAMPLE_FOLDER ARTIFACT_FOLDER
 import { spawnSync } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import assert from 'node:assert/strict';
 
 const [tarn, samples, artifacts] = process.argv.slice(2);
@@ -31,9 +34,9 @@ try {
 const F1 = '\x1bOP', F3 = '\x1bOR', F8 = '\x1b[19~', F9 = '\x1b[20~', F10 = '\x1b[21~';
 const HOME = '\x1b[H', PGUP = '\x1b[5~', ENTER = '\r';
 
-function run(folder, keys) {
-  const result = spawnSync(tarn, [], { cwd: folder, input: keys });
-  assert.equal(result.status, 0, `tarn ended with ${result.status}:\n${result.stdout}`);
+function run(folder, keys, { status = 0, args = [] } = {}) {
+  const result = spawnSync(tarn, args, { cwd: folder, input: keys });
+  assert.equal(result.status, status, `tarn ended with ${result.status}:\n${result.stdout}${result.stderr}`);
   return result.stdout.toString();
 }
 
@@ -166,6 +169,117 @@ const kinds = [
   ...(TYPE4_KEEPS_HTTPS ? [asStands('https://four-secure.example/', 'Four secure')] : []),
 ];
 
+// Link type 5's pages: written like those of today's sites, one in a folder
+// with a base.
+const everyPages = fileURLToPath(new URL('../html/pages/', import.meta.url));
+const everyPageNames = ['bookmarks.html', 'docs-index.html', 'minified.html', 'team.html',
+  'guide/chapter-2.html'];
+
+function everyFolder() {
+  const made = fs.mkdtempSync(path.join(os.tmpdir(), 'tarn-browser-every-'));
+  folders.push(made);
+  fs.mkdirSync(path.join(made, 'guide'));
+  for (const name of everyPageNames)
+    fs.copyFileSync(path.join(everyPages, name), path.join(made, name));
+  return made;
+}
+
+const collapsed = (text) => text.replace(/[ \t\n\f\r]+/g, ' ').trim();
+
+// The links of the page open in `tab` as the browser has them: each HTML
+// `a` element with an href, its attribute, where it points and its text with
+// blanks collapsed. The text is taken as the link lines write it: a `br` is
+// a blank (textContent has nothing for it), and the content of script and
+// style is no text (textContent has it).
+function browserLinks(tab) {
+  return tab.evaluate(() => [...document.getElementsByTagName('a')]
+    .filter((a) => a.namespaceURI === 'http://www.w3.org/1999/xhtml' && a.hasAttribute('href'))
+    .map((a) => {
+      const copy = a.cloneNode(true);
+      for (const br of copy.querySelectorAll('br')) br.replaceWith(' ');
+      for (const element of copy.querySelectorAll('script, style')) element.remove();
+      return { attribute: a.getAttribute('href'), href: a.href, text: copy.textContent };
+    })).then((links) => links.map((link) => ({ ...link, text: collapsed(link.text) })));
+}
+
+// The address as type 5 takes it from the attribute: blanks and control
+// characters trimmed from both ends, control characters inside dropped.
+const cleaned = (attribute) => attribute.replace(/^[\x00-\x20]+|[\x00-\x20]+$/g, '')
+  .replace(/[\x00-\x1f]/g, '');
+const schemeOf = (address) => (/^([a-z][a-z0-9+.-]*):/i.exec(address) ?? [])[1]?.toLowerCase();
+// The links type 5 drops: an empty address, a tracker one, a script or data.
+const dropped = (address) => address === '' || /^tracker/i.test(address) ||
+  ['javascript', 'vbscript', 'data'].includes(schemeOf(address));
+
+// The page's links less the dropped ones, against the link lines that type
+// 5 appended for it (URL WORD NO), opened as HTML in the current folder,
+// where the append file stands: the same links in the same order, each
+// with the page's text and pointing where the page's link points. The
+// address as written must be the page's where it stands as written: an
+// absolute one, and a rooted one on a page without a base; a relative one
+// gets the page's folder or its base in front, and is held to where it
+// points.
+async function checkEveryLinkLines(browser, folder, name, linesFile) {
+  const tab = await browser.newPage();
+  await tab.goto(pathToFileURL(path.join(folder, name)).href);
+  const hasBase = await tab.evaluate(() => document.querySelector('base[href]') !== null);
+  const wanted = (await browserLinks(tab)).filter((link) => !dropped(cleaned(link.attribute)));
+  await tab.goto(pathToFileURL(linesFile).href);
+  const written = await browserLinks(tab);
+  await tab.close();
+  assert.equal(written.length, wanted.length, `${name}: the links, less the dropped ones`);
+  wanted.forEach((link, i) => {
+    const line = written[i];
+    const what = `${name}: link ${i + 1}, ${link.attribute}`;
+    assert.equal(line.text, link.text, `${what}: its text`);
+    assert.equal(line.href, link.href, `${what}: where it points`);
+    const address = cleaned(link.attribute);
+    if (schemeOf(address) || (!hasBase && address.startsWith('/')))
+      assert.equal(line.attribute, address, `${what}: the address as written`);
+  });
+  return wanted.map((link, i) => ({ ...link, page: name, written: written[i].attribute }));
+}
+
+// Results and links, paired by their text (the builds capitalise its first
+// word) and compared by where they point.
+const byText = ([href, text]) => `${text.toLowerCase()}\n${href}`;
+
+// The link list page built from type 5's link lines holds every link of the
+// pages, each pointing where the page's own link points, "!!" for an empty
+// text.
+async function checkEveryList(browser, page, links) {
+  const tab = await browser.newPage();
+  await tab.goto(pathToFileURL(page).href);
+  const found = await tab.$$eval('a', (as) => as.map((a) => [a.href, a.textContent]));
+  await tab.screenshot({ path: path.join(artifacts, 'link-list-every-link.png'), fullPage: true });
+  await tab.close();
+  const wanted = links.map(({ href, text }) => [href, text === '' ? '!!' : text]);
+  assert.deepEqual(found.map(byText).sort(), wanted.map(byText).sort(), 'the link list of type 5');
+}
+
+// The search page built from type 5's entries of every page lists, for an
+// empty search, each link the page can link (no scheme, or http, https,
+// ftp, mailto), and each result points where the page's own link points.
+// Results are paired with the links by their text, whose first word the
+// build capitalises and whose double quotes are apostrophes.
+async function checkEverySearch(browser, page, links) {
+  const tab = await browser.newPage();
+  const trouble = [];
+  tab.on('dialog', (dialog) => { trouble.push(`dialog: ${dialog.message()}`); dialog.dismiss(); });
+  tab.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+  await tab.goto(pathToFileURL(page).href);
+  await tab.click('input[value=Search]');
+  await tab.waitForLoadState();
+  const found = await tab.$$eval('a', (as) => as.map((a) => [a.href, a.textContent]));
+  await tab.screenshot({ path: path.join(artifacts, 'site-search-every-link.png'), fullPage: true });
+  await tab.close();
+  assert.deepEqual(trouble, [], `${page}: the empty search`);
+  const wanted = links
+    .filter(({ written }) => [undefined, 'http', 'https', 'ftp', 'mailto'].includes(schemeOf(written)))
+    .map(({ href, text }) => [href, text === '' ? '!!' : text.replaceAll('"', "'")]);
+  assert.deepEqual(found.map(byText).sort(), wanted.map(byText).sort(), 'the search page of type 5');
+}
+
 function chromiumPath() {
   for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
     try {
@@ -290,6 +404,38 @@ fs.copyFileSync(path.join(list, 'tarnapp.htl'), path.join(compressed, 'tarnapp.h
 run(compressed, F8 + F10);
 assert.ok(!fs.readFileSync(path.join(compressed, 'tarn.htm')).includes('\n'));
 
+// Type 5 in one folder, so that every file built there points alike: the
+// link lines of each page, appended one page at a time; the search page
+// from the entries of every page, through the main screen (F9 from type 4
+// to 5, F3 for 'Site Search', then F10); and a link list of the link lines
+// of the pages but the docs index, whose "[1]" the link list build refuses
+// as the mark of site-search entries.
+const every = everyFolder();
+const fresh = () => ['tarnapp.htl', 'tarn.cfg'].forEach((name) => fs.rmSync(path.join(every, name), { force: true }));
+const appendLines = (name) =>
+  run(every, '', { args: ['--type=every', '--link-list', '--append', '--no-inner-tags', name] });
+const everyLinesFiles = everyPageNames.map((name, i) => {
+  fresh();
+  appendLines(name);
+  const file = path.join(every, `lines-${i}.html`);
+  fs.renameSync(path.join(every, 'tarnapp.htl'), file);
+  return file;
+});
+fresh();
+everyPageNames.forEach((name, i) => run(every, (i === 0 ? F9 + F3 : '') + name + ENTER));
+run(every, F10);
+const everySearch = path.join(every, 'search.htm');
+fs.renameSync(path.join(every, 'tarn.htm'), everySearch);
+fresh();
+const everyListed = everyPageNames.filter((name) => name !== 'docs-index.html');
+everyListed.forEach(appendLines);
+run(every, F10);
+const everyList = path.join(every, 'list.htm');
+fs.renameSync(path.join(every, 'tarn.htm'), everyList);
+fresh();
+appendLines('docs-index.html');
+assert.match(run(every, F10, { status: 1 }), /TARNAPP.HTL is for 'Site Search' it has \[\] in it\./);
+
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
@@ -311,8 +457,15 @@ try {
   await followResult(browser, tarnHtm(linkKinds), 'four', 'Four walks');
   await checkList(browser, tarnHtm(list), 'link-list', listTexts);
   await checkList(browser, tarnHtm(compressed), 'link-list-compressed', listTexts);
+
+  const everyLinks = [];
+  for (const [i, name] of everyPageNames.entries())
+    everyLinks.push(...await checkEveryLinkLines(browser, every, name, everyLinesFiles[i]));
+  await checkEverySearch(browser, everySearch, everyLinks);
+  await checkEveryList(browser, everyList,
+    everyLinks.filter(({ page }) => everyListed.includes(page)));
 } finally {
   await browser.close();
   for (const made of folders) fs.rmSync(made, { recursive: true, force: true });
 }
-console.log('browser check: 7 pages passed');
+console.log('browser check: 7 pages and the 5 pages of link type 5 passed');
