@@ -9,28 +9,14 @@
 #include <vector>
 
 #include "settings/settings.h"
+#include "support/memory_file.h"
 #include "support/memory_file_system.h"
 #include "support/rig.h"
 
 namespace tarn {
 namespace {
 
-/// The text a memory stream holds, once closed.
-class MemoryFile {
- public:
-  MemoryFile() : file_(open_memstream(&text_, &size_)) {}
-  ~MemoryFile() { std::free(text_); }
-  std::FILE* get() { return file_; }
-  std::string close() {
-    std::fclose(file_);
-    return std::string(text_, size_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
+using test::MemoryFile;
 
 struct Batch {
   int status;

@@ -11,26 +11,12 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "support/memory_file.h"
 
 namespace tarn {
 namespace {
 
-/// The text a memory stream holds, once closed.
-class MemoryFile {
- public:
-  MemoryFile() : file_(open_memstream(&text_, &size_)) {}
-  ~MemoryFile() { std::free(text_); }
-  std::FILE* get() { return file_; }
-  std::string close() {
-    std::fclose(file_);
-    return std::string(text_, size_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
+using test::MemoryFile;
 
 Invocation read(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "tarn");

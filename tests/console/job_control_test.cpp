@@ -142,6 +142,9 @@ TEST_F(InFreshFolder, AStopWaitsUntilTheFileBeingReplacedIsWhole) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A group of its own, whose parent stands in the same session: a stop
+    // sent to an orphaned group would be thrown away.
+    setpgid(0, 0);
     for (int round = 0;; ++round)
       replaceFile("tarnapp.htl", bytes(round % 2 ? first : second), false);
   }

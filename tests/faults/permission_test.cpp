@@ -152,21 +152,6 @@ TEST(Permissions, ALinkToAWorkingFileStaysALinkAndItsTargetIsReplaced) {
 /// A group that no account needs to have.
 constexpr gid_t kSiteGroup = 4242;
 
-struct Owner {
-  uid_t user;
-  gid_t group;
-  bool operator==(const Owner&) const = default;
-  friend void PrintTo(const Owner& owner, std::ostream* os) {
-    *os << owner.user << ":" << owner.group;
-  }
-};
-
-Owner ownerOf(const std::string& name) {
-  struct stat st {};
-  ::stat(name.c_str(), &st);
-  return {st.st_uid, st.st_gid};
-}
-
 struct OwnerCase {
   const char* name;
   const BinaryFlow& flow;
@@ -204,7 +189,7 @@ TEST(Permissions, ARunByRootLeavesTheFilesToTheirOwnerAndGroup) {
 TEST(Permissions, ARunByAGroupMemberKeepsTheGroupOfAGroupWritableFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "setting up another user's groups takes root";
   ScratchFolder scratch;
-  const PublicBinary binary;
+  const PublicCopy binary(TARN_BINARY);
   for (const OwnerCase& c : kOwnerCases) {
     SCOPED_TRACE(c.name);
     const std::string folder = caseFolder(scratch, c.name, c.flow);

@@ -77,20 +77,6 @@ class StartGate {
   int write_ = -1;
 };
 
-/// A copy of the program that every user may run, removed with its folder.
-class PublicBinary {
- public:
-  PublicBinary() : path_(folder_.path() + "/tarn") {
-    std::filesystem::copy_file(TARN_BINARY, path_);
-    std::filesystem::permissions(path_, std::filesystem::perms(0755));
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  TempFolder folder_;
-  std::string path_;
-};
-
 /// Starts `binary` as `start` says, after `gate` opens when one is given.
 /// A child that cannot be set up ends with status 126, one whose binary
 /// cannot be started with 127.

@@ -49,21 +49,6 @@ TEST_F(RealReplace, AnOldFileIsReplacedWholeAndKeepsItsPermissionBits) {
   EXPECT_TRUE(temporaryFiles().empty());
 }
 
-struct Owner {
-  uid_t user;
-  gid_t group;
-  bool operator==(const Owner&) const = default;
-  friend void PrintTo(const Owner& owner, std::ostream* os) {
-    *os << owner.user << ":" << owner.group;
-  }
-};
-
-Owner ownerOf(const std::string& name) {
-  struct stat st {};
-  ::stat(name.c_str(), &st);
-  return {st.st_uid, st.st_gid};
-}
-
 /// A group that no account needs to have.
 constexpr gid_t kSiteGroup = 4242;
 

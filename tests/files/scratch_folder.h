@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,6 +79,22 @@ inline mode_t permissionBits(const std::string& name) {
   struct stat st {};
   ::stat(name.c_str(), &st);
   return st.st_mode & 07777;
+}
+
+/// Who owns a file: its user and its group.
+struct Owner {
+  uid_t user;
+  gid_t group;
+  bool operator==(const Owner&) const = default;
+  friend void PrintTo(const Owner& owner, std::ostream* os) {
+    *os << owner.user << ":" << owner.group;
+  }
+};
+
+inline Owner ownerOf(const std::string& name) {
+  struct stat st {};
+  ::stat(name.c_str(), &st);
+  return {st.st_uid, st.st_gid};
 }
 
 /// Runs `body` in a forked child and returns the child's wait status. The

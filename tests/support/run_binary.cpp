@@ -24,20 +24,6 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr auto kHangLimit = std::chrono::seconds(60);
 
-/// A copy of a binary that any user may run, removed again when it goes.
-class PublicCopy {
- public:
-  explicit PublicCopy(const std::string& binary) : path_(folder_.path() + "/tarn") {
-    std::filesystem::copy_file(binary, path_);
-    std::filesystem::permissions(path_, std::filesystem::perms(0755));
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  TempFolder folder_;
-  std::string path_;
-};
-
 void makePipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 }

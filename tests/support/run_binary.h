@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace tarn::test {
 
@@ -39,6 +42,20 @@ struct RunResult {
   int exitStatus = -1;
   /// The signal that ended the child, or 0.
   int signal = 0;
+};
+
+/// A copy of a binary that any user may run, removed again when it goes.
+class PublicCopy {
+ public:
+  explicit PublicCopy(const std::string& binary) : path_(folder_.path() + "/tarn") {
+    std::filesystem::copy_file(binary, path_);
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  TempFolder folder_;
+  std::string path_;
 };
 
 /// Runs `binary` as `options` say and waits for it to end.
