@@ -62,12 +62,13 @@ Page pageOf(int form, std::size_t bytes) {
 
 void type1(benchmark::State& state) {
   const Page page = links(static_cast<std::size_t>(state.range(0)));
+  tarn::SystemMemory memory;
   for (auto _ : state) {
     tarn::Settings settings;
     settings.urlType = 1;
     std::vector<std::uint8_t> text, out;
     tarn::joinPage(page, text);
-    tarn::extractLinks(text, settings, out);
+    tarn::extractLinks(text, settings, memory, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));

@@ -30,7 +30,7 @@ namespace {
     std::vector<std::uint8_t> text;
     settings.urlType = 1;
     tarn::joinPage(page, text);
-    tarn::extractLinks(text, settings, out);
+    tarn::extractLinks(text, settings, memory, out);
   } else if (std::strncmp(mode, "type5", 5) == 0) {
     if (std::strcmp(mode, "type5-entries") == 0) settings.siteSearchOption = tarn::kYes;
     const bool toAppendFile = std::strcmp(mode, "type5-direct") != 0;
