@@ -43,7 +43,8 @@ enum class PageForm {
 
 struct PageLoad {
   LoadOutcome outcome = LoadOutcome::loaded;
-  /// The page's path as found (the folder as given, the name as it stands).
+  /// The page's path as found: its folders and its name as they stand on
+  /// the disk ("docs/index.htm" may give "Docs/Index.htm").
   std::string path;
 };
 
