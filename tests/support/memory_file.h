@@ -11,10 +11,16 @@ namespace tarn::test {
 class MemoryFile {
  public:
   MemoryFile() : file_(open_memstream(&text_, &size_)) {}
-  ~MemoryFile() { std::free(text_); }
+  ~MemoryFile() {
+    if (file_ != nullptr) std::fclose(file_);
+    std::free(text_);
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
   std::FILE* get() { return file_; }
   std::string close() {
     std::fclose(file_);
+    file_ = nullptr;
     return std::string(text_, size_);
   }
 
