@@ -25,11 +25,28 @@ constexpr std::uint8_t upperCase(std::uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c;
 }
 
+/// Whether `c` is one of the letters A to Z or a to z.
+constexpr bool isAsciiLetter(std::uint8_t c) { return foldCase(c) >= 'a' && foldCase(c) <= 'z'; }
+
+/// The bytes of `text`, as the program compares them.
+inline std::span<const std::uint8_t> bytesOf(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
 /// Whether `a` and `b` are equal once A to Z are folded to a to z.
+inline bool equalIgnoringCase(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](std::uint8_t x, std::uint8_t y) { return foldCase(x) == foldCase(y); });
+}
+
+/// The same for texts.
 inline bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return foldCase(static_cast<std::uint8_t>(x)) == foldCase(static_cast<std::uint8_t>(y));
-  });
+  return equalIgnoringCase(bytesOf(a), bytesOf(b));
+}
+
+/// The same for bytes and a text.
+inline bool equalIgnoringCase(std::span<const std::uint8_t> a, std::string_view b) {
+  return equalIgnoringCase(a, bytesOf(b));
 }
 
 /// `text` with a to z turned into A to Z, as the program's messages name files.

@@ -18,10 +18,7 @@ namespace {
 using html::Bytes;
 
 bool startsWithFolded(Bytes bytes, std::string_view word) {
-  if (bytes.size() < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (foldCase(bytes[i]) != static_cast<std::uint8_t>(word[i])) return false;
-  return true;
+  return bytes.size() >= word.size() && equalIgnoringCase(bytes.first(word.size()), word);
 }
 
 bool startsWith(Bytes bytes, std::string_view word) {
@@ -33,7 +30,7 @@ Bytes schemeOf(Bytes address) { return address.first(html::schemeLength(address)
 
 bool isOneOf(Bytes scheme, std::initializer_list<std::string_view> schemes) {
   for (std::string_view name : schemes)
-    if (html::equalFolded(scheme, name)) return true;
+    if (equalIgnoringCase(scheme, name)) return true;
   return false;
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-bool isLetter(std::uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 /// The parts of an address (RFC 3986, section 3), each with whether it is
 /// there at all, as an empty query differs from none.
 struct Parts {
@@ -133,11 +131,11 @@ class DotRemover {
 }  // namespace
 
 std::size_t schemeLength(Bytes address) {
-  if (address.empty() || !isLetter(address[0])) return 0;
+  if (address.empty() || !isAsciiLetter(address[0])) return 0;
   for (std::size_t i = 1; i < address.size(); ++i) {
     const std::uint8_t c = address[i];
     if (c == ':') return i;
-    if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return 0;
+    if (!isAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return 0;
   }
   return 0;
 }

@@ -22,16 +22,6 @@ std::uint64_t hashOf(std::span<const std::uint8_t> name) {
   return h;
 }
 
-bool sameName(const std::uint8_t* bytes, std::size_t size, std::span<const std::uint8_t> name) {
-  if (size != name.size()) return false;
-  for (std::size_t i = 0; i < size; ++i)
-    if (foldCase(bytes[i]) != foldCase(name[i])) return false;
-  return true;
-}
-
-std::span<const std::uint8_t> bytesOf(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 }  // namespace
 
@@ -52,7 +42,7 @@ std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, std::uint64
     const std::uint32_t held = slots_[slot];
     if (held == 0) return slot;
     const Entry& entry = names_[held - 1];
-    if (sameName(entry.bytes, entry.size, name)) return slot;
+    if (equalIgnoringCase({entry.bytes, entry.size}, name)) return slot;
     slot = (slot + step) & mask;
   }
   return kNoSlot;

@@ -1,7 +1,6 @@
 #include "html/tokenizer.h"
 
 #include <array>
-#include <cstring>
 
 #include "core/text.h"
 
@@ -30,22 +29,7 @@ constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
 bool is(std::uint8_t c, std::uint8_t cls) { return (kClasses[c] & cls) != 0; }
 
-/// The first `byte` at or after `from` in `bytes`, or bytes.size().
-std::size_t find(Bytes bytes, std::size_t from, std::uint8_t byte) {
-  if (from >= bytes.size()) return bytes.size();
-  const void* hit = std::memchr(bytes.data() + from, byte, bytes.size() - from);
-  return hit ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - bytes.data())
-             : bytes.size();
-}
-
 }  // namespace
-
-bool equalFolded(Bytes a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (foldCase(a[i]) != static_cast<std::uint8_t>(b[i])) return false;
-  return true;
-}
 
 Attributes::Attributes(const Token& tag)
     : bytes_(tag.bytes.subspan(
@@ -94,7 +78,7 @@ bool Attributes::next(Attribute& attribute) {
       // after attribute value (quoted) state reads on as the before
       // attribute name state does.
       const std::size_t valueAt = p + 1;
-      const std::size_t quote = find(bytes_, valueAt, bytes_[p]);
+      const std::size_t quote = findByte(bytes_, valueAt, bytes_[p]);
       attribute.value = bytes_.subspan(valueAt, quote - valueAt);
       p = quote == n ? n : quote + 1;
     } else if (p < n && bytes_[p] != '>') {
@@ -113,7 +97,7 @@ std::optional<Bytes> attributeValue(const Token& tag, std::string_view name) {
   Attributes attributes(tag);
   Attribute attribute;
   while (attributes.next(attribute))
-    if (equalFolded(attribute.name, name)) return attribute.value;
+    if (equalIgnoringCase(attribute.name, name)) return attribute.value;
   return std::nullopt;
 }
 
@@ -148,7 +132,7 @@ Token Tokenizer::next() {
   // Data state: a run of text up to the next '<' that opens markup.
   std::size_t from = pos_;
   for (std::size_t p = from;;) {
-    p = find(page_, p, '<');
+    p = findByte(page_, p, '<');
     if (p == n) return from < n ? characters(from, n) : ended();
     // Tag open state: does markup begin here, or is the '<' text? "</" at
     // the page's end is text.
@@ -207,7 +191,7 @@ Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
 }
 
 Token Tokenizer::readBogusComment(std::size_t at, std::size_t dataAt) {
-  const std::size_t close = find(page_, dataAt, '>');
+  const std::size_t close = findByte(page_, dataAt, '>');
   pos_ = close == page_.size() ? close : close + 1;
   Token token;
   token.kind = TokenKind::comment;
@@ -258,7 +242,7 @@ Token Tokenizer::readComment(std::size_t at) {
         }
         break;
       case State::comment:
-        p = find(page_, p, '-');
+        p = findByte(page_, p, '-');
         if (p < n) {
           state = State::commentEndDash;
           ++p;
@@ -310,15 +294,14 @@ bool Tokenizer::endsContent(std::size_t lessThan) const {
   const std::size_t nameAt = lessThan + 2;
   const std::size_t after = nameAt + lastStartTag_.size();
   if (after >= n || page_[lessThan + 1] != '/') return false;
-  for (std::size_t i = 0; i < lastStartTag_.size(); ++i)
-    if (foldCase(page_[nameAt + i]) != foldCase(lastStartTag_[i])) return false;
+  if (!equalIgnoringCase(page_.subspan(nameAt, lastStartTag_.size()), lastStartTag_)) return false;
   return is(page_[after], kEndsName);
 }
 
 std::size_t Tokenizer::contentEnd() {
   const std::size_t n = page_.size();
   for (std::size_t p = pos_;; ++p) {
-    p = find(page_, p, '<');
+    p = findByte(page_, p, '<');
     if (p == n) return n;
     if (endsContent(p)) {
       state_ = ContentState::data;

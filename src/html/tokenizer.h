@@ -78,7 +78,8 @@ class Attributes {
   bool next(Attribute& attribute);
   /// After next() gave false: whether the tag closed with its '>' before the
   /// bytes ended, where it ended (the offset behind its '>'), and whether it
-  /// ended with "/>".
+  /// ended with "/>". After next() gave true, end() is the offset behind
+  /// the attribute, its closing quote included.
   bool closed() const { return closed_; }
   std::size_t end() const { return pos_; }
   bool selfClosing() const { return selfClosing_; }
@@ -95,9 +96,6 @@ class Attributes {
 /// is the one that counts: the standard drops an attribute whose name the
 /// tag already has.
 std::optional<Bytes> attributeValue(const Token& tag, std::string_view name);
-
-/// Whether `a` and `b` are equal once A to Z are folded to a to z.
-bool equalFolded(Bytes a, std::string_view b);
 
 /// The states that the reader of tokens switches the tokenizer into after a
 /// start tag, as the standard's tree construction does.

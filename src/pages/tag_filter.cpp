@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text.h"
+#include "html/tokenizer.h"
 
 namespace tarn {
 
@@ -29,60 +30,15 @@ constexpr KeptAttribute kKeptAttributes[] = {
 };
 static_assert(std::size(kKeptAttributes) <= 32, "one bit each in a seen-mask");
 
-/// The blanks that separate the parts of a tag (a CR reaches a browser as a
-/// line feed).
+/// The blanks that end a tag's name (a CR reaches a browser as a line feed).
 bool isBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-bool isLetter(std::uint8_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string_view view(Bytes text, std::size_t from, std::size_t to) {
-  return {reinterpret_cast<const char*>(text.data()) + from, to - from};
+std::string_view view(Bytes bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// One attribute of a tag, as offsets into the text.
-struct Attribute {
-  std::size_t start;       ///< its name's first byte
-  std::size_t nameEnd;     ///< one past its name
-  std::size_t valueStart;  ///< its value, inside any quotes; empty when it has none
-  std::size_t valueEnd;
-  std::size_t end;  ///< one past the attribute, closing quote included
-};
-
-enum class Read { attribute, tagEnd, textEnd };
-
-/// Reads on from `pos` inside a tag (behind its name or an attribute) as a
-/// browser does: passes over blanks and '/', then either stops at the tag's
-/// '>' (tagEnd, `pos` at the '>'), reads one attribute into `a` (`pos`
-/// behind it) or meets the end of the text inside the tag (textEnd).
-Read nextAttribute(Bytes t, std::size_t& pos, Attribute& a) {
-  const std::size_t size = t.size();
-  while (pos < size && (isBlank(t[pos]) || t[pos] == '/')) ++pos;
-  if (pos == size) return Read::textEnd;
-  if (t[pos] == '>') return Read::tagEnd;
-  a.start = pos++;  // a name may begin with '='
-  while (pos < size && !isBlank(t[pos]) && t[pos] != '/' && t[pos] != '>' && t[pos] != '=') ++pos;
-  a.nameEnd = a.valueStart = a.valueEnd = a.end = pos;
-  std::size_t at = pos;
-  while (at < size && isBlank(t[at])) ++at;
-  if (at == size || t[at] != '=') {
-    pos = at;
-    return Read::attribute;
-  }
-  ++at;
-  while (at < size && isBlank(t[at])) ++at;
-  if (at == size) return Read::textEnd;
-  if (t[at] == '"' || t[at] == '\'') {
-    std::size_t close = findByte(t, at + 1, t[at]);
-    if (close == size) return Read::textEnd;
-    a.valueStart = at + 1;
-    a.valueEnd = close;
-    a.end = pos = close + 1;
-    return Read::attribute;
-  }
-  a.valueStart = at;
-  while (at < size && !isBlank(t[at]) && t[at] != '>') ++at;
-  a.valueEnd = a.end = pos = at;  // at a '>' the value is empty and the '=' goes with the name
-  return Read::attribute;
-}
+/// The offset in `t` of `part`, a span of it.
+std::size_t offsetIn(Bytes t, Bytes part) { return static_cast<std::size_t>(part.data() - t.data()); }
 
 /// Whether an image source can only be an http or https address or one
 /// relative to the page. A browser decodes character references and drops
@@ -121,25 +77,26 @@ struct Markup {
 };
 
 /// The tag whose name begins at `name`: dropped or kept, and where it ends.
+/// Its attributes are read as the link reader reads them, in the standard's
+/// attribute states.
 Markup readTag(Bytes t, std::size_t name, bool endTag) {
   std::size_t pos = name;
   while (pos < t.size() && !isBlank(t[pos]) && t[pos] != '/' && t[pos] != '>') ++pos;
   Markup m{Markup::dropped, t.size(), true, {}, pos, endTag};
   for (std::string_view kept : kKeptTags)
-    if (equalIgnoringCase(view(t, name, pos), kept)) m.tag = kept;
+    if (equalIgnoringCase(t.subspan(name, pos - name), kept)) m.tag = kept;
   bool sourceSeen = false;
   bool sourceAllowed = false;
-  Attribute a{};
-  for (;;) {
-    Read read = nextAttribute(t, pos, a);
-    if (read == Read::textEnd) return m;
-    if (read == Read::tagEnd) break;
-    if (!sourceSeen && equalIgnoringCase(view(t, a.start, a.nameEnd), "src")) {
+  html::Attributes attributes(t.subspan(pos));
+  html::Attribute a;
+  while (attributes.next(a)) {
+    if (!sourceSeen && equalIgnoringCase(a.name, "src")) {
       sourceSeen = true;
-      sourceAllowed = isImageSource(view(t, a.valueStart, a.valueEnd));
+      sourceAllowed = isImageSource(view(a.value));
     }
   }
-  m.end = pos + 1;
+  if (!attributes.closed()) return m;  // the text ends inside the tag
+  m.end = pos + attributes.end();
   m.open = false;
   bool keep = !m.tag.empty() && (endTag || m.tag != "img" || sourceAllowed);
   if (keep) m.kind = Markup::kept;
@@ -149,7 +106,7 @@ Markup readTag(Bytes t, std::size_t name, bool endTag) {
 /// A construct that ends at the first `close` from `from` on.
 Markup readUpTo(Bytes t, std::size_t from, std::string_view close) {
   for (std::size_t i = from; i + close.size() <= t.size(); ++i)
-    if (view(t, i, i + close.size()) == close)
+    if (view(t.subspan(i, close.size())) == close)
       return {Markup::dropped, i + close.size(), false, {}, 0, false};
   return {Markup::dropped, t.size(), true, {}, 0, false};
 }
@@ -158,9 +115,9 @@ Markup readUpTo(Bytes t, std::size_t from, std::string_view close) {
 Markup readMarkup(Bytes t, std::size_t i) {
   auto at = [&](std::size_t k) { return k < t.size() ? t[k] : std::uint8_t{0}; };
   std::uint8_t next = at(i + 1);
-  if (isLetter(next)) return readTag(t, i + 1, false);
+  if (isAsciiLetter(next)) return readTag(t, i + 1, false);
   if (next == '/') {
-    if (isLetter(at(i + 2))) return readTag(t, i + 2, true);
+    if (isAsciiLetter(at(i + 2))) return readTag(t, i + 2, true);
     return readUpTo(t, i + 2, ">");  // "</>" and "</" with a bogus comment after it
   }
   if (next == '!') {
@@ -177,17 +134,19 @@ Markup readMarkup(Bytes t, std::size_t i) {
 void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t, std::size_t start,
                    const Markup& m) {
   std::size_t copied = start;
-  std::size_t pos = m.nameEnd;
   std::uint32_t seen = 0;
-  Attribute a{};
-  while (nextAttribute(t, pos, a) == Read::attribute) {
-    int k = m.endTag ? -1 : keptAttribute(m.tag, view(t, a.start, a.nameEnd));
+  html::Attributes attributes(t.subspan(m.nameEnd, m.end - m.nameEnd));
+  html::Attribute a;
+  while (attributes.next(a)) {
+    int k = m.endTag ? -1 : keptAttribute(m.tag, view(a.name));
     if (k >= 0 && !(seen & (1u << k))) {
       seen |= 1u << k;
       continue;
     }
-    appendThrough(memory, out, t.subspan(copied, a.start - copied));
-    copied = a.end;
+    // The attribute with its value, closing quote included.
+    const std::size_t at = offsetIn(t, a.name);
+    appendThrough(memory, out, t.subspan(copied, at - copied));
+    copied = m.nameEnd + attributes.end();
   }
   appendThrough(memory, out, t.subspan(copied, m.end - copied));
 }
