@@ -20,9 +20,6 @@ namespace {
 
 constexpr long kEscapeWaitNs = 50'000'000;
 
-/// Ctrl-Z as the raw terminal gives it: the shell's suspend key.
-constexpr std::uint16_t kSuspendKey = 0x1A;
-
 volatile sig_atomic_t gResized = 0;
 
 extern "C" void noteResize(int) { gResized = 1; }
@@ -125,7 +122,7 @@ void InteractiveTerminal::show(const Screen& screen) { present(screen); }
 std::uint16_t InteractiveTerminal::readKey() {
   for (;;) {
     std::uint16_t key = nextKey();
-    if (key == kSuspendKey) {
+    if (key == key::kCtrlZ) {
       raise(SIGTSTP);
     } else if (painter_.fits() || key == key::kEsc) {
       return key;

@@ -6,8 +6,6 @@ namespace tarn {
 
 namespace {
 
-constexpr std::uint8_t kEscByte = 0x1B;
-
 /// The arrows, Home and End: the final bytes that ESC [ and ESC O share.
 std::uint16_t cursorKey(std::uint8_t final) {
   switch (final) {
@@ -76,14 +74,14 @@ void KeyDecoder::ground(std::uint8_t b, std::vector<std::uint16_t>& keys) {
   bool afterCr = lastWasCr_;
   lastWasCr_ = b == '\r';
   switch (b) {
-    case kEscByte: mode_ = Mode::Escape; break;
+    case key::kEscCode: mode_ = Mode::Escape; break;
     case '\r': keys.push_back(key::kEnter); break;
     case '\n':
       if (!afterCr) keys.push_back(key::kEnter);
       break;
-    case 0x08:
-    case 0x7F: keys.push_back(key::kBackspace); break;
-    case 0x03: keys.push_back(key::kEsc); break;
+    case key::kBackspaceCode:
+    case key::kDeleteCode: keys.push_back(key::kBackspace); break;
+    case key::kCtrlCCode: keys.push_back(key::kEsc); break;
     default: keys.push_back(b); break;
   }
 }

@@ -8,10 +8,26 @@
 
 namespace tarn {
 
+/// The character code of a key word: its low byte.
+constexpr std::uint8_t characterOf(std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
+
 namespace key {
-constexpr std::uint16_t kEnter = 0x1C0D;
-constexpr std::uint16_t kBackspace = 0x0E08;
-constexpr std::uint16_t kEsc = 0x011B;
+/// The character codes of the keys that have one, as the terminal sends
+/// them and as the low byte of their key words.
+constexpr std::uint8_t kEnterCode = 0x0D;
+constexpr std::uint8_t kBackspaceCode = 0x08;
+constexpr std::uint8_t kEscCode = 0x1B;
+/// DEL, which terminals send for Backspace.
+constexpr std::uint8_t kDeleteCode = 0x7F;
+/// Ctrl-C, which the program takes as ESC.
+constexpr std::uint8_t kCtrlCCode = 0x03;
+
+constexpr std::uint16_t kEnter = 0x1C00 | kEnterCode;
+constexpr std::uint16_t kBackspace = 0x0E00 | kBackspaceCode;
+constexpr std::uint16_t kEsc = 0x0100 | kEscCode;
+/// Ctrl-Z as the raw terminal gives it, a character key of its own: the
+/// shell's suspend key.
+constexpr std::uint16_t kCtrlZ = 0x1A;
 constexpr std::uint16_t kF1 = 0x3B00;
 constexpr std::uint16_t kF2 = 0x3C00;
 constexpr std::uint16_t kF3 = 0x3D00;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/keys.h"
 #include "core/file_names.h"
 #include "core/text.h"
 #include "runs/build.h"
@@ -14,7 +15,6 @@ namespace tarn {
 
 namespace {
 
-constexpr std::uint8_t kEscChar = 27;
 /// The three lines that say there is no append file.
 constexpr int kNoAppendFileRow = 15;
 /// The replace question: its first line's place, then its second line's row.
@@ -26,7 +26,7 @@ constexpr int kBlankedWidth = 49;
 
 /// The character byte of the next key, with A to Z folded to a to z.
 std::uint8_t nextAnswer(ProgramState& state) {
-  return foldCase(static_cast<std::uint8_t>(state.console.pollKey() & 0xFF));
+  return foldCase(characterOf(state.console.pollKey()));
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ BuildStart checkBuildStart(ProgramState& state) {
   for (;;) {
     std::uint8_t answer = nextAnswer(state);
     if (answer == 'y') return BuildStart::proceed;
-    if (answer == 'n' || answer == kEscChar) {
+    if (answer == 'n' || answer == key::kEscCode) {
       for (int row : kBlankedRows) writeAt(screen, row, 0, std::string(kBlankedWidth, ' '));
       return BuildStart::userTerminated;
     }

@@ -124,7 +124,7 @@ void eraseLastCharacter(ProgramState& state) {
   --state.nameLength;
   writeAt(screen, kNameRow, kNameCol + state.nameLength, " ");
   screen.setCursor(kNameRow, kNameCol + state.nameLength);
-  state.sourceName[state.nameLength] = 0x0D;
+  state.sourceName[state.nameLength] = kEmptyNamePlace;
 }
 
 void addCharacter(ProgramState& state, std::uint8_t c) {
@@ -229,7 +229,7 @@ Ending runKeyLoop(ProgramState& state) {
   for (;;) {
     std::uint16_t word = state.console.pollKey();
     // Letters always arrive in lower case; the scan code stays as it was.
-    word = static_cast<std::uint16_t>((word & 0xFF00) | foldCase(static_cast<std::uint8_t>(word)));
+    word = static_cast<std::uint16_t>((word & 0xFF00) | foldCase(characterOf(word)));
     const std::int16_t siteSearch = state.settings.siteSearchOption;
     if (word == key::kF10 && (siteSearch == kYes || siteSearch == kNo)) {
       if (auto ending = runBuild(state)) return *ending;
@@ -237,13 +237,13 @@ Ending runKeyLoop(ProgramState& state) {
     }
     if (optionKey(state, word)) continue;
 
-    const std::uint8_t c = word & 0xFF;
+    const std::uint8_t c = characterOf(word);
     const int n = state.nameLength;
-    if (c == 0x1B) return endByUser(state);
-    if (c == 0x08) {
+    if (c == key::kEscCode) return endByUser(state);
+    if (c == key::kBackspaceCode) {
       if (n > 0) eraseLastCharacter(state);
-    } else if (c == 0x0D) {
-      if (state.sourceName[0] == 0x0D) return endByUser(state);
+    } else if (c == key::kEnterCode) {
+      if (state.sourceName[0] == kEmptyNamePlace) return endByUser(state);
       if (state.sourceName[0] == ' ' || state.sourceName[0] == '.') continue;
       if (state.sourceName[n - 1] == 'x') {
         eraseLastCharacter(state);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "console/keys.h"
 #include "console/terminal.h"
 #include "core/memory.h"
 #include "core/settings.h"
@@ -12,10 +13,14 @@
 
 namespace tarn {
 
+/// What a place of the name field holds while nothing is typed there: the
+/// Enter key's character code, so that the name ends where Enter was.
+constexpr std::uint8_t kEmptyNamePlace = key::kEnterCode;
+
 struct ProgramState {
   ProgramState(Console& console, FileSystem& files, Memory& memory)
       : console(console), files(files), memory(memory) {
-    sourceName.fill(0x0D);
+    sourceName.fill(kEmptyNamePlace);
   }
 
   Console& console;
@@ -23,7 +28,7 @@ struct ProgramState {
   Memory& memory;
 
   Settings settings;
-  /// The typed page name: places 0 to 59 hold the characters, 0Dh elsewhere;
+  /// The typed page name: places 0 to 59 hold the characters, kEmptyNamePlace elsewhere;
   /// closed by a NUL when Enter hands it on.
   std::array<std::uint8_t, 64> sourceName{};
   /// Characters typed and not erased (0 to 60).
