@@ -62,18 +62,22 @@ class FileSystem {
   /// Whether this user may open the existing file `path` for writing.
   virtual bool writable(const std::string& path) = 0;
 
-  /// Replaces the file `path` whole with `data`, or creates it. The bytes go
-  /// to ".NAME.PID.tmp" in the file's folder (PID this process's id), created
-  /// exclusively, which is then renamed over the file: the file is either as
-  /// it was or complete, never a fragment. While the folder lock is held, the
-  /// temporary files of that name that runs now gone left behind (and the
-  /// ".NAME.tmp" of earlier versions) are removed first; a live run's never
-  /// is. A symbolic link stays a link and its target is replaced; the old
-  /// file's owner is kept where this user may set it (root), its group where
-  /// the system allows, and then its permission bits (a new file gets 0666
-  /// less the umask). An existing file that this user may not write is never
-  /// replaced. Termination signals wait until the replace is done. Failed
-  /// leaves the old file as it was and no temporary file of this run behind.
+  /// Replaces the file `path` (or the file its chain of symbolic links
+  /// leads to, the link staying a link) whole with `data`, or creates it.
+  /// The bytes go to ".NAME.PID.tmp" in that file's folder (PID this
+  /// process's id), created exclusively, written whole, synced and renamed
+  /// over the file: the file is either as it was or complete, never a
+  /// fragment. One of that name that an earlier process with this id left is
+  /// removed first; while the folder lock is held, so are the temporary
+  /// files of NAME whose process is gone, and a living process's never is.
+  /// The old file's owner is kept where this user may set it (root), its
+  /// group where the system allows, and then its permission bits; a new file
+  /// gets 0666 less the umask. An existing file that this user may not
+  /// write, or that is no regular file, is never replaced. The termination
+  /// signals and SIGTSTP are held back from before the temporary file is
+  /// made until it is renamed or removed, so a pending one ends or stops the
+  /// program only afterwards. Failed leaves the old file as it was and no
+  /// temporary file of this run behind.
   virtual FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) = 0;
 
   /// Whether the two names lead to the same place: the same folder once

@@ -1,6 +1,5 @@
 #include "files/real_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +15,7 @@
 
 #include "core/signals.h"
 #include "core/text.h"
+#include "files/folder_listing.h"
 #include "files/path_parts.h"
 #include "files/replace_file.h"
 
@@ -43,10 +43,6 @@ std::string folderOrCurrent(const std::string& name) {
   std::string folder = folderPart(name);
   return folder.empty() ? std::string(".") : folder;
 }
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
 
 /// Where `name` leads: the whole name with its links resolved when it names
 /// an existing file (so a link to another file leads to that file), else its
@@ -83,7 +79,7 @@ FoundFile findIn(const std::string& folder, const std::string& part, Kind kind) 
     return {FsStatus::Failed, "", 0};
   }
 
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+  const FolderListing dir = listFolder(folder);
   if (!dir) return {isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed, "", 0};
   FoundFile best;
   std::string bestEntry;

@@ -1,6 +1,5 @@
 #include "files/replace_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,13 +8,13 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/signals.h"
 #include "core/write_all.h"
+#include "files/folder_listing.h"
 #include "files/held_signals.h"
 #include "files/path_parts.h"
 
@@ -69,15 +68,13 @@ std::string temporaryName(const std::string& name) {
 }
 
 /// Whose temporary file of `name` the folder entry `entry` is: the process
-/// id of a ".NAME.PID.tmp", 0 for the ".NAME.tmp" of an earlier version
-/// (which wrote every file through that one name), no value when it is none.
+/// id of a ".NAME.PID.tmp", no value when it is none.
 std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view name) {
   if (!entry.starts_with('.') || !entry.ends_with(kTemporaryEnd)) return std::nullopt;
   entry.remove_prefix(1);
   entry.remove_suffix(kTemporaryEnd.size());
   if (!entry.starts_with(name)) return std::nullopt;
   entry.remove_prefix(name.size());
-  if (entry.empty()) return 0;
   if (!entry.starts_with('.') || entry.size() < 2 || entry[1] == '0') return std::nullopt;
   entry.remove_prefix(1);
   pid_t pid = 0;
@@ -90,22 +87,17 @@ std::optional<pid_t> temporaryOwner(std::string_view entry, std::string_view nam
 /// as living).
 bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 /// Removes from `folder` the temporary files of `name` that runs now gone
-/// left behind, and the one an earlier version may have left. Only while
-/// the folder lock is held: then no run of this version is between making
-/// its temporary file and renaming it, and the check of the process id
-/// keeps the file of a run that writes without the lock. A folder that
+/// left behind. Only while the folder lock is held: then no run is between
+/// making its temporary file and renaming it, and the check of the process
+/// id keeps the file of a run that writes without the lock. A folder that
 /// cannot be listed is left as it is.
 void removeStaleTemporaries(const std::string& folder, const std::string& name) {
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : folder.c_str()));
+  const FolderListing dir = listFolder(folder);
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::optional<pid_t> owner = temporaryOwner(entry->d_name, name);
-    if (owner && (*owner == 0 || processGone(*owner)))
+    if (owner && processGone(*owner))
       ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
   }
 }

@@ -24,8 +24,7 @@ BuildOutcome loadAppendFile(FileSystem& files, Memory& memory, std::vector<std::
 bool writePage(FileSystem& files, std::span<const std::uint8_t> page) {
   FoundFile found = files.find(kPageFileName);
   if (found.status == FsStatus::NotFound) return files.replace(kPageFileName, page) == FsStatus::Ok;
-  return found.status == FsStatus::Ok && files.writable(found.path) &&
-         files.replace(found.path, page) == FsStatus::Ok;
+  return found.status == FsStatus::Ok && files.replace(found.path, page) == FsStatus::Ok;
 }
 
 }  // namespace tarn

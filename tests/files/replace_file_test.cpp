@@ -150,7 +150,7 @@ TEST_F(RealReplace, ATemporaryFileOfARunThatIsGoneIsRemovedOnlyUnderTheLock) {
       {"a run that is gone", temporaryOf("tarn.cfg", gone), true, false},
       {"a living run", temporaryOf("tarn.cfg", living), false, false},
       {"this process's own, left earlier", temporaryOf("tarn.cfg", ::getpid()), true, true},
-      {"an earlier version's", ".tarn.cfg.tmp", true, false},
+      {"no process id and no full stop before it", ".tarn.cfg.tmp", false, false},
       {"another file's", temporaryOf("tarnapp.htl", gone), false, false},
       {"a name that only looks like one", ".tarn.cfg.0" + std::to_string(gone) + ".tmp", false,
        false},

@@ -207,7 +207,7 @@ TEST(RunBuild, TheFolderLockIsTakenOnceTheQuestionIsAnsweredAndKeptUntilTarnHtmI
     EXPECT_EQ(operations(rig),
               (std::vector<std::string>{"find tarnapp.htl", "find tarn.htm", "lock .",
                                         "find tarnapp.htl", "read tarnapp.htl", "find tarn.htm",
-                                        "writable tarn.htm", "replace tarn.htm", "unlock ."}));
+                                        "replace tarn.htm", "unlock ."}));
     EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
   }
 }
