@@ -24,7 +24,7 @@
 #include "extract/page_loader.h"
 #include "html/links.h"
 #include "link_list_reference.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
 #include "support/rig.h"

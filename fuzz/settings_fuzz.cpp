@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/rig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include "runs/build.h"
 #include "runs/extraction.h"
 #include "runs/messages.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace tarn {
 

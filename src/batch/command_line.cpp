@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/settings.h"
+#include "core/settings_values.h"
 
 namespace tarn {
 

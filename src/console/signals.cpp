@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "core/signals.h"
+#include "core/signal_lists.h"
 
 namespace tarn {
 

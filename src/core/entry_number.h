@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/settings.h"
+#include "core/settings_values.h"
 
 namespace tarn {
 

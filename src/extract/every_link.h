@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "extract/link_extractor.h"
 
 namespace tarn {

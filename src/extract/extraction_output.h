@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
 #include "files/folder_lock.h"

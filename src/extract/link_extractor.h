@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 
 namespace tarn {
 

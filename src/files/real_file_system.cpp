@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/signals.h"
+#include "core/signal_lists.h"
 #include "core/text.h"
 #include "files/folder_listing.h"
 #include "files/path_parts.h"

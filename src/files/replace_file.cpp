@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/signals.h"
+#include "core/signal_lists.h"
 #include "core/write_all.h"
 #include "files/folder_listing.h"
 #include "files/held_signals.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
 #include "pages/build_outcome.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
 #include "pages/build_outcome.h"

@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "extract/every_link.h"
 #include "files/folder_lock.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace tarn {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "core/sorting.h"
 #include "extract/extraction_output.h"
 #include "extract/link_extractor.h"

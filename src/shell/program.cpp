@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/main_screen.h"
 
 namespace tarn {

@@ -8,7 +8,7 @@
 #include "console/keys.h"
 #include "console/terminal.h"
 #include "core/memory.h"
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "files/file_system.h"
 
 namespace tarn {

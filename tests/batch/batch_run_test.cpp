@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/memory_file.h"
 #include "support/memory_file_system.h"
 #include "support/rig.h"

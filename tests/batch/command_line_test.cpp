@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "support/memory_file.h"
 
 namespace tarn {

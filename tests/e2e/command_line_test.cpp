@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "run_folder.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 
 namespace tarn {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "files/scratch_folder.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "support/key_bytes.h"
 #include "support/run_binary.h"
 

@@ -12,7 +12,7 @@
 
 #include "console/keys.h"
 #include "core/file_names.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/program.h"
 #include "support/extraction_rig.h"
 

@@ -1,4 +1,5 @@
-// Every #include under src/ against the table of allowed dependencies.
+// Every #include under src/ against the table of allowed dependencies, and
+// every arrow of the table against the includes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarn {
@@ -98,6 +100,20 @@ TEST(Dependencies, EveryIncludeFollowsAnArrow) {
         << include.file << " includes \"" << include.target << "\": no arrow " << from << " -> "
         << to << " in src/dependencies.txt";
   }
+}
+
+TEST(Dependencies, EveryArrowHasAnIncludeBehindIt) {
+  std::set<std::pair<std::string, std::string>> used;
+  for (const Include& include : projectIncludes()) {
+    const std::size_t slash = include.target.find('/');
+    if (slash != std::string::npos)
+      used.insert({moduleOf(include.file), include.target.substr(0, slash)});
+  }
+  for (const auto& [from, targets] : allowedArrows())
+    for (const std::string& to : targets)
+      EXPECT_TRUE(used.contains({from, to}))
+          << "no file of " << from << " includes a header of " << to << ": the arrow " << from
+          << " -> " << to << " in src/dependencies.txt is not needed";
 }
 
 TEST(Dependencies, TheArrowsPointOneWay) {

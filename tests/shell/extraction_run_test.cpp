@@ -9,7 +9,7 @@
 
 #include "core/limits.h"
 #include "core/text.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
 #include "support/extraction_rig.h"

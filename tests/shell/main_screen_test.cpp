@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "shell/program.h"
 #include "support/rig.h"
 

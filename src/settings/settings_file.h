@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/settings.h"
+#include "core/settings_values.h"
 #include "files/file_system.h"
 
 namespace tarn {
