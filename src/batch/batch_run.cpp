@@ -26,18 +26,15 @@ std::string refusalLine(const std::string& name, const std::vector<std::string>&
   return line + "\n";
 }
 
-/// The settings as tarn.cfg holds them, then as the options set them; F3's
-/// coupling included: 'Site Search' YES also sets Compress NO.
+/// The settings as tarn.cfg holds them, then as the options set them, each
+/// as its key on the main screen sets it.
 Settings settingsFor(const BatchRequest& request, FileSystem& files) {
   Settings settings;
   loadSettings(files, settings);
   if (request.urlType) settings.urlType = *request.urlType;
   if (request.urlWordOption) settings.urlWordOption = *request.urlWordOption;
   if (request.appendOption) settings.appendOption = *request.appendOption;
-  if (request.siteSearchOption) {
-    settings.siteSearchOption = *request.siteSearchOption;
-    if (isYes(settings.siteSearchOption)) settings.compressOption = kNo;
-  }
+  if (request.siteSearchOption) setSiteSearch(settings, *request.siteSearchOption);
   if (request.compressOption) settings.compressOption = *request.compressOption;
   if (request.lastApp) settings.lastAppNumber = static_cast<std::int16_t>(*request.lastApp - 1);
   return settings;

@@ -28,4 +28,23 @@ struct Settings {
 /// Whether an option word means YES: only kYes does.
 inline bool isYes(std::int16_t option) { return option == kYes; }
 
+/// The link type that reads every link in any HTML form, the page as
+/// written; the highest of the link types, which run from 0.
+constexpr std::int16_t kEveryLinkType = 5;
+/// How many link types there are.
+constexpr std::int16_t kLinkTypes = kEveryLinkType + 1;
+
+/// The link type after `urlType`, as F9 steps through them: 0 to
+/// kEveryLinkType, then 0 again; a value below 0 steps up by one.
+constexpr std::int16_t nextLinkType(std::int16_t urlType) {
+  return static_cast<std::int16_t>(urlType + 1 >= kLinkTypes ? 0 : urlType + 1);
+}
+
+/// Sets 'Site Search' to `option`; YES also sets Compress NO, since the
+/// search page is never compressed.
+inline void setSiteSearch(Settings& settings, std::int16_t option) {
+  settings.siteSearchOption = option;
+  if (isYes(option)) settings.compressOption = kNo;
+}
+
 }  // namespace tarn

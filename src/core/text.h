@@ -11,8 +11,8 @@
 
 namespace tarn {
 
-/// The byte that ends a text: the old end-of-file mark of DOS editors. It is
-/// never written into a file.
+/// The byte that ends a text: the end-of-file mark that some editors write
+/// at a file's end. It is never written into a file.
 constexpr std::uint8_t kEndOfText = 0x1A;
 
 /// `c` with the letters A to Z turned into a to z; every other byte as it is.

@@ -14,11 +14,8 @@
 
 namespace tarn {
 
-/// settings.urlType for this link type. The page comes to it as written,
-/// not joined (PageForm::asWritten).
-constexpr std::int16_t kEveryLinkType = 5;
-
-/// Reads the links of `page` (as html::LinkReader finds them) and appends
+/// Link type kEveryLinkType. Reads the links of `page` (which comes as
+/// written, not joined: PageForm::asWritten) (as html::LinkReader finds them) and appends
 /// those it keeps to `out`.
 ///
 /// The address is the link's `href` as written, trimmed of blanks and bytes

@@ -26,7 +26,7 @@ class FolderLock {
   /// Asks for the lock the first time, waiting up to kLockPatience for
   /// another run; later calls give the first answer again without asking.
   /// The run may go on writing on Held and on Unavailable (a folder that
-  /// cannot be locked is written as it always was).
+  /// cannot be locked is written without the lock).
   LockStatus take();
 
   /// Gives the lock back if this run holds it; a later take asks afresh.

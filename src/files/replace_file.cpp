@@ -108,7 +108,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
 void keepOwner(int fd, const struct stat& old) {
   if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
   if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-    // Neither may be set: the file belongs to this user, as it always did.
+    // Neither may be set: the file stays this user's, as it was made.
   }
 }
 

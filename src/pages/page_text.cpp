@@ -41,8 +41,8 @@ const std::string_view kSearchPageHead =
     "var arraycount=0\r\n";
 
 // The help paragraph, line 79, is one line of exactly 500 bytes before its
-// CR LF. "seperate" is kept as the pages built by this program have always
-// had it.
+// CR LF. "seperate" stays misspelt: the page's text is the program's own,
+// byte for byte, and pages that compare with it expect these bytes.
 const std::string_view kSearchPageTail =
     "// ---end -------\r\n"
     "function searchLinks(links, keyword){\r\n"
@@ -56,35 +56,33 @@ const std::string_view kSearchPageTail =
     "document.write(keyword.toUpperCase());\r\n"
     "}\r\n"
     "document.write(\"</strong></font><br><br>\");\r\n"
-    // The search loop and the form. The lines below that carry a comment
-    // mend what made the search fail; the page has no other changed lines.
+    // The search loop and the form.
     "for (var q=1; q<=links.length; q++) {\r\n"
-    // Mends the search of a page numbered from a Last APP above 1: the slots
-    // below the first number hold no entry, and reading them stopped the
-    // search with an error. They are passed over.
+    // A page numbered from a Last APP above 1 holds no entry in the slots
+    // below its first number; they are passed over, since reading one
+    // would stop the search with an error.
     "if (links[q].URL == null || links[q].Name == null) continue;\r\n"
-    // Mends the result links of absolute and rooted addresses, which got
-    // "http://" in front of their own scheme: an address that begins with a
-    // scheme or as a path, fragment or query is linked as it stands; every
-    // other one (a host name without its scheme) gets "http://" as before.
+    // An address that begins with a scheme, or as a path, fragment or query,
+    // is linked as it stands; every other one (a host name without its
+    // scheme, as link types 3 and 4 write them) gets "http://" in front.
     "var address = links[q].URL;\r\n"
     "if (!/^(https?:\\/\\/|ftp:\\/\\/|mailto:|\\/|\\.\\/|\\.\\.\\/|#|\\?)/i.test(address)) "
     "address = \"http://\" + address;\r\n"
     "if (links[q].URL.toLowerCase().indexOf(keyword) != -1){\r\n"
-    // Mends the same result links: the address made above.
+    // The result links the address made above.
     "document.write(\"<a href='\" + address +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
     "continue;\r\n"
     "}\r\n"
     "if (links[q].Name.toLowerCase().indexOf(keyword) != -1) {\r\n"
-    // Mends the same result links: the address made above.
+    // The result links the address made above.
     "document.write(\"<a href='\" + address +\"'>\" + links[q].Name + \"</a><br>\")\r\n"
     "continue;\r\n"
     "}\r\n"
     "}\r\n"
     "}\r\n"
     "</script>\r\n"
-    // Mends Enter in the search field, which sent the form and so reloaded
-    // the page without a search: the form now runs the search itself.
+    // Enter in the search field runs the search: the form never sends
+    // itself, which would reload the page without a search.
     "<form name=\"form\" onsubmit=\"validate_form(); return false;\">\r\n"
     "<B>Search:<br><input type=\"text\" size=25 \" name=\"search\"><br>\r\n"
     "<input type=\"button\" value=\"Search\" onClick=\"validate_form()\"><input type=\"reset\" "

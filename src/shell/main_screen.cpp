@@ -5,7 +5,6 @@
 
 #include "console/keys.h"
 #include "core/text.h"
-#include "extract/every_link.h"
 #include "shell/build_question.h"
 #include "shell/extraction_run.h"
 #include "shell/write_at.h"
@@ -49,9 +48,10 @@ constexpr std::string_view kBanner[] = {
     "",
 };
 
-/// The link types, 0 to kEveryLinkType; each label is 33 characters.
-constexpr std::int16_t kLinkTypes = kEveryLinkType + 1;
-
+/// The link types' labels, 0 to kEveryLinkType; each is 33 characters.
+/// The screen drawn at start-up ends type 2's label with a full stop, and
+/// F9 writes it with a blank in its place: the two tables differ in that
+/// one byte, kept so that every screen stays as users know it.
 constexpr std::string_view kUrlTypeAtStart[kLinkTypes] = {
     "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
     "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
@@ -83,12 +83,10 @@ std::int16_t toggled(std::int16_t option) {
 void toggleSiteSearch(ProgramState& state) {
   Screen& screen = state.console.screen;
   Settings& s = state.settings;
-  if (s.siteSearchOption == kNo) {
-    s.siteSearchOption = kYes;
+  setSiteSearch(s, toggled(s.siteSearchOption));
+  if (isYes(s.siteSearchOption)) {
     writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(20, ' '));
-    s.compressOption = kNo;
-  } else if (s.siteSearchOption == kYes) {
-    s.siteSearchOption = kNo;
+  } else if (s.siteSearchOption == kNo) {
     writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
   }
   writeAt(screen, kSiteSearch.row, kSiteSearch.col, yesNo(s.siteSearchOption));
@@ -142,7 +140,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
   Screen& screen = state.console.screen;
   switch (word) {
     case key::kF9:
-      s.urlType = static_cast<std::int16_t>(s.urlType + 1 >= kLinkTypes ? 0 : s.urlType + 1);
+      s.urlType = nextLinkType(s.urlType);
       writeUrlType(screen, s.urlType, kUrlTypeAfterF9);
       return true;
     case key::kUp:
@@ -245,6 +243,9 @@ Ending runKeyLoop(ProgramState& state) {
     } else if (c == key::kEnterCode) {
       if (state.sourceName[0] == kEmptyNamePlace) return endByUser(state);
       if (state.sourceName[0] == ' ' || state.sourceName[0] == '.') continue;
+      // A name that ends in 'x' is not taken: Enter erases the 'x' instead,
+      // a quirk kept so that the keys users type give the screens they
+      // know (Enter after "index" leaves "inde" in the name field).
       if (state.sourceName[n - 1] == 'x') {
         eraseLastCharacter(state);
         continue;

@@ -10,11 +10,10 @@ namespace tarn {
 namespace {
 
 /// The room each work buffer is granted at start-up: a file of 64k and the
-/// one byte more that tells it whole. Start-up needs no more memory than a
-/// program whose files could not pass 64k did, so a machine short of memory
-/// is told so by a start that fails only where it always failed; a larger
-/// page or append file grows its buffer through the memory grant when it is
-/// read, and only then.
+/// one byte more that tells it whole. Start-up takes no more, so that a
+/// start fails for want of memory only where a page of 64k could not be
+/// read at all; a larger page or append file grows its buffer through the
+/// memory grant when it is read, and only then.
 constexpr std::size_t kWorkBufferBytes = 65536;
 
 /// Takes one work buffer; false when it cannot be had.

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "core/text.h"
@@ -94,25 +93,6 @@ bool capitalised(Bytes text, const Piece& p) {
   return !p.emptyText && p.end != p.text && text[p.text] != '<';
 }
 
-/// Hands out a block piece by piece, each piece's room exactly the size
-/// asked for; asking for more than is left is refused (it would mean the
-/// sizes were counted wrong), so no write can run past the block's end.
-class BlockWriter {
- public:
-  explicit BlockWriter(std::span<std::uint8_t> block) : block_(block) {}
-  /// The next `size` bytes of the block.
-  std::span<std::uint8_t> take(std::size_t size) {
-    if (size > block_.size() - at_) throw std::logic_error("link lines counted short");
-    std::span<std::uint8_t> room = block_.subspan(at_, size);
-    at_ += size;
-    return room;
-  }
-
- private:
-  std::span<std::uint8_t> block_;
-  std::size_t at_ = 0;
-};
-
 /// Copies `bytes` to `to` and returns the place behind them. Most parts of
 /// a piece are a few bytes long: copied in a plain loop, which costs less
 /// than a call; longer ones by memcpy.
@@ -122,11 +102,12 @@ std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
   return to;
 }
 
-/// Writes a piece's line as the page shows it into `line`, which has its
-/// size: the head, the link text ("!!" in front of an empty one, otherwise
-/// its first word capitalised) and a line feed.
-void putLine(std::span<std::uint8_t> line, Bytes text, const Piece& piece) {
-  std::uint8_t* to = put(line.data(), text.subspan(piece.head, piece.text - piece.head));
+/// Writes a piece's line as the page shows it at `line`, which has room for
+/// its lineSize(): the head, the link text ("!!" in front of an empty one,
+/// otherwise its first word capitalised) and a line feed. Returns the place
+/// behind the line.
+std::uint8_t* putLine(std::uint8_t* line, Bytes text, const Piece& piece) {
+  std::uint8_t* to = put(line, text.subspan(piece.head, piece.text - piece.head));
   Bytes linkText = text.subspan(piece.text, piece.end - piece.text);
   if (piece.emptyText) {
     *to++ = '!';
@@ -138,6 +119,7 @@ void putLine(std::span<std::uint8_t> line, Bytes text, const Piece& piece) {
     if (!linkText.empty() && linkText[0] != '<') capitaliseFirstWord({textAt, linkText.size()});
   }
   *to = kLf;
+  return to + 1;
 }
 
 /// The key the piece's record would have: its first four bytes (the link
@@ -205,10 +187,13 @@ SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Mem
   const std::size_t n = cut.count;
   const std::unique_ptr<std::uint32_t[]> order = sortKeys({cut.keys.get(), n}, memory);
   cut.keys.reset();
+  // The room is the sum of the pieces' lineSize() as they were cut, and the
+  // rebuild writes each piece again with the same head and text, so the
+  // lines fill it exactly.
   std::vector<std::uint8_t> lines;
   reserveThrough(memory, lines, cut.linesSize);
   lines.resize(cut.linesSize);
-  BlockWriter out(lines);
+  std::uint8_t* out = lines.data();
   // The pieces are read in sorted order, all over the text: in a text too
   // large for the caches each is asked of the memory some lines ahead, and
   // where it lies before that, so that the wait for them overlaps the work
@@ -223,7 +208,7 @@ SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Mem
     }
     const std::uint32_t i = order[k];
     const Piece p = pieceAt(text, cut.starts[i], cut.starts[i + 1] - std::size_t{1}, cut.heads[i]);
-    putLine(out.take(p.lineSize()), text, p);
+    out = putLine(out, text, p);
   }
   if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return {std::move(lines), n};
