@@ -1,6 +1,7 @@
 #include "pages/tag_filter.h"
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "core/text.h"
@@ -29,9 +30,6 @@ constexpr KeptAttribute kKeptAttributes[] = {
     {"img", "hspace"},   {"img", "src"},      {"img", "vspace"},    {"img", "width"},
 };
 static_assert(std::size(kKeptAttributes) <= 32, "one bit each in a seen-mask");
-
-/// The blanks that end a tag's name (a CR reaches a browser as a line feed).
-bool isBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 std::string_view view(Bytes bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -66,79 +64,33 @@ int keptAttribute(std::string_view tag, std::string_view name) {
   return -1;
 }
 
-/// What begins at a '<'.
-struct Markup {
-  enum Kind { text, dropped, kept } kind;
-  std::size_t end;         ///< one past its last byte; the text's size when it stays open
-  bool open;               ///< the text ends inside it
-  std::string_view tag;    ///< a kept tag's name, in small letters as kKeptTags has it
-  std::size_t nameEnd;     ///< a tag's name ends here
-  bool endTag;             ///< a tag that ends an element: it keeps no attribute
-};
-
-/// The tag whose name begins at `name`: dropped or kept, and where it ends.
-/// Its attributes are read as the link reader reads them, in the standard's
-/// attribute states.
-Markup readTag(Bytes t, std::size_t name, bool endTag) {
-  std::size_t pos = name;
-  while (pos < t.size() && !isBlank(t[pos]) && t[pos] != '/' && t[pos] != '>') ++pos;
-  Markup m{Markup::dropped, t.size(), true, {}, pos, endTag};
-  for (std::string_view kept : kKeptTags)
-    if (equalIgnoringCase(t.subspan(name, pos - name), kept)) m.tag = kept;
-  bool sourceSeen = false;
-  bool sourceAllowed = false;
-  html::Attributes attributes(t.subspan(pos));
-  html::Attribute a;
-  while (attributes.next(a)) {
-    if (!sourceSeen && equalIgnoringCase(a.name, "src")) {
-      sourceSeen = true;
-      sourceAllowed = isImageSource(view(a.value));
-    }
+/// The name of `tag` in small letters as kKeptTags has it, when the tag is
+/// kept; empty when it is dropped. An img start tag is kept only with an
+/// image source.
+std::string_view keptName(const html::Token& tag) {
+  for (std::string_view kept : kKeptTags) {
+    if (!equalIgnoringCase(tag.name, kept)) continue;
+    if (tag.kind == html::TokenKind::endTag || kept != "img") return kept;
+    const std::optional<Bytes> src = html::attributeValue(tag, "src");
+    return src && isImageSource(view(*src)) ? kept : std::string_view();
   }
-  if (!attributes.closed()) return m;  // the text ends inside the tag
-  m.end = pos + attributes.end();
-  m.open = false;
-  bool keep = !m.tag.empty() && (endTag || m.tag != "img" || sourceAllowed);
-  if (keep) m.kind = Markup::kept;
-  return m;
+  return {};
 }
 
-/// A construct that ends at the first `close` from `from` on.
-Markup readUpTo(Bytes t, std::size_t from, std::string_view close) {
-  for (std::size_t i = from; i + close.size() <= t.size(); ++i)
-    if (view(t.subspan(i, close.size())) == close)
-      return {Markup::dropped, i + close.size(), false, {}, 0, false};
-  return {Markup::dropped, t.size(), true, {}, 0, false};
-}
-
-/// What the '<' at `i` begins, as a browser's reading of text takes it.
-Markup readMarkup(Bytes t, std::size_t i) {
-  auto at = [&](std::size_t k) { return k < t.size() ? t[k] : std::uint8_t{0}; };
-  std::uint8_t next = at(i + 1);
-  if (isAsciiLetter(next)) return readTag(t, i + 1, false);
-  if (next == '/') {
-    if (isAsciiLetter(at(i + 2))) return readTag(t, i + 2, true);
-    return readUpTo(t, i + 2, ">");  // "</>" and "</" with a bogus comment after it
-  }
-  if (next == '!') {
-    if (at(i + 2) == '-' && at(i + 3) == '-') return readUpTo(t, i + 4, "-->");
-    return readUpTo(t, i + 2, ">");
-  }
-  if (next == '?') return readUpTo(t, i + 2, ">");
-  return {Markup::text, i + 1, false, {}, 0, false};
-}
-
-/// Appends the kept tag that begins at `start`, without the attributes it
-/// may not keep: each one is cut out with its value, the blanks around it
-/// staying, so that what is left reads as the same attributes.
-void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t, std::size_t start,
-                   const Markup& m) {
-  std::size_t copied = start;
+/// Appends the kept tag `tag`, named `name`, without the attributes it may
+/// not keep: each one is cut out with its value, the blanks around it
+/// staying, so that what is left reads as the same attributes. An end tag
+/// keeps none.
+void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t,
+                   const html::Token& tag, std::string_view name) {
+  const std::size_t nameEnd = offsetIn(t, tag.name) + tag.name.size();
+  const std::size_t end = offsetIn(t, tag.bytes) + tag.bytes.size();
+  std::size_t copied = offsetIn(t, tag.bytes);
   std::uint32_t seen = 0;
-  html::Attributes attributes(t.subspan(m.nameEnd, m.end - m.nameEnd));
+  html::Attributes attributes(tag);
   html::Attribute a;
   while (attributes.next(a)) {
-    int k = m.endTag ? -1 : keptAttribute(m.tag, view(a.name));
+    int k = tag.kind == html::TokenKind::endTag ? -1 : keptAttribute(name, view(a.name));
     if (k >= 0 && !(seen & (1u << k))) {
       seen |= 1u << k;
       continue;
@@ -146,33 +98,58 @@ void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t, std:
     // The attribute with its value, closing quote included.
     const std::size_t at = offsetIn(t, a.name);
     appendThrough(memory, out, t.subspan(copied, at - copied));
-    copied = m.nameEnd + attributes.end();
+    copied = nameEnd + attributes.end();
   }
-  appendThrough(memory, out, t.subspan(copied, m.end - copied));
+  appendThrough(memory, out, t.subspan(copied, end - copied));
 }
 
 }  // namespace
 
 void appendFilteredText(Memory& memory, std::vector<std::uint8_t>& out, Bytes text) {
+  // The text up to `copied` is written; what lies between there and the
+  // markup at hand is text.
   std::size_t copied = 0;
-  for (std::size_t i = findByte(text, 0, '<'); i < text.size(); i = findByte(text, i, '<')) {
-    Markup m = readMarkup(text, i);
-    if (m.kind == Markup::text) {
-      ++i;
-      continue;
-    }
-    if (m.kind == Markup::dropped && i > copied && text[i - 1] == '<') {
-      // A '<' that is text only because a dropped tag follows it: with the
-      // tag gone, it would open whatever comes next.
-      appendThrough(memory, out, text.subspan(copied, i - 1 - copied));
+  // Writes the text up to the dropped markup at `start`. A '<' right before
+  // it is text only because that markup follows: with the markup gone it
+  // would open whatever comes next, so it is written "&lt;".
+  auto dropAt = [&](std::size_t start) {
+    if (start > copied && text[start - 1] == '<') {
+      appendThrough(memory, out, text.subspan(copied, start - 1 - copied));
       appendThrough(memory, out, std::string_view("&lt;"));
     } else {
-      appendThrough(memory, out, text.subspan(copied, i - copied));
+      appendThrough(memory, out, text.subspan(copied, start - copied));
     }
-    if (m.open) return;
-    if (m.kind == Markup::kept) appendKeptTag(memory, out, text, i, m);
-    copied = i = m.end;
+  };
+  html::Tokenizer tokenizer(text);
+  // Where the tokens read so far end.
+  std::size_t read = 0;
+  for (html::Token token = tokenizer.next(); token.kind != html::TokenKind::endOfFile;
+       token = tokenizer.next()) {
+    const std::size_t start = offsetIn(text, token.bytes);
+    if (start > read) {
+      // The tokenizer passes over "</>" without a token: it is dropped.
+      dropAt(read);
+      copied = start;
+    }
+    read = start + token.bytes.size();
+    if (token.kind == html::TokenKind::characters) continue;
+    const std::string_view name = token.kind == html::TokenKind::comment ? std::string_view()
+                                                                         : keptName(token);
+    if (name.empty()) {
+      dropAt(start);
+    } else {
+      appendThrough(memory, out, text.subspan(copied, start - copied));
+      appendKeptTag(memory, out, text, token, name);
+    }
+    copied = read;
   }
+  // A tag still open where the text ends is dropped with the rest of the
+  // text, and so is a "</" at its very end, which begins an end tag that
+  // the text ends inside.
+  if (read < text.size()) return dropAt(read);
+  if (text.size() >= 2 && text.size() - 2 >= copied && text[text.size() - 2] == '<' &&
+      text.back() == '/')
+    return dropAt(text.size() - 2);
   appendThrough(memory, out, text.subspan(copied));
 }
 

@@ -118,6 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an unclosed comment", "x <!-- y", "x "},
         Case{"an end tag start", "x </", "x "}));
 
+// A comment ends where a browser ends it: at "-->", and also at "<!-->",
+// "<!--->" and "--!>"; the tags and words behind it stay.
+INSTANTIATE_TEST_SUITE_P(
+    Comments, FilteredText,
+    testing::Values(
+        Case{"ended by --!>", "a<!--x--!>b<b>c</b>-->d", "ab<b>c</b>-->d"},
+        Case{"<!--> ends at once", "a<!-->b<b>c</b>", "ab<b>c</b>"},
+        Case{"<!---> ends at once", "a<!--->b<i>c</i>", "ab<i>c</i>"},
+        Case{"an empty comment", "a<!---->b", "ab"},
+        Case{"ended by -->", "a<!--x-->b", "ab"},
+        Case{"a dash more before -->", "a<!--x--->b", "ab"},
+        Case{"--! then -->", "a<!--x--!-->b", "ab"},
+        Case{"dashes inside", "a<!-- x -- y - z -->b", "ab"},
+        Case{"--! without its >", "a<!--x--!b", "a"}));
+
 // The filter against the tokenizer-state check, on text stitched from the
 // pieces that matter to a browser: whatever it is given, what it keeps
 // formats at most, keeping it again changes nothing, and it only ever drops
