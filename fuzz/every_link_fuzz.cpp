@@ -109,21 +109,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               hrefs(page.span(), tarn::html::TextForm::withTags),
           "both text forms find the same links");
 
-  tarn::Settings after = settings;
   tarn::SystemMemory memory;
   std::vector<std::uint8_t> out;
-  const tarn::ExtractOutcome outcome =
-      tarn::extractEveryLink(page.span(), after, path, toAppendFile, memory, out);
+  const tarn::Extraction extraction =
+      tarn::extractEveryLink(page.span(), settings, path, toAppendFile, memory, out);
+  const tarn::ExtractOutcome outcome = extraction.outcome;
   const std::string_view lines(reinterpret_cast<const char*>(out.data()), out.size());
   if (!tarn::isYes(settings.siteSearchOption)) {
     require(outcome == tarn::ExtractOutcome::ok, "link lines always complete");
-    require(after == settings, "link lines leave the settings alone");
+    require(extraction.numbersGiven == 0, "link lines take no numbers");
     checkLinkLines(lines);
     return 0;
   }
-  const auto given = static_cast<std::uint16_t>(after.lastAppNumber - settings.lastAppNumber);
+  const std::uint16_t given = extraction.numbersGiven;
   if (outcome == tarn::ExtractOutcome::entryNumberTooLarge) {
-    require(static_cast<std::uint16_t>(after.lastAppNumber) > tarn::kMaxEntryNumber,
+    require(static_cast<std::uint16_t>(settings.lastAppNumber + given) > tarn::kMaxEntryNumber,
             "the limit is passed when it is said");
     return 0;
   }

@@ -19,12 +19,12 @@
 #include "check.h"
 #include "core/limits.h"
 #include "extract/every_link.h"
-#include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
-#include "extract/page_loader.h"
+#include "extract/page_join.h"
 #include "html/links.h"
 #include "link_list_reference.h"
 #include "settings/settings_file.h"
+#include "runs/extraction.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
 #include "support/rig.h"
@@ -230,25 +230,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool lineBreak = tarn::joinPage(page, joined);
   checkJoin(text(page), text(joined), lineBreak);
 
-  tarn::Settings after = settings;
   std::vector<std::uint8_t> out;
   tarn::SystemMemory memory;
   bool siteSearch = tarn::isYes(settings.siteSearchOption);
   bool keepTags = tarn::isYes(settings.urlWordOption);
   bool append = tarn::isYes(settings.appendOption);
-  tarn::ExtractOutcome outcome;
+  tarn::Extraction extraction;
   if (everyLink) {
     ExactCopy asWritten(page);
     checkLinearSteps(asWritten.span());
-    outcome = tarn::extractEveryLink(asWritten.span(), after, folder + "page.htm", append, memory,
-                                     out);
+    extraction = tarn::extractEveryLink(asWritten.span(), settings, folder + "page.htm", append,
+                                        memory, out);
   } else {
     ExactCopy scanned(joined);
-    outcome = tarn::extractLinks(scanned.span(), after, memory, out);
+    extraction = tarn::extractLinks(scanned.span(), settings, memory, out);
   }
+  const tarn::ExtractOutcome outcome = extraction.outcome;
+  const std::uint16_t given = extraction.numbersGiven;
   std::string lines = text(out);
   if (outcome == tarn::ExtractOutcome::ok) {
-    auto given = static_cast<std::uint16_t>(after.lastAppNumber - settings.lastAppNumber);
     auto first = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
     if (everyLink && siteSearch) {
       require(given == checkEveryLinkEntries(lines, first), "each entry takes one number");
@@ -262,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } else {
         checkLinkLines(lines, mode, keepTags);
       }
-      require(after == settings, "link lines leave the settings alone");
+      require(given == 0, "link lines take no numbers");
     }
   }
 
@@ -285,8 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(rig.files.replaced().empty(), "a refused run writes nothing");
     return 0;
   }
-  require(rig.files.text("tarn.cfg") == text(tarn::encodeSettings(after)),
-          "the settings are saved as the extraction left them");
+  require(rig.files.text("tarn.cfg") ==
+              text(tarn::encodeSettings(tarn::savedSettings(settings, given))),
+          "the settings are saved with the numbers the extraction gave");
   require(rig.files.text(name) == text(page), "the page is only read");
   if (append) {
     require(rig.files.text("tarnapp.htl") == oldFile + lines, "the lines go at the file's end");

@@ -17,7 +17,7 @@
 
 #include "extract/every_link.h"
 #include "extract/link_extractor.h"
-#include "extract/page_loader.h"
+#include "extract/page_join.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/file_names.h"
-#include "files/folder_lock.h"
 #include "runs/build.h"
 #include "runs/extraction.h"
 #include "runs/messages.h"
@@ -50,26 +49,6 @@ std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
   return text;
 }
 
-/// Empties tarnapp.htl under the folder lock; the refusal's lines, or none.
-std::vector<std::string> emptyAppendFile(FileSystem& files) {
-  FolderLock lock(files);
-  switch (lock.take()) {
-    case LockStatus::Held:
-    case LockStatus::Unavailable:
-      break;
-    case LockStatus::Busy:
-      return busyFolderMessage();
-    case LockStatus::Failed:
-      return outputMessage({OutputOutcome::cannotWrite, kAppendFileName});
-  }
-  const FoundFile found = files.find(kAppendFileName);
-  if (found.status != FsStatus::Failed) {
-    const std::string path = found.status == FsStatus::Ok ? found.path : kAppendFileName;
-    if (files.replace(path, {}) == FsStatus::Ok) return {};
-  }
-  return outputMessage({OutputOutcome::cannotWrite, kAppendFileName});
-}
-
 /// Shows, in place, which page of how many the batch is at.
 class Progress {
  public:
@@ -93,6 +72,7 @@ class Progress {
 
 int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
              const BatchOutput& output) {
+  const RunContext context{files, memory};
   Settings settings = settingsFor(request, files);
   if (request.compressOption && isYes(*request.compressOption) &&
       isYes(settings.siteSearchOption)) {
@@ -105,8 +85,8 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     return 1;
   }
   if (request.fresh) {
-    if (const auto refused = emptyAppendFile(files); !refused.empty()) {
-      print(output.err, refusalLine(kAppendFileName, refused));
+    if (const auto refused = emptyAppendFile(context)) {
+      print(output.err, refusalLine(kAppendFileName, outputMessage(*refused)));
       return 1;
     }
     settings.lastAppNumber = static_cast<std::int16_t>(request.lastApp.value_or(1) - 1);
@@ -121,9 +101,9 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   for (std::size_t i = 0; i < request.pages.size(); ++i) {
     const std::string& page = request.pages[i];
     progress.at(i + 1, page);
-    const Settings before = settings;
-    const ExtractionRun run = extractPage(files, memory, settings, buffers, page, {});
+    const ExtractionRun run = extractPage(context, settings, buffers, page, {});
     if (run.completed()) {
+      settings = run.saved;
       ++read;
       links += run.links;
       const bool appended = run.output.outcome == OutputOutcome::appended;
@@ -134,7 +114,6 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
                             "\n");
     } else {
       refusedAny = true;
-      settings = before;
       progress.clear();
       print(output.err, refusalLine(page, extractionMessage(run)));
     }
@@ -147,7 +126,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     if (files.find(kAppendFileName).status == FsStatus::NotFound) {
       refused = noAppendFileMessage();
     } else {
-      const BuildResult built = buildPage(files, memory, settings, buffers, {});
+      const BuildResult built = buildPage(context, settings, buffers, {});
       if (built.outcome == BuildOutcome::built) {
         print(output.out, std::string(kPageFileName) + ": " +
                               (isYes(settings.siteSearchOption) ? "site search page of "

@@ -5,21 +5,19 @@
 #include <optional>
 #include <string_view>
 
-#include "core/entry_number.h"
 #include "core/limits.h"
 #include "core/text.h"
+#include "extract/link_exchange.h"
 #include "html/address.h"
 #include "html/links.h"
+#include "lines/entry.h"
+#include "lines/link_line.h"
 
 namespace tarn {
 
 namespace {
 
 using html::Bytes;
-
-bool startsWithFolded(Bytes bytes, std::string_view word) {
-  return bytes.size() >= word.size() && equalIgnoringCase(bytes.first(word.size()), word);
-}
 
 bool startsWith(Bytes bytes, std::string_view word) {
   return bytes.size() >= word.size() && std::equal(word.begin(), word.end(), bytes.begin());
@@ -60,10 +58,11 @@ std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
 
 class EveryLink {
  public:
-  EveryLink(Bytes page, Settings& settings, const std::string& pagePath, bool toAppendFile,
+  EveryLink(Bytes page, const Settings& settings, const std::string& pagePath, bool toAppendFile,
             Memory& memory, std::vector<std::uint8_t>& out)
       : page_(page),
-        settings_(settings),
+        lastAppNumber_(settings.lastAppNumber),
+        numbers_(lastAppNumber_),
         toAppendFile_(toAppendFile),
         siteSearch_(isYes(settings.siteSearchOption)),
         form_(isYes(settings.urlWordOption) ? html::TextForm::withTags
@@ -76,7 +75,7 @@ class EveryLink {
                                      : std::string_view(pagePath).substr(pagePath.rfind('/') + 1),
                                  memory)) {}
 
-  ExtractOutcome run() {
+  Extraction run() {
     // The output is reserved at once, so that it is seldom copied while it
     // grows (a copy holds it twice): for a direct output file at three times
     // the page, as much as the densest links give; the append file takes
@@ -84,15 +83,14 @@ class EveryLink {
     const std::size_t room = 3 * page_.size();
     reserveThrough(memory_, out_,
                    outStart_ + (toAppendFile_ ? std::min(room, kMaxFileBytes) : room));
-    const Settings before = settings_;
     // The base counts for every link, also for those in front of it. A page
     // that has its base behind a link is read a second time, knowing it.
     if (std::optional<Bytes> lateBase = pass(std::nullopt)) {
       out_.resize(outStart_);
-      settings_ = before;
+      numbers_ = EntryNumbers(lastAppNumber_);
       pass(lateBase);
     }
-    return outcome_;
+    return {outcome_, numbers_.given()};
   }
 
  private:
@@ -162,7 +160,7 @@ class EveryLink {
   /// link is left out.
   bool address(Bytes href) {
     const Bytes written = clean(href, hrefClean_);
-    if (written.empty() || startsWithFolded(written, "tracker") || runsScript(written))
+    if (written.empty() || isLinkExchangeAddress(written, false) || runsScript(written))
       return false;
     address_ = written;
     dotSlash_ = false;
@@ -213,30 +211,32 @@ class EveryLink {
     // Room for the longest line: each address byte may take six bytes.
     reserveThrough(memory_, out_, out_.size() + 64 + 6 * address_.size() + link.text.size());
     if (!siteSearch_) {
-      put("<A HREF=\"");
+      put(kLinkLineStart);
       putAddress();
-      put("\">");
+      put(kLinkLineTagEnd);
       put(link.text);
-      put("</A><BR>\r\n");
+      put(kLinkLineEnd);
       return true;
     }
-    settings_.lastAppNumber =
-        static_cast<std::int16_t>(static_cast<std::uint16_t>(settings_.lastAppNumber) + 1);
-    put("urlsArray[");
-    if (!writeEntryNumber(settings_, out_)) return false;
-    put("]=\"");
+    const bool numbered = numbers_.next();
+    put(kAddressLineStart);
+    if (!numbered) return false;
+    numbers_.put(out_);
+    put(kEntryNumberEnd);
     putAddress();
-    put("\"\r\nnamesArray[");
-    writeEntryNumber(settings_, out_);
-    put("]=\"");
-    if (link.text.empty()) put("!!");
-    for (std::uint8_t c : link.text) out_.push_back(c == '"' ? '\'' : c);
-    put("\"\r\n");
+    put(kEntryLineEnd);
+    put(kNamesLineStart);
+    numbers_.put(out_);
+    put(kEntryNumberEnd);
+    if (link.text.empty()) put(kEmptyEntryText);
+    for (std::uint8_t c : link.text) out_.push_back(entryTextByte(c));
+    put(kEntryLineEnd);
     return true;
   }
 
   const Bytes page_;
-  Settings& settings_;
+  const std::int16_t lastAppNumber_;
+  EntryNumbers numbers_;
   const bool toAppendFile_;
   const bool siteSearch_;
   const html::TextForm form_;
@@ -260,9 +260,9 @@ class EveryLink {
 
 }  // namespace
 
-ExtractOutcome extractEveryLink(std::span<const std::uint8_t> page, Settings& settings,
-                                const std::string& pagePath, bool toAppendFile, Memory& memory,
-                                std::vector<std::uint8_t>& out) {
+Extraction extractEveryLink(std::span<const std::uint8_t> page, const Settings& settings,
+                            const std::string& pagePath, bool toAppendFile, Memory& memory,
+                            std::vector<std::uint8_t>& out) {
   return EveryLink(page, settings, pagePath, toAppendFile, memory, out).run();
 }
 

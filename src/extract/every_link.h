@@ -38,27 +38,25 @@ namespace tarn {
 /// is its file name. The page's path goes into addresses with its blanks,
 /// control bytes, DEL and the bytes of `"#%:<>?[\]` written as %XX.
 ///
-/// With settings.siteSearchOption YES each link is a site-search entry:
-/// settings.lastAppNumber is first raised by one and numbers it through
-/// writeEntryNumber; the entry is `urlsArray[N]="address"` CR LF
-/// `namesArray[N]="text"` CR LF, the text with '"' written as an apostrophe
-/// and "!!" for an empty one. An address whose scheme is not http, https,
+/// With settings.siteSearchOption YES each link is a site-search entry
+/// (lines/entry.h) under the next entry number (EntryNumbers, on from
+/// settings.lastAppNumber), its text with '"' written as an apostrophe and
+/// "!!" for an empty one. An address whose scheme is not http, https,
 /// ftp or mailto is left out there; a relative one that does not begin with
-/// "./" or "../" gets "./" in front. With NO each link is a link line,
-/// `<A HREF="address">text</A><BR>` CR LF, and the settings stay as they
-/// are. In both, the address has '"', '<' and '>' written as "&quot;",
-/// "&lt;" and "&gt;". settings.urlWordOption YES writes the texts with
-/// their tags.
+/// "./" or "../" gets "./" in front. With NO each link is a link line
+/// (lines/link_line.h), and takes no number. In both, the address has '"',
+/// '<' and '>' written as "&quot;", "&lt;" and "&gt;".
+/// settings.urlWordOption YES writes the texts with their tags.
 ///
 /// With `toAppendFile`, writing stops behind the first whole line that takes
 /// what this call appended past kMaxFileBytes, as no append can take it.
-/// entryNumberTooLarge when an entry would pass kMaxEntryNumber; `out` and
-/// the settings are then left as the pass had them when it stopped. Every
-/// buffer grows through `memory`; OutOfMemory when it is refused. `out` is
+/// entryNumberTooLarge when an entry would pass kMaxEntryNumber; `out` is
+/// then left as the pass had it when it stopped. Every buffer grows through
+/// `memory`; OutOfMemory when it is refused. `out` is
 /// reserved at once: room for three times the page for a direct output
 /// file, for kMaxFileBytes at most for the append file.
-ExtractOutcome extractEveryLink(std::span<const std::uint8_t> page, Settings& settings,
-                                const std::string& pagePath, bool toAppendFile, Memory& memory,
-                                std::vector<std::uint8_t>& out);
+Extraction extractEveryLink(std::span<const std::uint8_t> page, const Settings& settings,
+                            const std::string& pagePath, bool toAppendFile, Memory& memory,
+                            std::vector<std::uint8_t>& out);
 
 }  // namespace tarn

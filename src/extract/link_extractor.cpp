@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/entry_number.h"
 #include "core/text.h"
+#include "extract/link_exchange.h"
+#include "lines/entry.h"
+#include "lines/link_line.h"
 
 namespace tarn {
 
@@ -17,15 +19,13 @@ constexpr std::string_view kLinkStart = "<a href=\"http://";
 /// parts from the http form where that has its ':'.
 constexpr std::string_view kSecureLinkStart = "<a href=\"https://";
 constexpr std::size_t kSchemeColon = 13;
-/// How a link line begins; mode 4 writes all of it (the https form for an
-/// https link), the others the same first nine bytes.
-constexpr std::string_view kLineStart = "<A HREF=\"http://";
-constexpr std::string_view kSecureLineStart = "<A HREF=\"https://";
+/// How many bytes of kLinkStart the modes other than 3 and 4 compare.
 constexpr std::size_t kShortStart = 9;
-/// The scheme that a site-search entry of modes 3 and 4 keeps for an https
-/// address, so that the page can link it; an http address loses its own.
+/// The scheme that mode 4 writes anew in front of an address, and that a
+/// site-search entry of modes 3 and 4 keeps for an https address, so that
+/// the page can link it; an http address loses its own.
+constexpr std::string_view kWebScheme = "http://";
 constexpr std::string_view kSecureScheme = "https://";
-constexpr std::string_view kEntryNumberEnd = "]=\"";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 /// What became of one step of the pass.
@@ -33,17 +33,20 @@ enum class Step { carryOn, textEnded, badCommand, entryNumberTooLarge };
 
 class Pass {
  public:
-  Pass(std::span<const std::uint8_t> text, Settings& settings, Memory& memory,
+  Pass(std::span<const std::uint8_t> text, const Settings& settings, Memory& memory,
        std::vector<std::uint8_t>& out)
       : text_(text),
-        settings_(settings),
+        numbers_(settings.lastAppNumber),
         memory_(memory),
         out_(out),
         mode_(settings.urlType >= 0 && settings.urlType <= 4 ? settings.urlType : 1),
         siteSearch_(isYes(settings.siteSearchOption)),
         keepTags_(isYes(settings.urlWordOption)) {}
 
-  ExtractOutcome run() {
+  Extraction run() { return {scan(), numbers_.given()}; }
+
+ private:
+  ExtractOutcome scan() {
     while (pos_ < text_.size()) {
       pos_ = findByte(text_, pos_, '<');
       if (pos_ == text_.size()) break;
@@ -76,7 +79,6 @@ class Pass {
     return ExtractOutcome::ok;
   }
 
- private:
   /// The byte at `i`; past the text, the end-of-text byte.
   std::uint8_t at(std::size_t i) const { return i < text_.size() ? text_[i] : kEndOfText; }
 
@@ -119,15 +121,8 @@ class Pass {
     return http == (mode_ == 0);
   }
 
-  bool startsWith(std::size_t i, std::string_view word) const {
-    for (std::size_t k = 0; k < word.size(); ++k)
-      if (foldCase(at(i + k)) != static_cast<std::uint8_t>(word[k])) return false;
-    return true;
-  }
-
   bool isLinkExchange(std::size_t address) const {
-    bool leaderToo = mode_ == 0 || mode_ >= 3;
-    return startsWith(address, "tracker") || (leaderToo && startsWith(address, "leader"));
+    return isLinkExchangeAddress(text_.subspan(address), mode_ == 0 || mode_ >= 3);
   }
 
   /// The first `byte` in [from, end), or kNone.
@@ -155,52 +150,50 @@ class Pass {
   void copy(std::size_t from, std::size_t end) {
     appendThrough(memory_, out_, text_.subspan(from, end - from));
   }
-  /// Bytes of link text; site-search entries turn double quotes into
-  /// apostrophes.
+  /// Bytes of link text, as an entry holds them in a site-search entry.
   void writeText(std::size_t from, std::size_t end) {
     const std::size_t at = out_.size();
     copy(from, end);
-    if (siteSearch_) std::replace(out_.begin() + static_cast<std::ptrdiff_t>(at), out_.end(),
-                                  std::uint8_t{'"'}, std::uint8_t{'\''});
+    if (siteSearch_)
+      std::transform(out_.begin() + static_cast<std::ptrdiff_t>(at), out_.end(),
+                     out_.begin() + static_cast<std::ptrdiff_t>(at), entryTextByte);
   }
-  /// The entry number of a site-search entry, through the entry-number writer.
-  bool writeNumber() {
+  /// The number of the entry begun last.
+  void writeNumber() {
     reserveThrough(memory_, out_, out_.size() + 4);
-    return writeEntryNumber(settings_, out_);
+    numbers_.put(out_);
   }
 
   Step writeLinkLine(std::size_t address) {
-    if (mode_ == 4)
-      write(secure_ ? kSecureLineStart : kLineStart);
-    else
-      write(kLineStart.substr(0, kShortStart));
+    write(kLinkLineStart);
+    if (mode_ == 4) write(secure_ ? kSecureScheme : kWebScheme);
     std::size_t tagEnd = find('>', address);
     if (tagEnd == kNone) return Step::textEnded;
     copy(address, tagEnd + 1);
     if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;
-    write("</A><BR>\r\n");
+    write(kLinkLineEnd);
     return Step::carryOn;
   }
 
   Step writeEntry(std::size_t address) {
-    settings_.lastAppNumber = static_cast<std::int16_t>(
-        static_cast<std::uint16_t>(settings_.lastAppNumber) + 1);
-    write("urlsArray[");
-    if (!writeNumber()) return Step::entryNumberTooLarge;
+    const bool numbered = numbers_.next();
+    write(kAddressLineStart);
+    if (!numbered) return Step::entryNumberTooLarge;
+    writeNumber();
     write(kEntryNumberEnd);
     std::size_t quote = find('"', address);
     if (quote == kNone) return Step::textEnded;
     if (secure_) write(kSecureScheme);
     copy(address, quote);
-    write("\"\r\n");
+    write(kEntryLineEnd);
     std::size_t tagEnd = find('>', quote);
     if (tagEnd == kNone) return Step::textEnded;
-    write("namesArray[");
+    write(kNamesLineStart);
     writeNumber();
     write(kEntryNumberEnd);
     if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;
-    if (out_.back() == '"') write("!!");
-    write("\"\r\n");
+    if (out_.back() == '"') write(kEmptyEntryText);
+    write(kEntryLineEnd);
     return Step::carryOn;
   }
 
@@ -234,7 +227,7 @@ class Pass {
   }
 
   std::span<const std::uint8_t> text_;
-  Settings& settings_;
+  EntryNumbers numbers_;
   Memory& memory_;
   std::vector<std::uint8_t>& out_;
   const int mode_;
@@ -247,8 +240,8 @@ class Pass {
 
 }  // namespace
 
-ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
-                            Memory& memory, std::vector<std::uint8_t>& out) {
+Extraction extractLinks(std::span<const std::uint8_t> text, const Settings& settings,
+                        Memory& memory, std::vector<std::uint8_t>& out) {
   return Pass(text, settings, memory, out).run();
 }
 

@@ -22,6 +22,14 @@ enum class ExtractOutcome {
   entryNumberTooLarge,
 };
 
+/// What a pass over a page came to.
+struct Extraction {
+  ExtractOutcome outcome = ExtractOutcome::ok;
+  /// The entry numbers given out, on from settings.lastAppNumber + 1: one
+  /// for each site-search entry begun.
+  std::uint16_t numbersGiven = 0;
+};
+
 /// The longest inner tag that URL WORD NO leaves out: its '>' must lie within
 /// this many bytes after its '<'.
 constexpr std::size_t kMaxInnerTag = 1000;
@@ -36,17 +44,16 @@ constexpr std::size_t kMaxInnerTag = 1000;
 /// with "http://" or "https://" in any case). Mode 3 writes link lines
 /// without the scheme, mode 4 with it written anew in small letters; their
 /// site-search entries drop "http://" and keep "https://", written so.
-/// Each site-search entry first raises settings.lastAppNumber by one and is
-/// numbered with the new value, which also goes into counterDigits and
-/// counterDigitsMinusOne. Link lines leave the settings untouched. `out`
-/// grows through `memory` (OutOfMemory when refused).
+/// Each site-search entry takes the next entry number (EntryNumbers, on from
+/// settings.lastAppNumber); link lines take none. `out` grows through
+/// `memory` (OutOfMemory when refused).
 ///
 /// Nothing past the end of `text` is read. A link still open where the text
 /// ends (no closing quote, no '>', no closing tag) is not written, and the
 /// pass ends there; an entry dropped so keeps the number it was given. On
-/// badCommand or entryNumberTooLarge the pass stops at once; `out` and the
-/// settings are then left as the pass had them.
-ExtractOutcome extractLinks(std::span<const std::uint8_t> text, Settings& settings,
-                            Memory& memory, std::vector<std::uint8_t>& out);
+/// badCommand or entryNumberTooLarge the pass stops at once; `out` is then
+/// left as the pass had it.
+Extraction extractLinks(std::span<const std::uint8_t> text, const Settings& settings,
+                        Memory& memory, std::vector<std::uint8_t>& out);
 
 }  // namespace tarn

@@ -3,7 +3,7 @@
 namespace tarn {
 
 LockStatus FolderLock::take() {
-  if (!status_) status_ = files_.lockFolder(kLockPatience);
+  if (!status_) status_ = files_.lockFolder(patience_);
   return *status_;
 }
 

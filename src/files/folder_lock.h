@@ -9,7 +9,7 @@
 
 namespace tarn {
 
-/// How long a run waits for another run to give the lock back.
+/// How long the program's runs wait for another run to give the lock back.
 constexpr std::chrono::seconds kLockPatience{10};
 
 /// One run's hold on the current folder's lock. Every flow that writes
@@ -18,15 +18,15 @@ constexpr std::chrono::seconds kLockPatience{10};
 /// after its last rename.
 class FolderLock {
  public:
-  explicit FolderLock(FileSystem& files) : files_(files) {}
+  /// A hold that, when taken, waits up to `patience` for another run.
+  FolderLock(FileSystem& files, std::chrono::milliseconds patience)
+      : files_(files), patience_(patience) {}
   ~FolderLock() { release(); }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  /// Asks for the lock the first time, waiting up to kLockPatience for
+  /// Asks for the lock the first time, waiting up to its patience for
   /// another run; later calls give the first answer again without asking.
-  /// The run may go on writing on Held and on Unavailable (a folder that
-  /// cannot be locked is written without the lock).
   LockStatus take();
 
   /// Gives the lock back if this run holds it; a later take asks afresh.
@@ -34,6 +34,7 @@ class FolderLock {
 
  private:
   FileSystem& files_;
+  std::chrono::milliseconds patience_;
   std::optional<LockStatus> status_;
 };
 

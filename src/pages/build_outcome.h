@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace tarn {
 
@@ -34,6 +36,13 @@ struct BuildResult {
   /// link list.
   std::size_t count = 0;
   bool operator==(const BuildResult&) const = default;
+};
+
+/// What a page builder made of the collected text: the page, when
+/// result.outcome is built; otherwise why there is none.
+struct BuiltPage {
+  BuildResult result;
+  std::vector<std::uint8_t> text;
 };
 
 }  // namespace tarn

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/entry_number.h"
-#include "core/limits.h"
 #include "core/text.h"
-#include "pages/build_files.h"
+#include "lines/append_text.h"
+#include "lines/entry.h"
 #include "pages/page_text.h"
 #include "pages/script_text.h"
 #include "pages/tag_filter.h"
@@ -21,61 +21,10 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
-/// How far after the address line the names line's opening quote may lie.
-constexpr std::size_t kQuoteSearchBytes = 1001;
-
-/// Whether a '<' is followed by "A HREF" in any letter case somewhere.
-bool holdsLinkTags(Bytes text) {
-  static constexpr std::string_view kPattern = "A HREF";
-  for (std::size_t i = 0; i + kPattern.size() < text.size(); ++i) {
-    if (text[i] != '<') continue;
-    if (std::equal(
-            kPattern.begin(), kPattern.end(), text.begin() + static_cast<std::ptrdiff_t>(i + 1),
-            [](char p, std::uint8_t c) { return upperCase(c) == static_cast<std::uint8_t>(p); }))
-      return true;
-  }
-  return false;
-}
-
-/// Where one entry's parts lie in the text.
-struct Entry {
-  std::size_t start;      ///< first byte of the address line
-  std::size_t quote;      ///< the names line's opening double quote
-  std::size_t nameStart;  ///< first byte of nameText, after the leading tags
-  std::size_t lineFeed;   ///< the names line's line feed
-};
-
-/// Reads the entry that begins at `start`; no value when it is damaged.
-std::optional<Entry> readEntry(Bytes text, std::size_t start) {
-  const std::size_t end = text.size();
-  std::size_t addressEnd = findByte(text, start, end, kLf);
-  if (addressEnd == end) return std::nullopt;
-  std::size_t bracket = findByte(text, start, addressEnd, ']');
-  // The address is a string: it needs its opening quote.
-  if (findByte(text, bracket, addressEnd, '"') == addressEnd) return std::nullopt;
-
-  std::size_t namesStart = addressEnd + 1;
-  std::size_t lineFeed = findByte(text, namesStart, end, kLf);
-  std::size_t searchEnd = std::min(end, namesStart + kQuoteSearchBytes);
-  std::size_t quote = findByte(text, namesStart, searchEnd, '"');
-  if (lineFeed == end || quote == searchEnd || quote >= lineFeed) return std::nullopt;
-  if (findByte(text, namesStart, quote, '=') == quote) return std::nullopt;
-
-  std::size_t nameStart = quote + 1;
-  while (nameStart < lineFeed && text[nameStart] == '<') {
-    std::size_t close = findByte(text, nameStart, lineFeed, '>');
-    if (close == lineFeed) break;  // no tag: the text itself begins with '<'
-    nameStart = close + 1;
-  }
-  if (nameStart == lineFeed) return std::nullopt;
-  // A NUL would split the entry's record in two.
-  if (findByte(text, start, lineFeed, 0) != lineFeed) return std::nullopt;
-  return Entry{start, quote, nameStart, lineFeed};
-}
-
 /// Appends the entry's record: nameText capitalised, a line feed, the entry
 /// through the opening quote, the leading tags with '"' as '\'', a NUL.
-void appendRecord(Memory& memory, Bytes text, const Entry& e, std::vector<std::uint8_t>& records) {
+void appendRecord(Memory& memory, Bytes text, const EntryAt& e,
+                  std::vector<std::uint8_t>& records) {
   std::size_t nameAt = records.size();
   appendThrough(memory, records, text.subspan(e.nameStart, e.lineFeed - e.nameStart));
   capitaliseFirstWord(std::span<std::uint8_t>(records).subspan(nameAt));
@@ -133,20 +82,21 @@ void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
     appendFilteredText(memory, scratch.filtered, scratch.text);
     // A text that was nothing but dropped tags is shown as an empty link
     // text always is.
-    if (scratch.filtered.empty()) appendThrough(memory, scratch.filtered, std::string_view("!!"));
+    if (scratch.filtered.empty()) appendThrough(memory, scratch.filtered, kEmptyEntryText);
     text = scratch.filtered;
   }
 
-  appendThrough(memory, page, std::string_view("urlsArray["));
+  appendThrough(memory, page, kAddressLineStart);
   appendThrough(memory, page, digits);
-  appendThrough(memory, page, std::string_view("]=\""));
+  appendThrough(memory, page, kEntryNumberEnd);
   appendScriptAddress(memory, page,
                       stringInside(head.subspan(addressQuote + 1, addressEnd - addressQuote - 1)));
-  appendThrough(memory, page, std::string_view("\"\r\nnamesArray["));
+  appendThrough(memory, page, kEntryLineEnd);
+  appendThrough(memory, page, kNamesLineStart);
   appendThrough(memory, page, digits);
-  appendThrough(memory, page, std::string_view("]=\""));
+  appendThrough(memory, page, kEntryNumberEnd);
   appendScriptString(memory, page, text);
-  appendThrough(memory, page, std::string_view("\"\r\n"));
+  appendThrough(memory, page, kEntryLineEnd);
 }
 
 /// Makes one record per entry in `records` and counts them. No value when
@@ -159,7 +109,7 @@ std::optional<std::size_t> makeSiteRecords(Memory& memory, Bytes text,
   count = 0;
   std::size_t line = 1;
   for (std::size_t at = 0; at < text.size(); line += 2) {
-    std::optional<Entry> entry = readEntry(text, at);
+    std::optional<EntryAt> entry = readEntry(text, at);
     if (!entry) return line;
     appendRecord(memory, text, *entry, records);
     ++count;
@@ -168,20 +118,22 @@ std::optional<std::size_t> makeSiteRecords(Memory& memory, Bytes text,
   return std::nullopt;
 }
 
-/// The whole page: head, the entry lines numbered on from lastAppNumber,
+/// The whole page: head, the entry lines numbered on from `lastAppNumber`,
 /// the linksize line, tail.
-std::vector<std::uint8_t> generatePage(Memory& memory, Settings& settings, Bytes sorted) {
+std::vector<std::uint8_t> generatePage(Memory& memory, std::int16_t lastAppNumber, Bytes sorted) {
   std::vector<std::uint8_t> page;
-  reserveThrough(memory, page, kSearchPageHead.size() + sorted.size() + kSearchPageTail.size() + 64);
+  reserveThrough(memory, page,
+                 kSearchPageHead.size() + sorted.size() + kSearchPageTail.size() + 64);
   appendThrough(memory, page, kSearchPageHead);
   std::string digits = "0";
   std::vector<std::uint8_t> number;
   EntryScratch scratch;
+  EntryNumbers numbers(lastAppNumber);
   for (std::size_t start = 0; start < sorted.size();) {
     std::size_t nul = findByte(sorted, start, sorted.size(), 0);
-    ++settings.lastAppNumber;
+    numbers.next();
     number.clear();
-    writeEntryNumber(settings, number);
+    numbers.put(number);
     digits.assign(number.begin(), number.end());
     appendEntryLines(memory, sorted.subspan(start, nul - start), digits, page, scratch);
     start = nul + 1;
@@ -193,29 +145,24 @@ std::vector<std::uint8_t> generatePage(Memory& memory, Settings& settings, Bytes
 
 }  // namespace
 
-BuildResult buildSiteSearchPage(FileSystem& files, Memory& memory, Settings& settings,
-                                WorkBuffers& buffers, const SortingBegins& sortingBegins) {
-  if (BuildOutcome loaded = loadAppendFile(files, memory, buffers.source);
-      loaded != BuildOutcome::built)
-    return {loaded, 0};
-  Bytes text = buffers.source;
-  if (holdsLinkTags(text)) return {BuildOutcome::holdsLinkLines, 0};
-
-  std::vector<std::uint8_t>& records = buffers.output;
+BuiltPage buildSiteSearchPage(Bytes collected, std::int16_t lastAppNumber, Memory& memory,
+                              std::vector<std::uint8_t>& records,
+                              const SortingBegins& sortingBegins) {
+  if (holdsLinkLines(collected)) return {{BuildOutcome::holdsLinkLines, 0}, {}};
   std::size_t count = 0;
-  if (auto line = makeSiteRecords(memory, text, records, count))
-    return {BuildOutcome::damagedEntry, *line};
-  // Numbers are unsigned 16-bit, as the entry-number writer takes them.
-  for (std::size_t k = 1; k <= count; ++k) {
-    if (static_cast<std::uint16_t>(settings.lastAppNumber + k) > kMaxEntryNumber)
-      return {BuildOutcome::entryNumberTooLarge, 0};
-  }
+  if (auto line = makeSiteRecords(memory, collected, records, count))
+    return {{BuildOutcome::damagedEntry, *line}, {}};
+  EntryNumbers numbers(lastAppNumber);
+  for (std::size_t k = 0; k < count; ++k)
+    if (!numbers.next()) return {{BuildOutcome::entryNumberTooLarge, 0}, {}};
 
   sortingBegins();
-  const std::vector<std::uint8_t> sorted = sortRecords(records, count, 0, 4, memory);
-  const std::vector<std::uint8_t> page = generatePage(memory, settings, sorted);
-  if (!writePage(files, page)) return {BuildOutcome::cannotWritePage, 0};
-  return {BuildOutcome::built, 0, count};
+  std::vector<std::uint8_t> page;
+  {
+    const std::vector<std::uint8_t> sorted = sortRecords(records, count, 0, 4, memory);
+    page = generatePage(memory, lastAppNumber, sorted);
+  }
+  return {{BuildOutcome::built, 0, count}, std::move(page)};
 }
 
 }  // namespace tarn

@@ -3,25 +3,34 @@
 #include "files/folder_lock.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
+#include "runs/build_files.h"
+#include "runs/run_lock.h"
 
 namespace tarn {
 
-BuildResult buildPage(FileSystem& files, Memory& memory, Settings& settings, WorkBuffers& buffers,
+BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps) {
-  FolderLock lock(files);
-  switch (lock.take()) {
-    case LockStatus::Held:
-    case LockStatus::Unavailable:
+  FolderLock lock(context.files, context.lockPatience);
+  switch (takeRunLock(lock)) {
+    case RunLock::goOn:
       break;
-    case LockStatus::Busy:
+    case RunLock::busy:
       return {BuildOutcome::folderBusy, 0};
-    case LockStatus::Failed:
+    case RunLock::failed:
       return {BuildOutcome::cannotWritePage, 0};
   }
   steps.begun();
-  if (isYes(settings.siteSearchOption))
-    return buildSiteSearchPage(files, memory, settings, buffers, steps.sortingBegins);
-  return buildLinkListPage(files, memory, settings, buffers, steps.sortingBegins);
+  if (BuildOutcome loaded = loadAppendFile(context.files, context.memory, buffers.source);
+      loaded != BuildOutcome::built)
+    return {loaded, 0};
+  const BuiltPage page =
+      isYes(settings.siteSearchOption)
+          ? buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
+                                buffers.output, steps.sortingBegins)
+          : buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);
+  if (page.result.outcome != BuildOutcome::built) return page.result;
+  if (!writePage(context.files, page.text)) return {BuildOutcome::cannotWritePage, 0};
+  return page.result;
 }
 
 }  // namespace tarn

@@ -1,5 +1,5 @@
-// An F10 build without a screen: the folder lock, then the page that
-// 'Site Search' asks for.
+// An F10 build without a screen: the folder lock, tarnapp.htl read, the page
+// that 'Site Search' asks for made from it, and tarn.htm replaced.
 #pragma once
 
 #include <functional>
@@ -7,26 +7,27 @@
 #include "core/memory.h"
 #include "core/settings_values.h"
 #include "core/sorting.h"
-#include "files/file_system.h"
 #include "pages/build_outcome.h"
+#include "runs/run_context.h"
 
 namespace tarn {
 
 /// What a build tells as it goes, so that a screen can show it.
 struct BuildSteps {
-  /// The lock is held; the builder is about to load tarnapp.htl.
+  /// The lock is held; tarnapp.htl is about to be read.
   std::function<void()> begun = [] {};
   /// The records are about to be sorted.
   SortingBegins sortingBegins = [] {};
 };
 
-/// Takes the folder lock and builds tarn.htm from tarnapp.htl: the site
-/// search page with siteSearchOption YES, the link list page otherwise; the
-/// lock is kept until tarn.htm is renamed. folderBusy when another run kept
-/// the lock throughout the wait; cannotWritePage when the lock failed
-/// otherwise. Nothing is asked: whether an old tarn.htm may go is the
-/// caller's to settle first.
-BuildResult buildPage(FileSystem& files, Memory& memory, Settings& settings, WorkBuffers& buffers,
+/// Takes the folder lock (takeRunLock: busy is folderBusy, a lock that
+/// failed cannotWritePage), loads tarnapp.htl into buffers.source
+/// (loadAppendFile) and builds tarn.htm from it: the site search page,
+/// numbered on from settings.lastAppNumber, with siteSearchOption YES, the
+/// link list page otherwise; tarn.htm is replaced (writePage) while the
+/// lock is held. The settings stay as they are: a build saves none. Nothing
+/// is asked: whether an old tarn.htm may go is the caller's to settle first.
+BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps);
 
 }  // namespace tarn

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "extract/every_link.h"
 #include "files/folder_lock.h"
+#include "lines/entry.h"
 #include "settings/settings_file.h"
 
 namespace tarn {
@@ -12,35 +13,45 @@ bool ExtractionRun::completed() const {
          (output.outcome == OutputOutcome::appended || output.outcome == OutputOutcome::created);
 }
 
-ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
+Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven) {
+  Settings saved = afterEntries(settings, numbersGiven);
+  if (!isYes(settings.appendOption) && !isYes(settings.siteSearchOption))
+    saved.counterDigitsMinusOne = 0;
+  return saved;
+}
+
+ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
                           const ExtractionSteps& steps) {
   ExtractionRun run;
+  run.saved = settings;
   // Link type 5 reads the page as written; the classic types read it joined.
   const bool everyLink = settings.urlType == kEveryLinkType;
   const PageLoad page =
-      loadPage(files, memory, name, everyLink ? PageForm::asWritten : PageForm::joined,
-               buffers.source);
+      loadPage(context.files, context.memory, name,
+               everyLink ? PageForm::asWritten : PageForm::joined, buffers.source);
   run.load = page.outcome;
   if (run.load != LoadOutcome::loaded) return run;
   steps.pageLoaded();
 
   buffers.output.clear();
-  const auto firstEntry = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
-  run.extract = everyLink ? extractEveryLink(buffers.source, settings, page.path,
-                                             isYes(settings.appendOption), memory, buffers.output)
-                          : extractLinks(buffers.source, settings, memory, buffers.output);
+  const Extraction extraction =
+      everyLink ? extractEveryLink(buffers.source, settings, page.path,
+                                   isYes(settings.appendOption), context.memory, buffers.output)
+                : extractLinks(buffers.source, settings, context.memory, buffers.output);
+  run.extract = extraction.outcome;
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
   const std::size_t lines = countByte(buffers.output, '\n');
   run.links = isYes(settings.siteSearchOption) ? lines / 2 : lines;
-  run.firstEntry = firstEntry;
-  run.lastEntry = static_cast<std::uint16_t>(firstEntry + run.links - 1);
+  run.firstEntry = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
+  run.lastEntry = static_cast<std::uint16_t>(run.firstEntry + run.links - 1);
+  run.saved = savedSettings(settings, extraction.numbersGiven);
 
-  FolderLock lock(files);
-  run.output = writeExtraction(files, memory, settings, name, page.path, buffers.output,
+  FolderLock lock(context.files, context.lockPatience);
+  run.output = writeExtraction(context, settings, name, page.path, buffers.output,
                                steps.sortingBegins, lock);
-  if (run.completed()) saveSettings(files, settings);
+  if (run.completed()) saveSettings(context.files, run.saved);
   return run;
 }
 

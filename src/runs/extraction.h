@@ -11,10 +11,10 @@
 #include "core/memory.h"
 #include "core/settings_values.h"
 #include "core/sorting.h"
-#include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
-#include "extract/page_loader.h"
-#include "files/file_system.h"
+#include "runs/extraction_output.h"
+#include "runs/page_file.h"
+#include "runs/run_context.h"
 
 namespace tarn {
 
@@ -31,6 +31,9 @@ struct ExtractionRun {
   /// For site-search entries: the numbers of the first and the last one.
   std::uint16_t firstEntry = 0;
   std::uint16_t lastEntry = 0;
+  /// The settings the run saves once its output is on disk (see
+  /// savedSettings); the settings it ran with until the pass is done.
+  Settings saved;
 
   /// Whether the output is on disk and the settings are saved.
   bool completed() const;
@@ -44,14 +47,19 @@ struct ExtractionSteps {
   SortingBegins sortingBegins = [] {};
 };
 
+/// The settings that an extraction run with `settings` saves, the pass
+/// having given out `numbersGiven` entry numbers: those numbers recorded as
+/// afterEntries records them; after a direct output of link lines,
+/// counterDigitsMinusOne 0.
+Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
+
 /// Loads the page `name` (found by the case rule) into buffers.source,
 /// extracts its links into buffers.output as `settings` say, and puts them
 /// on disk: the folder lock taken just before tarnapp.htl is read (or, with
 /// direct output, just before the file is written) and kept until the
 /// settings are saved, so that no other run writes in between. A run that
-/// completes saves `settings` (the entry numbers it gave included); any
-/// other leaves every file as it was.
-ExtractionRun extractPage(FileSystem& files, Memory& memory, Settings& settings,
+/// completes saves run.saved; any other leaves every file as it was.
+ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
                           const ExtractionSteps& steps);
 

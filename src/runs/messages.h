@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "extract/extraction_output.h"
 #include "pages/build_outcome.h"
 #include "runs/extraction.h"
+#include "runs/extraction_output.h"
 
 namespace tarn {
 

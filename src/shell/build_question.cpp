@@ -75,7 +75,7 @@ std::optional<Ending> runBuild(ProgramState& state) {
   if (isYes(state.settings.siteSearchOption)) steps.begun = [&state] { writeLastApp(state, 5); };
   steps.sortingBegins = [&state] { showSortingStatus(state); };
   return endBuild(state,
-                  buildPage(state.files, state.memory, state.settings, state.buffers, steps));
+                  buildPage({state.files, state.memory}, state.settings, state.buffers, steps));
 }
 
 }  // namespace tarn

@@ -16,7 +16,8 @@ std::string sourceNameText(const ProgramState& state);
 /// page is loaded; the sorting status before a direct output of link lines
 /// is sorted). The folder lock is held from just before the output is read
 /// or written until the settings are saved. A completed run saves the
-/// settings and ends with endTaskCompleted; a refusal ends at once, every
+/// settings (state.settings becomes what it saved: the entry numbers it
+/// gave recorded) and ends with endTaskCompleted; a refusal ends at once, every
 /// file as it was.
 Ending runExtraction(ProgramState& state);
 

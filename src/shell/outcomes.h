@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "extract/extraction_output.h"
 #include "extract/link_extractor.h"
-#include "extract/page_loader.h"
 #include "pages/build_outcome.h"
+#include "runs/extraction_output.h"
+#include "runs/page_file.h"
 #include "shell/endings.h"
 #include "shell/state.h"
 

@@ -25,7 +25,7 @@ struct Options {
 struct Result {
   ExtractOutcome outcome;
   std::string out;
-  Settings settings;
+  std::uint16_t numbersGiven;
 };
 
 Result extract(const std::string& page, const Options& run) {
@@ -36,9 +36,9 @@ Result extract(const std::string& page, const Options& run) {
   SystemMemory memory;
   std::vector<std::uint8_t> out;
   const std::vector<std::uint8_t> bytes(page.begin(), page.end());
-  ExtractOutcome outcome =
+  const Extraction extraction =
       extractEveryLink(bytes, settings, run.pagePath, run.toAppendFile, memory, out);
-  return {outcome, std::string(out.begin(), out.end()), settings};
+  return {extraction.outcome, std::string(out.begin(), out.end()), extraction.numbersGiven};
 }
 
 std::string line(const std::string& address, const std::string& text) {
@@ -198,24 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an_empty_text_in_a_link_line", "<a href=p><img src=x></a>", kDirect, line("p", "")}),
     name);
 
-TEST(EveryLink, LinkLinesLeaveTheSettingsAlone) {
-  const Result result = extract("<a href=a>A</a><a href=b>B</a>", Options{.lastApp = 7});
-  EXPECT_EQ(result.settings, Settings{.lastAppNumber = 7});
-}
-
-TEST(EveryLink, EachEntryRaisesLastAppAndTheDigits) {
-  const Result result =
-      extract("<a href=a>A</a><a href=b>B</a>", Options{.siteSearch = true, .lastApp = 149});
-  EXPECT_EQ(result.settings.lastAppNumber, 151);
-  EXPECT_EQ(result.settings.counterDigits, (std::array<std::uint8_t, 4>{'0', '1', '5', '1'}));
-  EXPECT_EQ(result.settings.counterDigitsMinusOne, 2);
+TEST(EveryLink, EachEntryTakesANumberAndLinkLinesNone) {
+  const std::string page = "<a href=a>A</a><a href=b>B</a>";
+  EXPECT_EQ(extract(page, Options{.lastApp = 7}).numbersGiven, 0);
+  const Result entries = extract(page, Options{.siteSearch = true, .lastApp = 149});
+  EXPECT_EQ(entries.out, entry(150, "./docs/api/a", "A") + entry(151, "./docs/api/b", "B"));
+  EXPECT_EQ(entries.numbersGiven, 2);
 }
 
 TEST(EveryLink, AnEntryPastTheLimitStopsThePass) {
   const Result result = extract("<a href=a>A</a><a href=b>B</a><a href=c>C</a>",
                                 Options{.siteSearch = true, .lastApp = 9998});
   EXPECT_EQ(result.outcome, ExtractOutcome::entryNumberTooLarge);
-  EXPECT_EQ(result.settings.lastAppNumber, 10000);
+  EXPECT_EQ(result.numbersGiven, 2);
   EXPECT_EQ(result.out, entry(9999, "./docs/api/a", "A") + "urlsArray[");
 }
 
@@ -226,7 +221,7 @@ TEST(EveryLink, ALateBaseDecidesWhichEntriesThereAre) {
                                 Options{.siteSearch = true, .lastApp = 9998});
   EXPECT_EQ(result.outcome, ExtractOutcome::ok);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.settings.lastAppNumber, 9998);
+  EXPECT_EQ(result.numbersGiven, 0);
 }
 
 std::string manyLinks(std::size_t count) {

@@ -14,7 +14,7 @@ namespace {
 struct Result {
   ExtractOutcome outcome;
   std::string out;
-  Settings settings;
+  std::uint16_t numbersGiven;
 };
 
 Result extract(const std::string& page, std::int16_t urlType, std::int16_t siteSearch,
@@ -27,8 +27,8 @@ Result extract(const std::string& page, std::int16_t urlType, std::int16_t siteS
   std::vector<std::uint8_t> text(page.begin(), page.end());
   std::vector<std::uint8_t> out;
   SystemMemory memory;
-  ExtractOutcome outcome = extractLinks(text, settings, memory, out);
-  return {outcome, std::string(out.begin(), out.end()), settings};
+  const Extraction extraction = extractLinks(text, settings, memory, out);
+  return {extraction.outcome, std::string(out.begin(), out.end()), extraction.numbersGiven};
 }
 
 struct Case {
@@ -161,16 +161,10 @@ TEST(LinkExtractor, NumbersEntriesOnFromLastApp) {
   EXPECT_EQ(r.out,
             "urlsArray[10]=\"a\"\r\nnamesArray[10]=\"A\"\r\n"
             "urlsArray[11]=\"b\"\r\nnamesArray[11]=\"B\"\r\n");
-  EXPECT_EQ(r.settings.lastAppNumber, 11);
-  EXPECT_EQ(std::string(r.settings.counterDigits.begin(), r.settings.counterDigits.end()), "0011");
-  EXPECT_EQ(r.settings.counterDigitsMinusOne, 1);
+  EXPECT_EQ(r.numbersGiven, 2);
 
-  // Link lines leave the settings as they were.
-  Result lines = extract("<a href=\"a\">A</a>", 1, kNo, kNo, 9);
-  Settings untouched;
-  untouched.urlType = 1;
-  untouched.lastAppNumber = 9;
-  EXPECT_EQ(lines.settings, untouched);
+  // Link lines take no numbers.
+  EXPECT_EQ(extract("<a href=\"a\">A</a>", 1, kNo, kNo, 9).numbersGiven, 0);
 }
 
 TEST(LinkExtractor, LinksOpenAtTheEndOfTheTextAreDropped) {
@@ -190,11 +184,10 @@ TEST(LinkExtractor, LinksOpenAtTheEndOfTheTextAreDropped) {
   Result r = extract("<a href=\"a\">A</a><a href=\"b", 1, kYes, kNo, 0);
   EXPECT_EQ(r.outcome, ExtractOutcome::ok);
   EXPECT_EQ(r.out, "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"A\"\r\n");
-  EXPECT_EQ(r.settings.lastAppNumber, 2);
-  EXPECT_EQ(r.settings.counterDigits[3], '2');
+  EXPECT_EQ(r.numbersGiven, 2);
   Result noText = extract("<a href=\"b\">B", 1, kYes);
   EXPECT_EQ(noText.out, "");
-  EXPECT_EQ(noText.settings.lastAppNumber, 1);
+  EXPECT_EQ(noText.numbersGiven, 1);
 }
 
 TEST(LinkExtractor, InnerTagWithoutCloseIsABadCommand) {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/link_list.h"
-#include "pages/site_search.h"
+#include "runs/build.h"
 #include "support/rig.h"
 
 namespace tarn::test {
@@ -15,7 +14,8 @@ namespace tarn::test {
 inline const std::string kOldPage = "old page\r\n";
 
 /// A rig with the append file `appendFile` and an old tarn.htm, whose
-/// builds count the sorts they begin.
+/// builds (whole build runs, with state.settings and the page's
+/// siteSearchOption) count the sorts they begin.
 struct BuildRig : Rig {
   /// No files at all.
   BuildRig() = default;
@@ -23,11 +23,14 @@ struct BuildRig : Rig {
     files.put("tarnapp.htl", appendFile);
     files.put("tarn.htm", kOldPage);
   }
-  BuildResult linkList() {
-    return buildLinkListPage(files, memory, state.settings, state.buffers, [this] { ++sorts; });
-  }
-  BuildResult siteSearch() {
-    return buildSiteSearchPage(files, memory, state.settings, state.buffers, [this] { ++sorts; });
+  BuildResult linkList() { return build(kNo); }
+  BuildResult siteSearch() { return build(kYes); }
+  BuildResult build(std::int16_t siteSearchOption) {
+    Settings settings = state.settings;
+    settings.siteSearchOption = siteSearchOption;
+    BuildSteps steps;
+    steps.sortingBegins = [this] { ++sorts; };
+    return buildPage({files, memory}, settings, state.buffers, steps);
   }
   /// How many times a build said that sorting begins.
   int sorts = 0;

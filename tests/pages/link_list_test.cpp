@@ -184,9 +184,11 @@ TEST(BuildLinkListPage, EachFailingFileOperationGivesItsMessage) {
       continue;
     }
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << n;
-    // A failure after the sort began can only be the page's write.
-    const BuildOutcome expected =
-        rig.sorts == 1 ? BuildOutcome::cannotWritePage : BuildOutcome::cannotReadAppendFile;
+    // A lock that fails refuses as the page's write would; reading fails
+    // before the sort, writing after it.
+    const bool lockFailed = rig.files.log()[n - 1].kind == "lock";
+    const BuildOutcome expected = lockFailed || rig.sorts == 1 ? BuildOutcome::cannotWritePage
+                                                               : BuildOutcome::cannotReadAppendFile;
     EXPECT_EQ(result, (BuildResult{expected, 0})) << n;
   }
 }

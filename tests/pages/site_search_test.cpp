@@ -43,7 +43,6 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
                  "namesArray[2]=\"<FONT COLOR='red'><I>Mango<\\/I><\\/FONT>\"\r\n"
                  "urlsArray[3]=\"zoo.com/\"\r\nnamesArray[3]=\"<B>Zebra crossing<\\/B>\"\r\n",
                  3));
-  EXPECT_EQ(rig.state.settings.lastAppNumber, 3);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
   EXPECT_EQ(rig.sorts, 1);
 }
@@ -83,8 +82,6 @@ TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
   rig.state.settings.lastAppNumber = 49;
   ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page(lines, 59));
-  EXPECT_EQ(rig.state.settings.lastAppNumber, 59);
-  EXPECT_EQ(rig.state.settings.counterDigitsMinusOne, 1);
 }
 
 TEST(BuildSiteSearchPage, SmallFixtures) {
@@ -212,7 +209,6 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
     EXPECT_EQ(rig.sorts, 0) << c.name;  // decided before the sorting status
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
-    EXPECT_EQ(rig.state.settings.lastAppNumber, c.lastApp) << c.name;
   }
 }
 
@@ -286,9 +282,11 @@ TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
       continue;
     }
     EXPECT_EQ(tarnHtm, kOldPage) << n;
-    // Reading fails before the sort, writing after it.
-    const BuildOutcome expected =
-        rig.sorts == 1 ? BuildOutcome::cannotWritePage : BuildOutcome::cannotReadAppendFile;
+    // A lock that fails refuses as the page's write would; reading fails
+    // before the sort, writing after it.
+    const bool lockFailed = rig.files.log()[n - 1].kind == "lock";
+    const BuildOutcome expected = lockFailed || rig.sorts == 1 ? BuildOutcome::cannotWritePage
+                                                               : BuildOutcome::cannotReadAppendFile;
     EXPECT_EQ(result, (BuildResult{expected, 0})) << n;
   }
 }

@@ -152,7 +152,6 @@ TEST(RunBuild, TheSiteSearchPageShowsTheLastAppValueFirst) {
   EXPECT_EQ(rig.row(9).substr(68), "50");
   EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(kSearchPageHead));
   EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
-  EXPECT_EQ(rig.state.settings.lastAppNumber, 50);
 }
 
 TEST(RunBuild, TheSortingStatusStandsBeforeAFailedWrite) {

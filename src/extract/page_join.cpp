@@ -1,9 +1,7 @@
-#include "extract/page_loader.h"
+#include "extract/page_join.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "core/limits.h"
 
 namespace tarn {
 
@@ -61,28 +59,6 @@ bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& tex
   }
   text.resize(static_cast<std::size_t>(to - text.data()));
   return lineBreak;
-}
-
-PageLoad loadPage(FileSystem& files, Memory& memory, const std::string& name, PageForm form,
-                  std::vector<std::uint8_t>& text) {
-  FoundFile found = files.find(name);
-  if (found.status == FsStatus::NotFound) return {LoadOutcome::notFound, ""};
-  if (found.status == FsStatus::Failed) return {LoadOutcome::cannotOpen, ""};
-
-  // A page as written goes straight into `text`; one to be joined is read
-  // beside it first.
-  std::vector<std::uint8_t> joinedFrom;
-  std::vector<std::uint8_t>& page = form == PageForm::asWritten ? text : joinedFrom;
-  // One byte past the limit tells a page that is too large from one that fits.
-  reserveThrough(memory, page, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
-  if (files.read(found.path, kMaxFileBytes + 1, page) != FsStatus::Ok)
-    return {LoadOutcome::cannotOpen, ""};
-  if (page.size() > kMaxFileBytes) return {LoadOutcome::tooLarge, ""};
-  if (form == PageForm::asWritten) return {LoadOutcome::loaded, found.path};
-
-  reserveThrough(memory, text, page.size());
-  if (!joinPage(page, text)) return {LoadOutcome::crunched, ""};
-  return {LoadOutcome::loaded, found.path};
 }
 
 }  // namespace tarn

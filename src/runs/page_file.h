@@ -1,25 +1,16 @@
-// Loading the source page: the name looked up, the page read (and, for the
-// classic link types, joined into one line), and the pages this program
-// refuses.
+// Loading the source page: the name looked up, the page read and handed on
+// in the form its link type reads, and the pages this program refuses.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/memory.h"
+#include "extract/page_join.h"
 #include "files/file_system.h"
 
 namespace tarn {
-
-/// Joins `page` into one line, replacing the contents of `text`: bytes below
-/// 32 are dropped; a line end (CR or LF) is dropped together with every byte
-/// after it up to the next byte above 32, which is kept; bytes 32 to 255 are
-/// kept as they are. Returns the line-break flag: true when a CR or LF stands
-/// at an offset smaller than the page length minus 2. `text` must have room
-/// for the page.
-bool joinPage(std::span<const std::uint8_t> page, std::vector<std::uint8_t>& text);
 
 enum class LoadOutcome {
   loaded,
@@ -31,14 +22,6 @@ enum class LoadOutcome {
   tooLarge,
   /// No line break: the page is one single line (joined pages only).
   crunched,
-};
-
-/// The form in which the page is handed on.
-enum class PageForm {
-  /// Joined into one line by joinPage, as the classic link types read it.
-  joined,
-  /// Byte for byte as the file holds it, as link type 5 reads it.
-  asWritten,
 };
 
 struct PageLoad {

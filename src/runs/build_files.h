@@ -1,5 +1,4 @@
-// What both page builders do with their two files: load tarnapp.htl and
-// write tarn.htm.
+// The two files of an F10 build: tarnapp.htl read and tarn.htm replaced.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,8 @@
 namespace tarn {
 
 /// Loads tarnapp.htl (found by exact name, else ignoring letter case) into
-/// `text`, opened for reading only. The text ends at the first 1Ah byte,
-/// which is dropped with everything after it. `built` when the text is
+/// `text`, opened for reading only. The text ends at collectedEnd: the
+/// first 1Ah byte is dropped with everything after it. `built` when the text is
 /// loaded; appendFileTooLarge for a file of more than kMaxFileBytes;
 /// cannotReadAppendFile when it cannot be found again or read whole.
 BuildOutcome loadAppendFile(FileSystem& files, Memory& memory, std::vector<std::uint8_t>& text);

@@ -1,4 +1,4 @@
-#include "extract/extraction_output.h"
+#include "runs/extraction_output.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,11 @@ OutputResult appendTo(test::MemoryFileSystem& files, const std::string& old) {
   Settings settings;
   settings.appendOption = kYes;
   SystemMemory memory;
-  FolderLock lock(files);
+  const RunContext context{files, memory};
+  FolderLock lock(files, context.lockPatience);
   const std::span<const std::uint8_t> lines(reinterpret_cast<const std::uint8_t*>(kLines.data()),
                                             kLines.size());
-  return writeExtraction(files, memory, settings, "index.htm", "index.htm", lines, [] {}, lock);
+  return writeExtraction(context, settings, "index.htm", "index.htm", lines, [] {}, lock);
 }
 
 TEST(AppendOutput, TheNewLinesGoJustBeforeTheFirst1Ah) {

@@ -1,8 +1,8 @@
-#include "pages/build_files.h"
+#include "runs/build_files.h"
 
 #include "core/file_names.h"
 #include "core/limits.h"
-#include "core/text.h"
+#include "lines/append_text.h"
 
 namespace tarn {
 
@@ -17,7 +17,7 @@ BuildOutcome loadAppendFile(FileSystem& files, Memory& memory, std::vector<std::
     return BuildOutcome::cannotReadAppendFile;
   if (text.size() > kMaxFileBytes) return BuildOutcome::appendFileTooLarge;
 
-  text.resize(findByte(text, 0, kEndOfText));
+  text.resize(collectedEnd(text));
   return BuildOutcome::built;
 }
 

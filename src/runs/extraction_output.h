@@ -1,17 +1,17 @@
-// Extraction output: the extracted text appended to tarnapp.htl, or written
+// Extraction output: the extracted lines put into tarnapp.htl, or written
 // to a direct output file named after the page.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/memory.h"
 #include "core/settings_values.h"
 #include "core/sorting.h"
-#include "files/file_system.h"
 #include "files/folder_lock.h"
+#include "runs/run_context.h"
 
 namespace tarn {
 
@@ -50,24 +50,28 @@ struct OutputResult {
 /// Puts `lines` on disk as settings.appendOption says. `name` is the page's
 /// name as given, `pagePath` the page as found. `lock` is taken just before
 /// the file is read or written that is replaced (and kept for the caller to
-/// release once the settings are saved); busy gives folderBusy, a lock that
-/// fails the file's cannotWrite outcome.
+/// release once the settings are saved), as takeRunLock says: busy gives
+/// folderBusy, a lock that fails the file's cannotWrite outcome.
 ///
 /// Append (YES): a page that is the append file (by samePlace) is refused
 /// as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
-/// whole by its old content with the new lines put in just before its first
-/// 1Ah byte (at its end when it has none).
+/// whole by its old content with the new lines put in by insertLines.
 ///
 /// Direct (NO): the file named by directOutputName, in the folder of
-/// `pagePath` (where the page was found), as found or new, is replaced whole by the site-search entries as they stand, or by the link
-/// lines after sortLinkLines (compressed with compressOption YES; its
-/// `sortingBegins` is called just before the sort; counterDigitsMinusOne
-/// becomes 0, as the settings file then keeps it).
+/// `pagePath` (where the page was found), as found or new, is replaced
+/// whole by the site-search entries as they stand, or by the link lines
+/// after sortLinkLines (compressed with compressOption YES; its
+/// `sortingBegins` is called just before the sort).
 ///
 /// Every outcome but appended and created leaves every file as it was.
-OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
+OutputResult writeExtraction(const RunContext& context, const Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock);
+
+/// Empties tarnapp.htl (as found, or new) under the folder lock, before a
+/// batch's first page. No value when it is empty; otherwise the refusal:
+/// folderBusy, or cannotWrite naming the append file.
+std::optional<OutputResult> emptyAppendFile(const RunContext& context);
 
 }  // namespace tarn

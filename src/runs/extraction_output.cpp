@@ -1,13 +1,13 @@
-#include "extract/extraction_output.h"
+#include "runs/extraction_output.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "core/file_names.h"
 #include "core/limits.h"
-#include "core/text.h"
 #include "files/path_parts.h"
+#include "lines/append_text.h"
+#include "runs/run_lock.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
@@ -21,23 +21,22 @@ std::string appendFilePath(FileSystem& files) {
 }
 
 /// The lock taken before a file is read or written: busy, or a lock that
-/// failed, is `refused` with nothing written; a folder that cannot be locked
-/// is written without.
+/// failed, is `refused` with nothing written.
 std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) {
-  switch (lock.take()) {
-    case LockStatus::Held:
-    case LockStatus::Unavailable:
+  switch (takeRunLock(lock)) {
+    case RunLock::goOn:
       return std::nullopt;
-    case LockStatus::Busy:
+    case RunLock::busy:
       return OutputResult{OutputOutcome::folderBusy, refused.name};
-    case LockStatus::Failed:
+    case RunLock::failed:
       break;
   }
   return refused;
 }
 
-OutputResult appendToFile(FileSystem& files, Memory& memory, const std::string& pagePath,
+OutputResult appendToFile(const RunContext& context, const std::string& pagePath,
                           std::span<const std::uint8_t> lines, FolderLock& lock) {
+  FileSystem& files = context.files;
   if (files.samePlace(pagePath, appendFilePath(files)))
     return {OutputOutcome::wouldReplace, kAppendFileName};
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
@@ -50,25 +49,22 @@ OutputResult appendToFile(FileSystem& files, Memory& memory, const std::string& 
   if (found.status == FsStatus::Ok) {
     path = found.path;
     // One byte past the limit is enough to tell that the file is already past it.
-    reserveThrough(memory, content, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
+    reserveThrough(context.memory, content, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
     if (files.read(path, kMaxFileBytes + 1, content) != FsStatus::Ok)
       return {OutputOutcome::cannotWriteAppendFile, {}};
   }
   if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
-  // The builders read up to the first 1Ah: the new lines go just before it,
-  // and it stays after them with whatever follows it.
-  const std::size_t end = findByte(content, 0, kEndOfText);
-  appendThrough(memory, content, lines);
-  std::rotate(content.begin() + static_cast<std::ptrdiff_t>(end),
-              content.end() - static_cast<std::ptrdiff_t>(lines.size()), content.end());
-  if (files.replace(path, content) != FsStatus::Ok) return {OutputOutcome::cannotWriteAppendFile, {}};
+  insertLines(context.memory, content, lines);
+  if (files.replace(path, content) != FsStatus::Ok)
+    return {OutputOutcome::cannotWriteAppendFile, {}};
   return {OutputOutcome::appended, {}};
 }
 
-OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settings,
+OutputResult writeDirectFile(const RunContext& context, const Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock) {
+  FileSystem& files = context.files;
   // Into the folder where the page was found, which may differ from the
   // typed one in letter case.
   const std::string output = folderPart(pagePath) + lastComponent(directOutputName(name));
@@ -83,8 +79,8 @@ OutputResult writeDirectFile(FileSystem& files, Memory& memory, Settings& settin
   std::span<const std::uint8_t> data = lines;
   if (!isYes(settings.siteSearchOption)) {
     // Link lines are sorted as an append file's would be.
-    sorted = sortLinkLines(lines, isYes(settings.compressOption), memory, sortingBegins).text;
-    settings.counterDigitsMinusOne = 0;
+    sorted =
+        sortLinkLines(lines, isYes(settings.compressOption), context.memory, sortingBegins).text;
     data = sorted;
   }
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
@@ -101,12 +97,24 @@ std::string directOutputName(std::string_view name) {
   return std::string(name.substr(0, dot)) + ".htl";
 }
 
-OutputResult writeExtraction(FileSystem& files, Memory& memory, Settings& settings,
+OutputResult writeExtraction(const RunContext& context, const Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock) {
-  if (isYes(settings.appendOption)) return appendToFile(files, memory, pagePath, lines, lock);
-  return writeDirectFile(files, memory, settings, name, pagePath, lines, sortingBegins, lock);
+  if (isYes(settings.appendOption)) return appendToFile(context, pagePath, lines, lock);
+  return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock);
+}
+
+std::optional<OutputResult> emptyAppendFile(const RunContext& context) {
+  const OutputResult cannotWrite{OutputOutcome::cannotWrite, kAppendFileName};
+  FolderLock lock(context.files, context.lockPatience);
+  if (auto refused = lockRefusal(lock, cannotWrite)) return refused;
+  const FoundFile found = context.files.find(kAppendFileName);
+  if (found.status != FsStatus::Failed) {
+    const std::string path = found.status == FsStatus::Ok ? found.path : kAppendFileName;
+    if (context.files.replace(path, {}) == FsStatus::Ok) return std::nullopt;
+  }
+  return cannotWrite;
 }
 
 }  // namespace tarn

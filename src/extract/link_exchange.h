@@ -1,0 +1,23 @@
+// The Link Exchange rule: the links that take part in a link exchange are
+// not collected.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/text.h"
+
+namespace tarn {
+
+/// Whether the address that begins `address` is a Link Exchange link: it
+/// begins with "tracker", or with `leaderToo` with "leader", in any letter
+/// case.
+inline bool isLinkExchangeAddress(std::span<const std::uint8_t> address, bool leaderToo) {
+  auto beginsWith = [&](std::string_view word) {
+    return address.size() >= word.size() && equalIgnoringCase(address.first(word.size()), word);
+  };
+  return beginsWith("tracker") || (leaderToo && beginsWith("leader"));
+}
+
+}  // namespace tarn

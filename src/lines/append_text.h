@@ -1,0 +1,34 @@
+// The content of the append file as a whole: the part the builders read,
+// where an append puts its lines, and what tells the two kinds of line
+// apart.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/memory.h"
+
+namespace tarn {
+
+/// Where the collected lines of `content` end: at its first 1Ah byte (the
+/// end-of-text byte), or at its end when it has none. What follows the 1Ah
+/// is no part of the collection.
+std::size_t collectedEnd(std::span<const std::uint8_t> content);
+
+/// Puts `lines` into `content` at collectedEnd, so that the builders read
+/// them; the 1Ah and whatever follows it stay behind them. `content` grows
+/// through `memory` (OutOfMemory when refused).
+void insertLines(Memory& memory, std::vector<std::uint8_t>& content,
+                 std::span<const std::uint8_t> lines);
+
+/// Whether `text` holds what marks link lines for the search page's
+/// builder: a '<' followed by "A HREF" in any letter case.
+bool holdsLinkLines(std::span<const std::uint8_t> text);
+
+/// Whether `text` holds what marks site-search entries for the link list's
+/// builder: a '[' or a ']'.
+bool holdsEntries(std::span<const std::uint8_t> text);
+
+}  // namespace tarn
