@@ -79,8 +79,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     print(output.err, "tarn: --compress cannot go with 'Site Search' YES\n");
     return 2;
   }
-  if (request.build && !request.replace &&
-      files.find(kPageFileName).status != FsStatus::NotFound) {
+  if (request.build && !request.replace && pageMayExist(files)) {
     print(output.err, "tarn.htm exists: add --replace to replace it.\n");
     return 1;
   }
@@ -123,7 +122,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   if (request.build) {
     settings.lastAppNumber = firstLastApp;
     std::vector<std::string> refused;
-    if (files.find(kAppendFileName).status == FsStatus::NotFound) {
+    if (appendFileMissing(files)) {
       refused = noAppendFileMessage();
     } else {
       const BuildResult built = buildPage(context, settings, buffers, {});

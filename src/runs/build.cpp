@@ -1,5 +1,6 @@
 #include "runs/build.h"
 
+#include "core/file_names.h"
 #include "files/folder_lock.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
@@ -7,6 +8,14 @@
 #include "runs/run_lock.h"
 
 namespace tarn {
+
+bool appendFileMissing(FileSystem& files) {
+  return files.find(kAppendFileName).status == FsStatus::NotFound;
+}
+
+bool pageMayExist(FileSystem& files) {
+  return files.find(kPageFileName).status != FsStatus::NotFound;
+}
 
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps) {

@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/settings_values.h"
 #include "core/sorting.h"
+#include "files/file_system.h"
 #include "pages/build_outcome.h"
 #include "runs/run_context.h"
 
@@ -19,6 +20,15 @@ struct BuildSteps {
   /// The records are about to be sorted.
   SortingBegins sortingBegins = [] {};
 };
+
+/// Whether tarnapp.htl is surely not there, which ends an F10 before
+/// anything is asked or locked. A look-up that fails otherwise is no answer:
+/// the build goes on, and its own look-up reports the failure.
+bool appendFileMissing(FileSystem& files);
+
+/// Whether a tarn.htm may be there (found, or a look-up that failed), which
+/// a build replaces only once the user lets it.
+bool pageMayExist(FileSystem& files);
 
 /// Takes the folder lock (takeRunLock: busy is folderBusy, a lock that
 /// failed cannotWritePage), loads tarnapp.htl into buffers.source

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "console/keys.h"
-#include "core/file_names.h"
 #include "core/text.h"
 #include "runs/build.h"
 #include "runs/messages.h"
@@ -33,18 +32,14 @@ std::uint8_t nextAnswer(ProgramState& state) {
 
 BuildStart checkBuildStart(ProgramState& state) {
   Screen& screen = state.console.screen;
-  // Only a file that is surely not there sends the user back. A look-up that
-  // fails otherwise goes on, so that the builder's own look-up reports it.
-  if (state.files.find(kAppendFileName).status == FsStatus::NotFound) {
+  if (appendFileMissing(state.files)) {
     int row = kNoAppendFileRow;
     for (const std::string& line : noAppendFileMessage()) writeAt(screen, row++, 0, line);
     writeLastApp(state, 5);
     return BuildStart::backToKeyLoop;
   }
 
-  // A tarn.htm that may be there is asked about, so that nothing is replaced
-  // without the user's Yes.
-  if (state.files.find(kPageFileName).status == FsStatus::NotFound) return BuildStart::proceed;
+  if (!pageMayExist(state.files)) return BuildStart::proceed;
 
   // "esists": the words the program has always shown.
   writeAt(screen, kQuestionRow, kQuestionCol, "TARN.HTM already esists");
