@@ -32,14 +32,14 @@ std::uint8_t nextAnswer(ProgramState& state) {
 
 BuildStart checkBuildStart(ProgramState& state) {
   Screen& screen = state.console.screen;
-  if (appendFileMissing(state.files)) {
+  if (appendFileMissing(state.run.files)) {
     int row = kNoAppendFileRow;
     for (const std::string& line : noAppendFileMessage()) writeAt(screen, row++, 0, line);
     writeLastApp(state, 5);
     return BuildStart::backToKeyLoop;
   }
 
-  if (!pageMayExist(state.files)) return BuildStart::proceed;
+  if (!pageMayExist(state.run.files)) return BuildStart::proceed;
 
   // "esists": the words the program has always shown.
   writeAt(screen, kQuestionRow, kQuestionCol, "TARN.HTM already esists");
@@ -70,7 +70,7 @@ std::optional<Ending> runBuild(ProgramState& state) {
   if (isYes(state.settings.siteSearchOption)) steps.begun = [&state] { writeLastApp(state, 5); };
   steps.sortingBegins = [&state] { showSortingStatus(state); };
   return endBuild(state,
-                  buildPage({state.files, state.memory}, state.settings, state.buffers, steps));
+                  buildPage(state.run, state.settings, state.buffers, steps));
 }
 
 }  // namespace tarn

@@ -19,8 +19,8 @@ Ending runExtraction(ProgramState& state) {
   ExtractionSteps steps;
   steps.pageLoaded = [&state] { state.console.screen.newLine(); };
   steps.sortingBegins = [&state] { showSortingStatus(state); };
-  const ExtractionRun run = extractPage({state.files, state.memory}, state.settings,
-                                        state.buffers, sourceNameText(state), steps);
+  const ExtractionRun run =
+      extractPage(state.run, state.settings, state.buffers, sourceNameText(state), steps);
   if (run.load != LoadOutcome::loaded) return refusePage(state, run.load);
   if (run.extract != ExtractOutcome::ok) return refuseExtraction(state, run.extract);
   if (auto refused = reportOutput(state, run.output)) return *refused;

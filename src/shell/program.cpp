@@ -19,7 +19,7 @@ constexpr std::size_t kWorkBufferBytes = 65536;
 /// Takes one work buffer; false when it cannot be had.
 bool obtainBuffer(ProgramState& state, std::vector<std::uint8_t>& buffer) {
   try {
-    reserveThrough(state.memory, buffer, kWorkBufferBytes);
+    reserveThrough(state.run.memory, buffer, kWorkBufferBytes);
   } catch (const OutOfMemory&) {
     return false;
   }
@@ -36,7 +36,7 @@ Ending runProgram(ProgramState& state) {
       !obtainBuffer(state, state.buffers.output))
     return endOutOfMemory(state);
   state.settings = Settings{};
-  loadSettings(state.files, state.settings);
+  loadSettings(state.run.files, state.settings);
   drawMainScreen(state);
   try {
     return runKeyLoop(state);

@@ -10,6 +10,7 @@
 #include "core/memory.h"
 #include "core/settings_values.h"
 #include "files/file_system.h"
+#include "runs/run_context.h"
 
 namespace tarn {
 
@@ -19,13 +20,13 @@ constexpr std::uint8_t kEmptyNamePlace = key::kEnterCode;
 
 struct ProgramState {
   ProgramState(Console& console, FileSystem& files, Memory& memory)
-      : console(console), files(files), memory(memory) {
+      : console(console), run{files, memory} {
     sourceName.fill(kEmptyNamePlace);
   }
 
   Console& console;
-  FileSystem& files;
-  Memory& memory;
+  /// What the runs that Enter and F10 start work with.
+  RunContext run;
 
   Settings settings;
   /// The typed page name: places 0 to 59 hold the characters, kEmptyNamePlace elsewhere;

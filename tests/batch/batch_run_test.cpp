@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -186,6 +187,15 @@ TEST(RunBatch, RefusalsBeforeAnyPage) {
     EXPECT_EQ(batch.out, "");
     EXPECT_TRUE(rig.files.replaced().empty());
   }
+}
+
+TEST(RunBatch, EveryRunWaitsTheProgramsPatienceForTheLock) {
+  BatchRig rig;
+  rig.files.put("a.htm", page({"one.org"}));
+  BatchRequest request = pages({"a.htm"});
+  request.fresh = true;
+  EXPECT_EQ(rig.run(request).status, 0);
+  EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
 }
 
 TEST(RunBatch, ProgressIsOneLineRewrittenInPlaceAndClearedBeforeEachReport) {

@@ -1,4 +1,4 @@
-// The real program and the folder lock: a folder that another run keeps
+// The folder lock on the real disk: a folder that another run keeps
 // locked, a run that waits for it, a folder that cannot be locked, and stops
 // (SIGTSTP) that come while a run holds it.
 #include <fcntl.h>
@@ -13,6 +13,9 @@
 
 #include "faults/binary_faults.h"
 #include "faults/spawn.h"
+#include "files/real_file_system.h"
+#include "shell/program.h"
+#include "support/fake_terminal.h"
 
 namespace tarn::test {
 namespace {
@@ -83,36 +86,40 @@ const LockFlow kLockFlows[] = {
 
 const char* kBusy = "Another TARN run is writing in this folder.";
 
-TEST(FolderLock, ARunThatFindsTheFolderLockedWaitsTenSecondsThenRefuses) {
-  ScratchFolder scratch;
-  std::vector<std::string> folders;
-  std::vector<std::unique_ptr<HeldLock>> locks;
-  std::vector<Files> before;
-  std::vector<pid_t> runs;
-  const auto start = Clock::now();
+/// The keys of each of kLockFlows, as the main screen's key loop reads them.
+std::vector<std::uint16_t> loopKeys(const LockFlow& flow) {
+  if (flow.keys == keys::kF10 + "y") return {key::kF10, 'y'};
+  std::vector<std::uint16_t> typed(flow.keys.begin(), flow.keys.end() - keys::kEnter.size());
+  typed.push_back(key::kEnter);
+  return typed;
+}
+
+TEST(FolderLock, ARunThatFindsTheFolderLockedWaitsItsPatienceThenRefuses) {
+  // The program's own runs wait kLockPatience, 10 s (the shell's and the
+  // batch's tests check that they ask for it); these runs on the real disk
+  // are given a short one.
+  constexpr std::chrono::milliseconds kPatience{200};
   for (const LockFlow& flow : kLockFlows) {
-    const std::string folder = scratch.root() + "/" + flow.name;
-    std::filesystem::create_directory(folder);
-    putFiles(folder, flow.files);
-    before.push_back(folderState(folder));
-    locks.push_back(std::make_unique<HeldLock>(folder));
-    Start run;
-    run.folder = folder;
-    run.keys = flow.keys;
-    run.out = folder + ".out";
-    run.err = folder + ".err";
-    runs.push_back(startTarn(TARN_BINARY, run));
-    folders.push_back(folder);
-  }
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    SCOPED_TRACE(kLockFlows[i].name);
-    const RunResult run = resultOf(waitFor(runs[i]), folders[i] + ".out", folders[i] + ".err");
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(9900)) << "refused before the wait";
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "\a");
-    EXPECT_TRUE(showsRow(run, kBusy)) << run.out;
-    EXPECT_FALSE(showsRow(run, "Task Completed.......Thank you.")) << run.out;
-    EXPECT_EQ(folderState(folders[i]), before[i]);
+    SCOPED_TRACE(flow.name);
+    ScratchFolder scratch;
+    putFiles(".", flow.files);
+    const Files before = folderState(".");
+    HeldLock lock(".");
+    FakeTerminal terminal;
+    for (std::uint16_t k : loopKeys(flow)) terminal.press({k});
+    Console console(terminal);
+    RealFileSystem files;
+    SystemMemory memory;
+    ProgramState state(console, files, memory);
+    state.run.lockPatience = kPatience;
+    const auto start = Clock::now();
+    EXPECT_EQ(runProgram(state), Ending{1});
+    EXPECT_GE(Clock::now() - start, kPatience) << "refused before the wait";
+    EXPECT_EQ(terminal.bells, 1);
+    bool busyShown = false;
+    for (int row = 0; row < kRows; ++row) busyShown |= console.screen.rowText(row).starts_with(kBusy);
+    EXPECT_TRUE(busyShown);
+    EXPECT_EQ(folderState("."), before);
   }
 }
 
