@@ -11,6 +11,7 @@
 #include "console/scripted_terminal.h"
 #include "console/signals.h"
 #include "files/real_file_system.h"
+#include "messages/batch_words.h"
 #include "shell/program.h"
 
 namespace {
@@ -35,7 +36,7 @@ int runBatch(const tarn::BatchRequest& request) {
   } catch (const tarn::OutOfMemory&) {
   } catch (const std::bad_alloc&) {
   }
-  std::fputs("tarn: out of memory\n", stderr);
+  std::fwrite(tarn::kOutOfMemory.data(), 1, tarn::kOutOfMemory.size(), stderr);
   return 1;
 }
 

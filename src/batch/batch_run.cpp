@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "core/file_names.h"
+#include "messages/batch_words.h"
+#include "messages/run_messages.h"
 #include "runs/build.h"
 #include "runs/extraction.h"
-#include "runs/messages.h"
 #include "settings/settings_file.h"
 
 namespace tarn {
@@ -16,13 +17,6 @@ namespace {
 void print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
   std::fflush(to);
-}
-
-/// "NAME: " and the lines of a message, joined by one blank.
-std::string refusalLine(const std::string& name, const std::vector<std::string>& lines) {
-  std::string line = name + ":";
-  for (const std::string& part : lines) line += " " + part;
-  return line + "\n";
 }
 
 /// The settings as tarn.cfg holds them, then as the options set them, each
@@ -39,16 +33,6 @@ Settings settingsFor(const BatchRequest& request, FileSystem& files) {
   return settings;
 }
 
-/// "12 links", or "12 site-search entries (7 to 18)", for a completed page.
-std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
-  const std::string count = std::to_string(run.links);
-  if (!siteSearch) return count + (run.links == 1 ? " link" : " links");
-  std::string text = count + (run.links == 1 ? " site-search entry" : " site-search entries");
-  if (run.links > 0)
-    text += " (" + std::to_string(run.firstEntry) + " to " + std::to_string(run.lastEntry) + ")";
-  return text;
-}
-
 /// Shows, in place, which page of how many the batch is at.
 class Progress {
  public:
@@ -56,10 +40,10 @@ class Progress {
       : err_(output.err), shown_(output.progress && pages > 1), pages_(pages) {}
   void at(std::size_t page, const std::string& name) {
     if (!shown_) return;
-    print(err_, "\r\x1b[K[" + std::to_string(page) + "/" + std::to_string(pages_) + "] " + name);
+    print(err_, progressLine(page, pages_, name));
   }
   void clear() {
-    if (shown_) print(err_, "\r\x1b[K");
+    if (shown_) print(err_, kProgressCleared);
   }
 
  private:
@@ -76,11 +60,11 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   Settings settings = settingsFor(request, files);
   if (request.compressOption && isYes(*request.compressOption) &&
       isYes(settings.siteSearchOption)) {
-    print(output.err, "tarn: --compress cannot go with 'Site Search' YES\n");
+    print(output.err, kCompressWithSiteSearch);
     return 2;
   }
   if (request.build && !request.replace && pageMayExist(files)) {
-    print(output.err, "tarn.htm exists: add --replace to replace it.\n");
+    print(output.err, kPageExists);
     return 1;
   }
   if (request.fresh) {
@@ -105,12 +89,8 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
       settings = run.saved;
       ++read;
       links += run.links;
-      const bool appended = run.output.outcome == OutputOutcome::appended;
       progress.clear();
-      print(output.out, page + ": " + linksWritten(run, isYes(settings.siteSearchOption)) +
-                            (appended ? " appended to " + std::string(kAppendFileName)
-                                      : " written to " + run.output.name) +
-                            "\n");
+      print(output.out, pageLine(page, run, isYes(settings.siteSearchOption)));
     } else {
       refusedAny = true;
       progress.clear();
@@ -127,11 +107,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     } else {
       const BuildResult built = buildPage(context, settings, buffers, {});
       if (built.outcome == BuildOutcome::built) {
-        print(output.out, std::string(kPageFileName) + ": " +
-                              (isYes(settings.siteSearchOption) ? "site search page of "
-                                                                 : "link list of ") +
-                              std::to_string(built.count) +
-                              (isYes(settings.siteSearchOption) ? " entries" : " links") + "\n");
+        print(output.out, builtLine(built, isYes(settings.siteSearchOption)));
       } else {
         refused = buildMessage(built);
       }
@@ -143,9 +119,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   }
 
   if (request.pages.size() > 1) {
-    print(output.out, std::to_string(request.pages.size()) + " pages: " + std::to_string(read) +
-                          " read, " + std::to_string(request.pages.size() - read) + " refused, " +
-                          std::to_string(links) + " links written\n");
+    print(output.out, summaryLine(request.pages.size(), read, links));
   }
   return refusedAny ? 1 : 0;
 }

@@ -13,4 +13,8 @@ constexpr std::size_t kMaxFileBytes = 16777215;
 /// The highest entry number: the settings file keeps four digits.
 constexpr std::uint16_t kMaxEntryNumber = 9999;
 
+/// The highest Last APP that --last-app takes: the one that numbers the
+/// next entry kMaxEntryNumber + 1, which refuses the page.
+constexpr int kMaxLastApp = kMaxEntryNumber + 1;
+
 }  // namespace tarn

@@ -4,24 +4,17 @@
 
 #include "console/keys.h"
 #include "core/text.h"
+#include "messages/run_messages.h"
+#include "messages/screen_words.h"
 #include "runs/build.h"
-#include "runs/messages.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
+#include "shell/screen_layout.h"
 #include "shell/write_at.h"
 
 namespace tarn {
 
 namespace {
-
-/// The three lines that say there is no append file.
-constexpr int kNoAppendFileRow = 15;
-/// The replace question: its first line's place, then its second line's row.
-constexpr int kQuestionRow = 12;
-constexpr int kQuestionCol = 2;
-/// The rows blanked, 49 columns wide, when the user answers No.
-constexpr int kBlankedRows[] = {14, 15, 16};
-constexpr int kBlankedWidth = 49;
 
 /// The character byte of the next key, with A to Z folded to a to z.
 std::uint8_t nextAnswer(ProgramState& state) {
@@ -41,14 +34,13 @@ BuildStart checkBuildStart(ProgramState& state) {
 
   if (!pageMayExist(state.run.files)) return BuildStart::proceed;
 
-  // "esists": the words the program has always shown.
-  writeAt(screen, kQuestionRow, kQuestionCol, "TARN.HTM already esists");
-  writeRowText(state, kQuestionRow + 1, "  REPLACE it [Yes or No]");
+  writeAt(screen, kReplaceQuestionPlace.row, kReplaceQuestionPlace.col, kReplaceQuestion);
+  writeRowText(state, kReplaceQuestionPlace.row + 1, kReplaceAnswers);
   for (;;) {
     std::uint8_t answer = nextAnswer(state);
     if (answer == 'y') return BuildStart::proceed;
     if (answer == 'n' || answer == key::kEscCode) {
-      for (int row : kBlankedRows) writeAt(screen, row, 0, std::string(kBlankedWidth, ' '));
+      for (int row : kNoAnswerRows) writeAt(screen, row, 0, std::string(kNoAnswerWidth, ' '));
       return BuildStart::userTerminated;
     }
   }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "messages/screen_words.h"
+#include "shell/screen_layout.h"
+
 namespace tarn {
 
 Ending endProgram(ProgramState& state, int exitStatus) {
-  state.console.screen.setCursor(20, 0);
+  state.console.screen.setCursor(kEndCursorPlace.row, kEndCursorPlace.col);
   return Ending{exitStatus};
 }
 
@@ -13,7 +16,7 @@ Ending endTerminatedByUser(ProgramState& state) {
   Screen& screen = state.console.screen;
   screen.newLine();
   screen.newLine();
-  screen.printText("Terminated by User.  No action taken");
+  screen.printText(kTerminatedByUser);
   screen.newLine();
   return endProgram(state, 0);
 }
@@ -22,7 +25,7 @@ Ending endTaskCompleted(ProgramState& state) {
   Screen& screen = state.console.screen;
   screen.printText(std::string(55, ' '));
   screen.newLine();
-  screen.printText("Task Completed.......Thank you.");
+  screen.printText(kTaskCompleted);
   screen.printText(std::string(24, ' '));
   screen.newLine();
   return endProgram(state, 0);

@@ -5,70 +5,24 @@
 
 #include "console/keys.h"
 #include "core/text.h"
+#include "messages/screen_words.h"
 #include "shell/build_question.h"
 #include "shell/extraction_run.h"
+#include "shell/screen_layout.h"
 #include "shell/write_at.h"
 
 namespace tarn {
 
 namespace {
 
-/// Where each field of the main screen stands.
-struct Place {
-  int row;
-  int col;
-};
-constexpr Place kUrlType{9, 16};
-constexpr Place kLastApp{9, 68};
-/// "F8=Compress HTM?:", and its YES or NO behind it.
-constexpr Place kCompressLabelPlace{10, 35};
-constexpr Place kCompress{10, 52};
-constexpr Place kUrlWord{11, 28};
-constexpr Place kSiteSearch{11, 52};
-constexpr Place kAppend{11, 70};
-/// The first of the rows that the sorting status blanks or writes.
-constexpr int kSortingRow = 12;
-constexpr int kNameRow = 13;
-constexpr int kNameCol = 19;
-/// The name field runs to column 78.
-constexpr int kMaxNameLength = 60;
-/// Where a name longer than 12 characters goes on beyond the place of one
-/// of 12: the columns that text written on the name row from column 0 also
-/// blanks.
-constexpr int kNameTailCol = kNameCol + 12;
+/// Up and PgUp raise lastAppNumber only while it is below this.
 constexpr std::int16_t kKeyLimit = 9000;
 
-constexpr std::string_view kBanner[] = {
-    "TARN Vs 1.5   Brackenfold",
-    "Turns the links of your web pages into",
-    "ready-made HTML: sorted link lists and",
-    "a JavaScript 'Site Search' page.",
-    "Run it in the folder of your site: links collect in TARNAPP.HTL,",
-    "and F10 builds TARN.HTM from them.",
-    "",
-};
-
-/// The link types' labels, 0 to kEveryLinkType; each is 33 characters.
-/// The screen drawn at start-up ends type 2's label with a full stop, and
-/// F9 writes it with a blank in its place: the two tables differ in that
-/// one byte, kept so that every screen stays as users know it.
-constexpr std::string_view kUrlTypeAtStart[kLinkTypes] = {
-    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
-    "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
-    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
-
-constexpr std::string_view kUrlTypeAfterF9[kLinkTypes] = {
-    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
-    "<a href='http:// + Link Exchange ", "<a href='.STRIP'http://'+no files",
-    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
-
-constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
-
-std::string_view yesNo(std::int16_t option) { return option == kNo ? "NO " : "YES"; }
+std::string_view yesNo(std::int16_t option) { return option == kNo ? kNoWord : kYesWord; }
 
 void writeUrlType(Screen& screen, std::int16_t urlType,
                   const std::string_view (&texts)[kLinkTypes]) {
-  screen.gotoRowCol(kUrlType.row, kUrlType.col);
+  screen.gotoRowCol(kUrlTypePlace.row, kUrlTypePlace.col);
   if (urlType >= 0 && urlType < kLinkTypes) screen.printText(texts[urlType]);
   screen.newLine();
 }
@@ -80,16 +34,23 @@ std::int16_t toggled(std::int16_t option) {
   return option;
 }
 
+/// The Compress label with the option's YES or NO behind it.
+void writeCompressLabel(Screen& screen, std::int16_t compressOption) {
+  writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col,
+          std::string(kCompressLabel) + std::string(yesNo(compressOption)));
+}
+
 void toggleSiteSearch(ProgramState& state) {
   Screen& screen = state.console.screen;
   Settings& s = state.settings;
   setSiteSearch(s, toggled(s.siteSearchOption));
   if (isYes(s.siteSearchOption)) {
-    writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(20, ' '));
+    writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col,
+            std::string(kCompressLabelWidth, ' '));
   } else if (s.siteSearchOption == kNo) {
-    writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
+    writeCompressLabel(screen, s.compressOption);
   }
-  writeAt(screen, kSiteSearch.row, kSiteSearch.col, yesNo(s.siteSearchOption));
+  writeAt(screen, kSiteSearchPlace.row, kSiteSearchPlace.col, yesNo(s.siteSearchOption));
 }
 
 void toggleCompress(ProgramState& state) {
@@ -97,7 +58,7 @@ void toggleCompress(ProgramState& state) {
   Settings& s = state.settings;
   writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, kCompressLabel);
   s.compressOption = s.compressOption == kNo ? kYes : kNo;
-  writeAt(screen, kCompress.row, kCompress.col, yesNo(s.compressOption));
+  writeAt(screen, kCompressPlace.row, kCompressPlace.col, yesNo(s.compressOption));
 }
 
 /// Blanks columns 31 to 78 of the name row; the write position stays.
@@ -169,14 +130,14 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
       return true;
     case key::kF1:
       s.urlWordOption = toggled(s.urlWordOption);
-      writeAt(screen, kUrlWord.row, kUrlWord.col, yesNo(s.urlWordOption));
+      writeAt(screen, kUrlWordPlace.row, kUrlWordPlace.col, yesNo(s.urlWordOption));
       return true;
     case key::kF3:
       toggleSiteSearch(state);
       return true;
     case key::kF5:
       s.appendOption = toggled(s.appendOption);
-      writeAt(screen, kAppend.row, kAppend.col, yesNo(s.appendOption));
+      writeAt(screen, kAppendPlace.row, kAppendPlace.col, yesNo(s.appendOption));
       return true;
     case key::kF8:
       if (s.siteSearchOption != kNo) return false;
@@ -191,7 +152,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
 
 void writeLastApp(ProgramState& state, int blanks) {
   Screen& screen = state.console.screen;
-  screen.gotoRowCol(kLastApp.row, kLastApp.col);
+  screen.gotoRowCol(kLastAppPlace.row, kLastAppPlace.col);
   screen.printNumber(static_cast<std::uint16_t>(state.settings.lastAppNumber + 1));
   screen.printText(std::string(blanks, ' '));
   screen.newLine();
@@ -201,24 +162,22 @@ void drawMainScreen(ProgramState& state) {
   Screen& screen = state.console.screen;
   const Settings& s = state.settings;
   screen.clearScreen();
-  for (int row = 0; row < 7; ++row) writeAt(screen, row, 0, kBanner[row]);
-  writeAt(screen, 0, 43, "********************************");
-  writeAt(screen, 1, 43, "* F10 creates 'Site Search' and*");
-  writeAt(screen, 2, 43, "*    HTML documents. (Sorted). *");
-  writeAt(screen, 3, 43, "********************************");
-  writeAt(screen, 7, 0, "Extract LINKS data for insertion to 'Search Database or own HTM/L files.");
-  writeAt(screen, 8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
-  writeAt(screen, 9, 0, "[F9] URL type =");
+  for (int row = 0; row < static_cast<int>(std::size(kBanner)); ++row)
+    writeAt(screen, kBannerRow + row, 0, kBanner[row]);
+  for (int row = 0; row < static_cast<int>(std::size(kF10Box)); ++row)
+    writeAt(screen, kF10BoxPlace.row + row, kF10BoxPlace.col, kF10Box[row]);
+  writeAt(screen, kPurposeRow, 0, kPurposeLine);
+  writeAt(screen, kKeysRow, 0, keysLine());
+  writeAt(screen, kUrlTypeLabelPlace.row, kUrlTypeLabelPlace.col, kUrlTypeLabel);
   writeUrlType(screen, s.urlType, kUrlTypeAtStart);
-  writeAt(screen, 9, 56, "\x18\x19 Last APP=");
+  writeAt(screen, kLastAppLabelPlace.row, kLastAppLabelPlace.col, kLastAppLabel);
   writeLastApp(state, 0);
-  writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col, std::string(kCompressLabel) + std::string(yesNo(s.compressOption)));
-  writeAt(screen, 11, 0,
-          "URL WORD <B><FONT> etc [F1]:      'Site Search'[F3]:      APPEND[F5]:    ");
-  writeAt(screen, kUrlWord.row, kUrlWord.col, yesNo(s.urlWordOption));
-  writeAt(screen, kSiteSearch.row, kSiteSearch.col, yesNo(s.siteSearchOption));
-  writeAt(screen, kAppend.row, kAppend.col, yesNo(s.appendOption));
-  writeAt(screen, kNameRow, 0, "Enter Source Name:");
+  writeCompressLabel(screen, s.compressOption);
+  writeAt(screen, kOptionsRow, 0, kOptionsLine);
+  writeAt(screen, kUrlWordPlace.row, kUrlWordPlace.col, yesNo(s.urlWordOption));
+  writeAt(screen, kSiteSearchPlace.row, kSiteSearchPlace.col, yesNo(s.siteSearchOption));
+  writeAt(screen, kAppendPlace.row, kAppendPlace.col, yesNo(s.appendOption));
+  writeAt(screen, kNameRow, 0, kNamePrompt);
   screen.gotoRowCol(kNameRow, kNameCol);
   screen.setCursor(kNameRow, kNameCol);
 }
@@ -266,12 +225,12 @@ void writeRowText(ProgramState& state, int row, std::string_view text) {
 void showSortingStatus(ProgramState& state) {
   Screen& screen = state.console.screen;
   blankNameTail(screen);
-  screen.gotoRowCol(kSortingRow, 0);
-  screen.printText(std::string(34, ' '));
+  screen.gotoRowCol(kMessageRow, 0);
+  screen.printText(std::string(kStatusWidth, ' '));
   screen.newLine();
-  screen.printText(std::string(34, ' '));
+  screen.printText(std::string(kStatusWidth, ' '));
   screen.newLine();
-  screen.printText("      * * * SORTING * * *         ");
+  screen.printText(kSortingStatus);
   screen.newLine();
   state.console.terminal.show(screen);
 }

@@ -4,18 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "runs/messages.h"
+#include "messages/run_messages.h"
+#include "messages/screen_words.h"
 #include "shell/main_screen.h"
+#include "shell/screen_layout.h"
 #include "shell/write_at.h"
 
 namespace tarn {
 
 namespace {
-
-/// Where a build's refusal, and the first line of a longer one, stands.
-constexpr int kBuildMessageRow = 12;
-/// The two closing lines of a build.
-constexpr int kBuiltRow = 14;
 
 /// Bell, a blank line, the message, a line feed; status 1.
 Ending refuseFile(ProgramState& state, std::string_view message) {
@@ -32,7 +29,7 @@ Ending refuseFile(ProgramState& state, std::string_view message) {
 /// build message row down, each from column 0; status 1.
 Ending refuseBuild(ProgramState& state, const std::vector<std::string>& lines) {
   state.console.soundBell();
-  int row = kBuildMessageRow;
+  int row = kMessageRow;
   for (const std::string& line : lines) writeRowText(state, row++, line);
   return endProgram(state, 1);
 }
@@ -61,16 +58,16 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
   switch (result.outcome) {
     case OutputOutcome::appended:
       screen.newLine();
-      screen.printText("File APPENDED to TARNAPP.HTL");
+      screen.printText(kAppended);
       screen.printText(std::string(24, ' '));
       screen.newLine();
       if (isYes(state.settings.siteSearchOption)) {
-        screen.printText("To create a FULL 'Site Search' re-run and press F10.");
+        screen.printText(kBuildSiteSearchHint);
         screen.newLine();
       }
       return std::nullopt;
     case OutputOutcome::created:
-      screen.printText("     File created is: ");
+      screen.printText(kCreated);
       screen.printText(result.name);
       screen.newLine();
       return std::nullopt;
@@ -82,9 +79,8 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
 Ending endBuild(ProgramState& state, const BuildResult& result) {
   switch (result.outcome) {
     case BuildOutcome::built:
-      writeAt(state.console.screen, kBuiltRow, 0, "TARN.HTM 'Site Search' created !");
-      // "to you HTML": the words the program has always shown.
-      writeAt(state.console.screen, kBuiltRow + 1, 0, "It's ready to add to you HTML pages.");
+      writeAt(state.console.screen, kBuiltRow, 0, kBuilt);
+      writeAt(state.console.screen, kBuiltRow + 1, 0, kBuiltReady);
       return endTaskCompleted(state);
     case BuildOutcome::folderBusy:
     case BuildOutcome::cannotWritePage:

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every text that the manual page quotes between double quotes is one the
 # program really writes: each quoted piece, with NAME and N standing for a
-# file name and a number, appears in the program's sources.
+# file name and a number, appears in the program's sources. The figures
+# that the limits give, 16M and 9999, stand apart too: the messages write
+# them from the limits, and a unit test pins what they write.
 # Usage: manual_texts.sh PAGE SOURCE_DIR
 set -euo pipefail
 page=$1 sources=$2
@@ -19,7 +21,7 @@ PAGE=$page perl -e '
     $quote =~ s/\\ / /g;
     $quote =~ s/\\-/-/g;
     $quote =~ s/\n/ /g;
-    print "$_\n" for grep { length } split /\bNAME\b|\bN\b/, $quote;
+    print "$_\n" for grep { length } split /\bNAME\b|\bN\b|\b16M\b|\b9999\b/, $quote;
   }' | sort -u >"$quotes"
 [[ -s $quotes ]] || { echo "no quoted text found in $page"; exit 1; }
 

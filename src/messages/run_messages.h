@@ -33,4 +33,11 @@ std::vector<std::string> noAppendFileMessage();
 /// Another run kept the folder lock throughout the wait.
 std::vector<std::string> busyFolderMessage();
 
+/// kMaxFileBytes as the messages name it: "16M", the mebibytes that the
+/// largest file falls one byte short of.
+std::string fileLimitText();
+
+/// kMaxEntryNumber as the messages name it: "9999".
+std::string entryLimitText();
+
 }  // namespace tarn

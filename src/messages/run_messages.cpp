@@ -1,8 +1,17 @@
-#include "runs/messages.h"
+#include "messages/run_messages.h"
 
+#include "core/limits.h"
 #include "core/text.h"
 
 namespace tarn {
+
+namespace {
+
+std::string entryNumberPassesLimit() {
+  return "Entry number passes " + entryLimitText() + ". Please lower Last APP.";
+}
+
+}  // namespace
 
 std::vector<std::string> extractionMessage(const ExtractionRun& run) {
   if (run.load != LoadOutcome::loaded) return loadMessage(run.load);
@@ -17,7 +26,7 @@ std::vector<std::string> loadMessage(LoadOutcome outcome) {
     case LoadOutcome::cannotOpen:
       return {"File can not be opened !"};
     case LoadOutcome::tooLarge:
-      return {"File is too large. Max file size 16M."};
+      return {"File is too large. Max file size " + fileLimitText() + "."};
     case LoadOutcome::crunched:
       return {"File has been CRUNCHED. Please use UN-Crunched version."};
     case LoadOutcome::loaded:
@@ -31,7 +40,7 @@ std::vector<std::string> extractMessage(ExtractOutcome outcome) {
     case ExtractOutcome::badCommand:
       return {"Bad Command in this file"};
     case ExtractOutcome::entryNumberTooLarge:
-      return {"Entry number passes 9999. Please lower Last APP."};
+      return {entryNumberPassesLimit()};
     case ExtractOutcome::ok:
       break;
   }
@@ -43,7 +52,7 @@ std::vector<std::string> outputMessage(const OutputResult& result) {
     case OutputOutcome::cannotWriteAppendFile:
       return {"Can not write TARNAPP.HTL ! Nothing appended."};
     case OutputOutcome::appendFileTooLarge:
-      return {"TARNAPP.HTL would pass 16M. Nothing appended."};
+      return {"TARNAPP.HTL would pass " + fileLimitText() + ". Nothing appended."};
     case OutputOutcome::wouldReplace:
       return {"Output would replace " + upperCase(result.name) + ". Nothing written."};
     case OutputOutcome::folderBusy:
@@ -62,7 +71,7 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
     case BuildOutcome::cannotReadAppendFile:
       return {"Can not read TARNAPP.HTL !"};
     case BuildOutcome::appendFileTooLarge:
-      return {"TARNAPP.HTL is larger than 16M."};
+      return {"TARNAPP.HTL is larger than " + fileLimitText() + "."};
     case BuildOutcome::holdsLinkLines:
       // "noraml": the words the program has always shown.
       return {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
@@ -74,7 +83,7 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
     case BuildOutcome::damagedEntry:
       return {"TARNAPP.HTL has a damaged entry at line " + std::to_string(result.line) + "."};
     case BuildOutcome::entryNumberTooLarge:
-      return {"Entry number passes 9999. Please lower Last APP."};
+      return {entryNumberPassesLimit()};
     case BuildOutcome::folderBusy:
       return busyFolderMessage();
     case BuildOutcome::cannotWritePage:
@@ -93,5 +102,13 @@ std::vector<std::string> noAppendFileMessage() {
 std::vector<std::string> busyFolderMessage() {
   return {"Another TARN run is writing in this folder."};
 }
+
+std::string fileLimitText() {
+  constexpr std::size_t kMebibyte = 1 << 20;
+  static_assert((kMaxFileBytes + 1) % kMebibyte == 0, "the limit names whole mebibytes");
+  return std::to_string((kMaxFileBytes + 1) / kMebibyte) + "M";
+}
+
+std::string entryLimitText() { return std::to_string(kMaxEntryNumber); }
 
 }  // namespace tarn

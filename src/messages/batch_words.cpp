@@ -1,0 +1,51 @@
+#include "messages/batch_words.h"
+
+#include "core/file_names.h"
+
+namespace tarn {
+
+namespace {
+
+/// "12 links", or "12 site-search entries (7 to 18)".
+std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
+  const std::string count = std::to_string(run.links);
+  if (!siteSearch) return count + (run.links == 1 ? " link" : " links");
+  std::string text = count + (run.links == 1 ? " site-search entry" : " site-search entries");
+  if (run.links > 0)
+    text += " (" + std::to_string(run.firstEntry) + " to " + std::to_string(run.lastEntry) + ")";
+  return text;
+}
+
+}  // namespace
+
+std::string refusalLine(const std::string& name, const std::vector<std::string>& lines) {
+  std::string line = name + ":";
+  for (const std::string& part : lines) line += " " + part;
+  return line + "\n";
+}
+
+std::string pageLine(const std::string& page, const ExtractionRun& run, bool siteSearch) {
+  const bool appended = run.output.outcome == OutputOutcome::appended;
+  return page + ": " + linksWritten(run, siteSearch) +
+         (appended ? " appended to " + std::string(kAppendFileName)
+                   : " written to " + run.output.name) +
+         "\n";
+}
+
+std::string builtLine(const BuildResult& built, bool siteSearch) {
+  return std::string(kPageFileName) + ": " +
+         (siteSearch ? "site search page of " : "link list of ") + std::to_string(built.count) +
+         (siteSearch ? " entries" : " links") + "\n";
+}
+
+std::string summaryLine(std::size_t pages, std::size_t read, std::size_t links) {
+  return std::to_string(pages) + " pages: " + std::to_string(read) + " read, " +
+         std::to_string(pages - read) + " refused, " + std::to_string(links) + " links written\n";
+}
+
+std::string progressLine(std::size_t page, std::size_t pages, const std::string& name) {
+  return std::string(kProgressCleared) + "[" + std::to_string(page) + "/" +
+         std::to_string(pages) + "] " + name;
+}
+
+}  // namespace tarn

@@ -1,0 +1,70 @@
+// The words of the main screen and of what the shell shows around a run:
+// each text as the screen shows it, blanks and spelling included ("esists",
+// "to you HTML" are the words the program has always shown).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/settings_values.h"
+
+namespace tarn {
+
+/// The banner's rows, from the top.
+constexpr std::string_view kBanner[] = {
+    "TARN Vs 1.5   Brackenfold",
+    "Turns the links of your web pages into",
+    "ready-made HTML: sorted link lists and",
+    "a JavaScript 'Site Search' page.",
+    "Run it in the folder of your site: links collect in TARNAPP.HTL,",
+    "and F10 builds TARN.HTM from them.",
+    "",
+};
+/// The box beside the banner, from its top row.
+constexpr std::string_view kF10Box[] = {
+    "********************************",
+    "* F10 creates 'Site Search' and*",
+    "*    HTML documents. (Sorted). *",
+    "********************************",
+};
+constexpr std::string_view kPurposeLine =
+    "Extract LINKS data for insertion to 'Search Database or own HTM/L files.";
+/// The row of the keys' hints, which names the file size limit.
+std::string keysLine();
+constexpr std::string_view kUrlTypeLabel = "[F9] URL type =";
+constexpr std::string_view kLastAppLabel = "\x18\x19 Last APP=";
+constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
+constexpr std::string_view kOptionsLine =
+    "URL WORD <B><FONT> etc [F1]:      'Site Search'[F3]:      APPEND[F5]:    ";
+constexpr std::string_view kNamePrompt = "Enter Source Name:";
+/// An option's YES; its NO has a blank behind it, so that it covers a YES.
+constexpr std::string_view kYesWord = "YES";
+constexpr std::string_view kNoWord = "NO ";
+
+/// The link types' labels, 0 to kEveryLinkType; each is 33 characters. The screen drawn
+/// at start-up ends type 2's label with a full stop, and F9 writes it with
+/// a blank in its place: the two tables differ in that one byte, kept so
+/// that every screen stays as users know it.
+constexpr std::string_view kUrlTypeAtStart[kLinkTypes] = {
+    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
+    "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
+    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
+constexpr std::string_view kUrlTypeAfterF9[kLinkTypes] = {
+    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
+    "<a href='http:// + Link Exchange ", "<a href='.STRIP'http://'+no files",
+    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
+
+constexpr std::string_view kSortingStatus = "      * * * SORTING * * *         ";
+constexpr std::string_view kReplaceQuestion = "TARN.HTM already esists";
+constexpr std::string_view kReplaceAnswers = "  REPLACE it [Yes or No]";
+constexpr std::string_view kTerminatedByUser = "Terminated by User.  No action taken";
+constexpr std::string_view kTaskCompleted = "Task Completed.......Thank you.";
+constexpr std::string_view kAppended = "File APPENDED to TARNAPP.HTL";
+constexpr std::string_view kBuildSiteSearchHint =
+    "To create a FULL 'Site Search' re-run and press F10.";
+/// What stands before the direct output file's name.
+constexpr std::string_view kCreated = "     File created is: ";
+constexpr std::string_view kBuilt = "TARN.HTM 'Site Search' created !";
+constexpr std::string_view kBuiltReady = "It's ready to add to you HTML pages.";
+
+}  // namespace tarn
