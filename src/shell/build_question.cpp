@@ -35,7 +35,7 @@ BuildStart checkBuildStart(ProgramState& state) {
   if (!pageMayExist(state.run.files)) return BuildStart::proceed;
 
   writeAt(screen, kReplaceQuestionPlace.row, kReplaceQuestionPlace.col, kReplaceQuestion);
-  writeRowText(state, kReplaceQuestionPlace.row + 1, kReplaceAnswers);
+  writeRowText(screen, kReplaceQuestionPlace.row + 1, kReplaceAnswers);
   for (;;) {
     std::uint8_t answer = nextAnswer(state);
     if (answer == 'y') return BuildStart::proceed;
@@ -51,7 +51,7 @@ std::optional<Ending> runBuild(ProgramState& state) {
     case BuildStart::backToKeyLoop:
       return std::nullopt;
     case BuildStart::userTerminated:
-      return endTerminatedByUser(state);
+      return endTerminatedByUser(state.console);
     case BuildStart::proceed:
       break;
   }
@@ -60,8 +60,8 @@ std::optional<Ending> runBuild(ProgramState& state) {
   // it numbers from first.
   BuildSteps steps;
   if (isYes(state.settings.siteSearchOption)) steps.begun = [&state] { writeLastApp(state, 5); };
-  steps.sortingBegins = [&state] { showSortingStatus(state); };
-  return endBuild(state,
+  steps.sortingBegins = [&state] { showSortingStatus(state.console); };
+  return endBuild(state.console,
                   buildPage(state.run, state.settings, state.buffers, steps));
 }
 

@@ -7,41 +7,41 @@
 
 namespace tarn {
 
-Ending endProgram(ProgramState& state, int exitStatus) {
-  state.console.screen.setCursor(kEndCursorPlace.row, kEndCursorPlace.col);
+Ending endProgram(Console& console, int exitStatus) {
+  console.screen.setCursor(kEndCursorPlace.row, kEndCursorPlace.col);
   return Ending{exitStatus};
 }
 
-Ending endTerminatedByUser(ProgramState& state) {
-  Screen& screen = state.console.screen;
+Ending endTerminatedByUser(Console& console) {
+  Screen& screen = console.screen;
   screen.newLine();
   screen.newLine();
   screen.printText(kTerminatedByUser);
   screen.newLine();
-  return endProgram(state, 0);
+  return endProgram(console, 0);
 }
 
-Ending endTaskCompleted(ProgramState& state) {
-  Screen& screen = state.console.screen;
+Ending endTaskCompleted(Console& console) {
+  Screen& screen = console.screen;
   screen.printText(std::string(55, ' '));
   screen.newLine();
   screen.printText(kTaskCompleted);
   screen.printText(std::string(24, ' '));
   screen.newLine();
-  return endProgram(state, 0);
+  return endProgram(console, 0);
 }
 
-Ending refuse(ProgramState& state, std::string_view message) {
-  Screen& screen = state.console.screen;
-  state.console.soundBell();
+Ending refuse(Console& console, std::string_view message) {
+  Screen& screen = console.screen;
+  console.soundBell();
   screen.newLine();
   screen.printText(message);
   screen.newLine();
-  return endProgram(state, 1);
+  return endProgram(console, 1);
 }
 
-Ending endOutOfMemory(ProgramState& state) {
-  state.console.soundBell();
+Ending endOutOfMemory(Console& console) {
+  console.soundBell();
   return Ending{1};
 }
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "shell/state.h"
+#include "console/terminal.h"
 
 namespace tarn {
 
@@ -13,17 +13,17 @@ struct Ending {
 };
 
 /// Hardware cursor to row 20, column 0; the program ends with `exitStatus`.
-Ending endProgram(ProgramState& state, int exitStatus);
+Ending endProgram(Console& console, int exitStatus);
 /// Two line feeds, "Terminated by User.  No action taken", a line feed,
 /// then endProgram with status 0.
-Ending endTerminatedByUser(ProgramState& state);
+Ending endTerminatedByUser(Console& console);
 /// 55 blanks, a line feed, "Task Completed.......Thank you." padded to 55
 /// characters, a line feed, then endProgram with status 0.
-Ending endTaskCompleted(ProgramState& state);
+Ending endTaskCompleted(Console& console);
 /// The usual refusal: bell, a line feed, `message`, a line feed, then
 /// endProgram with status 1.
-Ending refuse(ProgramState& state, std::string_view message);
+Ending refuse(Console& console, std::string_view message);
 /// A buffer could not grow: the bell, status 1, the screen as it stands.
-Ending endOutOfMemory(ProgramState& state);
+Ending endOutOfMemory(Console& console);
 
 }  // namespace tarn

@@ -18,14 +18,15 @@ std::string sourceNameText(const ProgramState& state) {
 Ending runExtraction(ProgramState& state) {
   ExtractionSteps steps;
   steps.pageLoaded = [&state] { state.console.screen.newLine(); };
-  steps.sortingBegins = [&state] { showSortingStatus(state); };
+  steps.sortingBegins = [&state] { showSortingStatus(state.console); };
   const ExtractionRun run =
       extractPage(state.run, state.settings, state.buffers, sourceNameText(state), steps);
-  if (run.load != LoadOutcome::loaded) return refusePage(state, run.load);
-  if (run.extract != ExtractOutcome::ok) return refuseExtraction(state, run.extract);
-  if (auto refused = reportOutput(state, run.output)) return *refused;
+  if (run.load != LoadOutcome::loaded) return refusePage(state.console, run.load);
+  if (run.extract != ExtractOutcome::ok) return refuseExtraction(state.console, run.extract);
+  const bool siteSearch = isYes(state.settings.siteSearchOption);
+  if (auto refused = reportOutput(state.console, run.output, siteSearch)) return *refused;
   state.settings = run.saved;
-  return endTaskCompleted(state);
+  return endTaskCompleted(state.console);
 }
 
 }  // namespace tarn

@@ -75,7 +75,7 @@ void blankNameTail(Screen& screen) {
 /// row.
 Ending endByUser(ProgramState& state) {
   if (state.console.screen.writeRow() + 2 == kNameRow) blankNameTail(state.console.screen);
-  return endTerminatedByUser(state);
+  return endTerminatedByUser(state.console);
 }
 
 void eraseLastCharacter(ProgramState& state) {
@@ -217,13 +217,13 @@ Ending runKeyLoop(ProgramState& state) {
   }
 }
 
-void writeRowText(ProgramState& state, int row, std::string_view text) {
-  if (row == kNameRow) blankNameTail(state.console.screen);
-  writeAt(state.console.screen, row, 0, text);
+void writeRowText(Screen& screen, int row, std::string_view text) {
+  if (row == kNameRow) blankNameTail(screen);
+  writeAt(screen, row, 0, text);
 }
 
-void showSortingStatus(ProgramState& state) {
-  Screen& screen = state.console.screen;
+void showSortingStatus(Console& console) {
+  Screen& screen = console.screen;
   blankNameTail(screen);
   screen.gotoRowCol(kMessageRow, 0);
   screen.printText(std::string(kStatusWidth, ' '));
@@ -232,7 +232,7 @@ void showSortingStatus(ProgramState& state) {
   screen.newLine();
   screen.printText(kSortingStatus);
   screen.newLine();
-  state.console.terminal.show(screen);
+  console.terminal.show(screen);
 }
 
 }  // namespace tarn

@@ -24,13 +24,13 @@ void writeLastApp(ProgramState& state, int blanks);
 /// writeAt `text` at column 0 of `row`. On the name row (13) it first blanks
 /// columns 31 to 78, so that no tail of a name longer than 12 characters
 /// stands beside the text; a shorter name never reaches them.
-void writeRowText(ProgramState& state, int row, std::string_view text);
+void writeRowText(Screen& screen, int row, std::string_view text);
 
 /// The sorting status, shown just before a sort: 34 blanks on row 12 and on
 /// row 13 (which also loses columns 31 to 78, as writeRowText says), then
 /// "      * * * SORTING * * *" and blanks to column 33 on row 14; the write
 /// position is left at row 15, column 0. The terminal shows the screen at
 /// once, since no key is awaited while a sort runs.
-void showSortingStatus(ProgramState& state);
+void showSortingStatus(Console& console);
 
 }  // namespace tarn

@@ -15,53 +15,54 @@ namespace tarn {
 namespace {
 
 /// Bell, a blank line, the message, a line feed; status 1.
-Ending refuseFile(ProgramState& state, std::string_view message) {
-  Screen& screen = state.console.screen;
-  state.console.soundBell();
+Ending refuseFile(Console& console, std::string_view message) {
+  Screen& screen = console.screen;
+  console.soundBell();
   screen.newLine();
   screen.newLine();
   screen.printText(message);
   screen.newLine();
-  return endProgram(state, 1);
+  return endProgram(console, 1);
 }
 
 /// A build refused before anything was written: bell, the lines from the
 /// build message row down, each from column 0; status 1.
-Ending refuseBuild(ProgramState& state, const std::vector<std::string>& lines) {
-  state.console.soundBell();
+Ending refuseBuild(Console& console, const std::vector<std::string>& lines) {
+  console.soundBell();
   int row = kMessageRow;
-  for (const std::string& line : lines) writeRowText(state, row++, line);
-  return endProgram(state, 1);
+  for (const std::string& line : lines) writeRowText(console.screen, row++, line);
+  return endProgram(console, 1);
 }
 
 }  // namespace
 
-Ending refusePage(ProgramState& state, LoadOutcome outcome) {
+Ending refusePage(Console& console, LoadOutcome outcome) {
   const std::string message = loadMessage(outcome).front();
-  if (outcome == LoadOutcome::crunched) return refuse(state, message);
-  return refuseFile(state, message);
+  if (outcome == LoadOutcome::crunched) return refuse(console, message);
+  return refuseFile(console, message);
 }
 
-Ending refuseExtraction(ProgramState& state, ExtractOutcome outcome) {
+Ending refuseExtraction(Console& console, ExtractOutcome outcome) {
   const std::string message = extractMessage(outcome).front();
-  if (outcome == ExtractOutcome::entryNumberTooLarge) return refuse(state, message);
+  if (outcome == ExtractOutcome::entryNumberTooLarge) return refuse(console, message);
   // Written where the screen stands, without the bell; the cursor stays
   // where the main screen left it.
-  Screen& screen = state.console.screen;
+  Screen& screen = console.screen;
   screen.printText(message);
   screen.newLine();
   return Ending{1};
 }
 
-std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& result) {
-  Screen& screen = state.console.screen;
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result,
+                                   bool siteSearch) {
+  Screen& screen = console.screen;
   switch (result.outcome) {
     case OutputOutcome::appended:
       screen.newLine();
       screen.printText(kAppended);
       screen.printText(std::string(24, ' '));
       screen.newLine();
-      if (isYes(state.settings.siteSearchOption)) {
+      if (siteSearch) {
         screen.printText(kBuildSiteSearchHint);
         screen.newLine();
       }
@@ -72,22 +73,22 @@ std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& resu
       screen.newLine();
       return std::nullopt;
     default:
-      return refuse(state, outputMessage(result).front());
+      return refuse(console, outputMessage(result).front());
   }
 }
 
-Ending endBuild(ProgramState& state, const BuildResult& result) {
+Ending endBuild(Console& console, const BuildResult& result) {
   switch (result.outcome) {
     case BuildOutcome::built:
-      writeAt(state.console.screen, kBuiltRow, 0, kBuilt);
-      writeAt(state.console.screen, kBuiltRow + 1, 0, kBuiltReady);
-      return endTaskCompleted(state);
+      writeAt(console.screen, kBuiltRow, 0, kBuilt);
+      writeAt(console.screen, kBuiltRow + 1, 0, kBuiltReady);
+      return endTaskCompleted(console);
     case BuildOutcome::folderBusy:
     case BuildOutcome::cannotWritePage:
       // Behind the sorting status, or where the question left the screen.
-      return refuse(state, buildMessage(result).front());
+      return refuse(console, buildMessage(result).front());
     default:
-      return refuseBuild(state, buildMessage(result));
+      return refuseBuild(console, buildMessage(result));
   }
 }
 

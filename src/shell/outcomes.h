@@ -9,27 +9,27 @@
 #include "runs/extraction_output.h"
 #include "runs/page_file.h"
 #include "shell/endings.h"
-#include "shell/state.h"
 
 namespace tarn {
 
 /// A page that was not loaded: its refusal, the bell first, status 1.
-Ending refusePage(ProgramState& state, LoadOutcome outcome);
+Ending refusePage(Console& console, LoadOutcome outcome);
 
 /// A pass over the page that stopped: "Bad Command in this file" where the
 /// screen stands (no bell, the cursor left where it was), or the refusal of
 /// an entry number past the limit.
-Ending refuseExtraction(ProgramState& state, ExtractOutcome outcome);
+Ending refuseExtraction(Console& console, ExtractOutcome outcome);
 
-/// What the output came to: for appended and created their report, and no
-/// value (the run goes on to save the settings); for every other outcome
-/// its refusal.
-std::optional<Ending> reportOutput(ProgramState& state, const OutputResult& result);
-
+/// What the output came to: for appended and created their report (an
+/// append of site-search entries, `siteSearch`, adds the line that points
+/// to F10), and no value (the run goes on to save the settings); for every
+/// other outcome its refusal.
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result,
+                                   bool siteSearch);
 
 /// How an F10 build ended: built gives the two closing lines and
 /// endTaskCompleted (the settings are not saved); every other outcome its
 /// refusal.
-Ending endBuild(ProgramState& state, const BuildResult& result);
+Ending endBuild(Console& console, const BuildResult& result);
 
 }  // namespace tarn

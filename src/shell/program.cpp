@@ -34,16 +34,16 @@ Ending runProgram(ProgramState& state) {
   // has anything left to allocate.
   if (!state.console.terminal.hasRoom() || !obtainBuffer(state, state.buffers.source) ||
       !obtainBuffer(state, state.buffers.output))
-    return endOutOfMemory(state);
+    return endOutOfMemory(state.console);
   state.settings = Settings{};
   loadSettings(state.run.files, state.settings);
   drawMainScreen(state);
   try {
     return runKeyLoop(state);
   } catch (const OutOfMemory&) {
-    return endOutOfMemory(state);
+    return endOutOfMemory(state.console);
   } catch (const std::bad_alloc&) {
-    return endOutOfMemory(state);
+    return endOutOfMemory(state.console);
   }
 }
 

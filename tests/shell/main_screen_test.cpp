@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainScreen, SortingStatusBlanksRowsTwelveAndThirteen) {
   Rig rig;
   drawMainScreen(rig.state);
-  showSortingStatus(rig.state);
+  showSortingStatus(rig.console);
   EXPECT_EQ(rig.screen().rowText(13).substr(0, 34), std::string(34, ' '));
   EXPECT_EQ(rig.row(14), "      * * * SORTING * * *");
   EXPECT_EQ(rig.screen().writeRow(), 15);

@@ -57,7 +57,7 @@ TEST(RefusePage, EachOutcomeHasItsRows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown.name);
     AfterEnter rig;
-    expectShown(rig, c.shown, refusePage(rig.state, c.outcome));
+    expectShown(rig, c.shown, refusePage(rig.console, c.outcome));
   }
 }
 
@@ -65,14 +65,14 @@ TEST(RefuseExtraction, BadCommandStandsWhereTheScreenIsWithoutBellOrCursor) {
   AfterEnter rig;
   rig.screen().newLine();  // the page was loaded
   expectShown(rig, {"bad command", 14, {"Bad Command in this file", ""}, 0, Ending{1}, 13},
-              refuseExtraction(rig.state, ExtractOutcome::badCommand));
+              refuseExtraction(rig.console, ExtractOutcome::badCommand));
 
   AfterEnter limit;
   limit.screen().newLine();
   expectShown(limit,
               {"entry number", 15, {"Entry number passes 9999. Please lower Last APP."}, 1,
                Ending{1}, 20},
-              refuseExtraction(limit.state, ExtractOutcome::entryNumberTooLarge));
+              refuseExtraction(limit.console, ExtractOutcome::entryNumberTooLarge));
 }
 
 TEST(ReportOutput, ReportsAndRefusals) {
@@ -105,8 +105,7 @@ TEST(ReportOutput, ReportsAndRefusals) {
     SCOPED_TRACE(c.shown.name);
     AfterEnter rig;
     rig.screen().newLine();  // the page was loaded
-    rig.state.settings.siteSearchOption = c.siteSearch;
-    std::optional<Ending> ending = reportOutput(rig.state, c.result);
+    std::optional<Ending> ending = reportOutput(rig.console, c.result, isYes(c.siteSearch));
     expectShown(rig, c.shown, ending.value_or(Ending{0}));
     EXPECT_EQ(ending.has_value(), c.shown.ending != Ending{0});
   }
@@ -147,13 +146,13 @@ TEST(EndBuild, ClosingLinesAndRefusals) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown.name);
     Rig rig;
-    expectShown(rig, c.shown, endBuild(rig.state, c.result));
+    expectShown(rig, c.shown, endBuild(rig.console, c.result));
   }
 
   Rig written;  // after the sorting status, which leaves the write position on row 15
   written.screen().gotoRowCol(15, 0);
   expectShown(written, {"cannot write", 16, {"Can not write TARN.HTM !"}, 1, Ending{1}, 20},
-              endBuild(written.state, {BuildOutcome::cannotWritePage, 0}));
+              endBuild(written.console, {BuildOutcome::cannotWritePage, 0}));
 }
 
 }  // namespace
