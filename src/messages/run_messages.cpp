@@ -73,7 +73,7 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
     case BuildOutcome::appendFileTooLarge:
       return {"TARNAPP.HTL is larger than " + fileLimitText() + "."};
     case BuildOutcome::holdsLinkLines:
-      // "noraml": the words the program has always shown.
+      // "noraml" stays on purpose, as its users know the screen.
       return {"TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it.",
               "Please remove file and create with 'Site Search' switched to 'YES'."};
     case BuildOutcome::holdsSiteSearchEntries:

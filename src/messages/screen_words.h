@@ -1,6 +1,7 @@
 // The words of the main screen and of what the shell shows around a run:
-// each text as the screen shows it, blanks and spelling included ("esists",
-// "to you HTML" are the words the program has always shown).
+// each text as the screen shows it, blanks and spelling included. The
+// misspellings ("esists", "to you HTML") stay on purpose, so that every
+// screen reads as its users know it.
 #pragma once
 
 #include <string>

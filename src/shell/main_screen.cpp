@@ -187,6 +187,9 @@ Ending runKeyLoop(ProgramState& state) {
     std::uint16_t word = state.console.pollKey();
     // Letters always arrive in lower case; the scan code stays as it was.
     word = static_cast<std::uint16_t>((word & 0xFF00) | foldCase(characterOf(word)));
+    // F10 acts only while 'Site Search' holds YES or NO: with any other
+    // value from tarn.cfg there is no page to build, and the key does
+    // nothing.
     const std::int16_t siteSearch = state.settings.siteSearchOption;
     if (word == key::kF10 && (siteSearch == kYes || siteSearch == kNo)) {
       if (auto ending = runBuild(state)) return *ending;
@@ -201,6 +204,8 @@ Ending runKeyLoop(ProgramState& state) {
       if (n > 0) eraseLastCharacter(state);
     } else if (c == key::kEnterCode) {
       if (state.sourceName[0] == kEmptyNamePlace) return endByUser(state);
+      // A name that begins with a blank or a dot is no page name: Enter
+      // leaves it standing, for the user to mend.
       if (state.sourceName[0] == ' ' || state.sourceName[0] == '.') continue;
       // A name that ends in 'x' is not taken: Enter erases the 'x' instead,
       // a quirk kept so that the keys users type give the screens they
