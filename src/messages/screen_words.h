@@ -42,18 +42,15 @@ constexpr std::string_view kNamePrompt = "Enter Source Name:";
 constexpr std::string_view kYesWord = "YES";
 constexpr std::string_view kNoWord = "NO ";
 
-/// The link types' labels, 0 to kEveryLinkType; each is 33 characters. The screen drawn
-/// at start-up ends type 2's label with a full stop, and F9 writes it with
-/// a blank in its place: the two tables differ in that one byte, kept so
-/// that every screen stays as users know it.
-constexpr std::string_view kUrlTypeAtStart[kLinkTypes] = {
+/// The link types' labels, 0 to kEveryLinkType, as the screen drawn at
+/// start-up shows them; each is 33 characters.
+constexpr std::string_view kUrlTypeLabels[kLinkTypes] = {
     "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
     "<a href='http:// + Link Exchange.", "<a href='.STRIP'http://'+no files",
     "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
-constexpr std::string_view kUrlTypeAfterF9[kLinkTypes] = {
-    "<a href='file, mailto: etc..ONLY!", "...EVERYTHING POSSIBLE.          ",
-    "<a href='http:// + Link Exchange ", "<a href='.STRIP'http://'+no files",
-    "<a href='http:// no Link Exchange", "...EVERY LINK, ANY HTML FORM.    "};
+/// F9 writes this type's label with a blank in place of its closing full
+/// stop: one byte, kept so that every screen stays as users know it.
+constexpr int kFullStopLabelType = 2;
 
 constexpr std::string_view kSortingStatus = "      * * * SORTING * * *         ";
 constexpr std::string_view kReplaceQuestion = "TARN.HTM already esists";

@@ -20,10 +20,19 @@ constexpr std::int16_t kKeyLimit = 9000;
 
 std::string_view yesNo(std::int16_t option) { return option == kNo ? kNoWord : kYesWord; }
 
-void writeUrlType(Screen& screen, std::int16_t urlType,
-                  const std::string_view (&texts)[kLinkTypes]) {
+/// The label of `urlType` (none for a type out of range), as the screen
+/// drawn at start-up shows it or as F9 writes it, then a line feed.
+void writeUrlType(Screen& screen, std::int16_t urlType, bool atStart) {
   screen.gotoRowCol(kUrlTypePlace.row, kUrlTypePlace.col);
-  if (urlType >= 0 && urlType < kLinkTypes) screen.printText(texts[urlType]);
+  if (urlType >= 0 && urlType < kLinkTypes) {
+    const std::string_view label = kUrlTypeLabels[urlType];
+    if (!atStart && urlType == kFullStopLabelType) {
+      screen.printText(label.substr(0, label.size() - 1));
+      screen.printText(" ");
+    } else {
+      screen.printText(label);
+    }
+  }
   screen.newLine();
 }
 
@@ -102,7 +111,7 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
   switch (word) {
     case key::kF9:
       s.urlType = nextLinkType(s.urlType);
-      writeUrlType(screen, s.urlType, kUrlTypeAfterF9);
+      writeUrlType(screen, s.urlType, false);
       return true;
     case key::kUp:
       if (s.lastAppNumber >= kKeyLimit) return false;
@@ -169,7 +178,7 @@ void drawMainScreen(ProgramState& state) {
   writeAt(screen, kPurposeRow, 0, kPurposeLine);
   writeAt(screen, kKeysRow, 0, keysLine());
   writeAt(screen, kUrlTypeLabelPlace.row, kUrlTypeLabelPlace.col, kUrlTypeLabel);
-  writeUrlType(screen, s.urlType, kUrlTypeAtStart);
+  writeUrlType(screen, s.urlType, true);
   writeAt(screen, kLastAppLabelPlace.row, kLastAppLabelPlace.col, kLastAppLabel);
   writeLastApp(state, 0);
   writeCompressLabel(screen, s.compressOption);
