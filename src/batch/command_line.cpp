@@ -146,7 +146,7 @@ Invocation readCommandLine(int argc, char** argv) { return Reader().read(argc, a
 int answerCommandLine(const Invocation& invocation, std::FILE* out, std::FILE* err) {
   switch (invocation.kind) {
     case Invocation::Kind::help:
-      return write(out, kUsageLine) && write(out, kUsageRest) ? 0 : 1;
+      return write(out, kUsageLine) && write(out, usageRest()) ? 0 : 1;
     case Invocation::Kind::version:
       return write(out, kVersion) ? 0 : 1;
     case Invocation::Kind::usageError:
