@@ -50,7 +50,8 @@ struct ExtractionSteps {
 /// The settings that an extraction run with `settings` saves, the pass
 /// having given out `numbersGiven` entry numbers: those numbers recorded as
 /// afterEntries records them; after a direct output of link lines,
-/// counterDigitsMinusOne 0.
+/// counterDigitsMinusOne 0 (a quirk kept, so that tarn.cfg comes out byte
+/// for byte as its users' tools know it).
 Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
 
 /// Loads the page `name` (found by the case rule) into buffers.source,
