@@ -9,7 +9,9 @@
 namespace tarn {
 
 /// The character code of a key word: its low byte.
-constexpr std::uint8_t characterOf(std::uint16_t word) { return static_cast<std::uint8_t>(word & 0xFF); }
+constexpr std::uint8_t characterOf(std::uint16_t word) {
+  return static_cast<std::uint8_t>(word & 0xFF);
+}
 
 namespace key {
 /// The character codes of the keys that have one, as the terminal sends

@@ -117,7 +117,8 @@ TEST(FolderLock, ARunThatFindsTheFolderLockedWaitsItsPatienceThenRefuses) {
     EXPECT_GE(Clock::now() - start, kPatience) << "refused before the wait";
     EXPECT_EQ(terminal.bells, 1);
     bool busyShown = false;
-    for (int row = 0; row < kRows; ++row) busyShown |= console.screen.rowText(row).starts_with(kBusy);
+    for (int row = 0; row < kRows; ++row)
+      busyShown |= console.screen.rowText(row).starts_with(kBusy);
     EXPECT_TRUE(busyShown);
     EXPECT_EQ(folderState("."), before);
   }

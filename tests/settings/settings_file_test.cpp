@@ -48,19 +48,26 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
   } cases[] = {
       {"", Settings{}},
       {bytes({7}), [] { Settings s; s.lastAppNumber = 7; return s; }()},
-      {bytes({5, 0, 0, 0, 0}), [] { Settings s; s.lastAppNumber = 5; s.urlWordOption = 0; s.siteSearchOption = 0; return s; }()},
+      {bytes({5, 0, 0, 0, 0}), [] {
+         Settings s;
+         s.lastAppNumber = 5;
+         s.urlWordOption = 0;
+         s.siteSearchOption = 0;
+         return s;
+       }()},
       {kDefaultImage + "trailing bytes", Settings{}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(decodeSettings(std::span(reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size())),
-              c.expected)
+    const std::span file(reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size());
+    EXPECT_EQ(decodeSettings(file), c.expected)
         << c.file.size() << " bytes";
   }
 }
 
 TEST(Settings, LoadTakesValuesAsTheyAre) {
   Rig rig;
-  rig.files.put("tarn.cfg", bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF, 0xFF, 7, 0}));
+  rig.files.put("tarn.cfg",
+                bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF, 0xFF, 7, 0}));
   loadSettings(rig.files, rig.state.settings);
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.lastAppNumber, 10000);
