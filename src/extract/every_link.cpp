@@ -224,8 +224,7 @@ class EveryLink {
     numbers_.put(out_);
     put(kEntryNumberEnd);
     putAddress();
-    put(kEntryLineEnd);
-    put(kNamesLineStart);
+    put(kBetweenEntryLines);
     numbers_.put(out_);
     put(kEntryNumberEnd);
     if (link.text.empty()) put(kEmptyEntryText);

@@ -21,11 +21,16 @@ constexpr std::string_view kSecureLinkStart = "<a href=\"https://";
 constexpr std::size_t kSchemeColon = 13;
 /// How many bytes of kLinkStart the modes other than 3 and 4 compare.
 constexpr std::size_t kShortStart = 9;
-/// The scheme that mode 4 writes anew in front of an address, and that a
-/// site-search entry of modes 3 and 4 keeps for an https address, so that
-/// the page can link it; an http address loses its own.
-constexpr std::string_view kWebScheme = "http://";
+/// The scheme that a site-search entry of modes 3 and 4 keeps for an https
+/// address, so that the page can link it; an http address loses its own.
 constexpr std::string_view kSecureScheme = "https://";
+/// How mode 4 begins a link line: the scheme written anew behind
+/// kLinkLineStart, each whole line start written at once.
+constexpr std::string_view kWebLineStart = "<A HREF=\"http://";
+constexpr std::string_view kSecureLineStart = "<A HREF=\"https://";
+static_assert(kWebLineStart.starts_with(kLinkLineStart) &&
+              kSecureLineStart.starts_with(kLinkLineStart) &&
+              kSecureLineStart.ends_with(kSecureScheme));
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 /// What became of one step of the pass.
@@ -154,9 +159,7 @@ class Pass {
   void writeText(std::size_t from, std::size_t end) {
     const std::size_t at = out_.size();
     copy(from, end);
-    if (siteSearch_)
-      std::transform(out_.begin() + static_cast<std::ptrdiff_t>(at), out_.end(),
-                     out_.begin() + static_cast<std::ptrdiff_t>(at), entryTextByte);
+    if (siteSearch_) toEntryText(std::span<std::uint8_t>(out_).subspan(at));
   }
   /// The number of the entry begun last.
   void writeNumber() {
@@ -165,8 +168,10 @@ class Pass {
   }
 
   Step writeLinkLine(std::size_t address) {
-    write(kLinkLineStart);
-    if (mode_ == 4) write(secure_ ? kSecureScheme : kWebScheme);
+    if (mode_ == 4)
+      write(secure_ ? kSecureLineStart : kWebLineStart);
+    else
+      write(kLinkLineStart);
     std::size_t tagEnd = find('>', address);
     if (tagEnd == kNone) return Step::textEnded;
     copy(address, tagEnd + 1);
@@ -185,10 +190,9 @@ class Pass {
     if (quote == kNone) return Step::textEnded;
     if (secure_) write(kSecureScheme);
     copy(address, quote);
-    write(kEntryLineEnd);
+    write(kBetweenEntryLines);
     std::size_t tagEnd = find('>', quote);
     if (tagEnd == kNone) return Step::textEnded;
-    write(kNamesLineStart);
     writeNumber();
     write(kEntryNumberEnd);
     if (Step step = writeLinkText(tagEnd + 1); step != Step::carryOn) return step;

@@ -30,9 +30,16 @@ Digits digitsOf(unsigned n) {
 
 }  // namespace
 
+void toEntryText(std::span<std::uint8_t> text) {
+  std::replace(text.begin(), text.end(), std::uint8_t{'"'}, entryTextByte('"'));
+}
+
 void EntryNumbers::put(std::vector<std::uint8_t>& out) const {
-  const Digits digits = digitsOf(last_);
-  out.insert(out.end(), digits.bytes, digits.bytes + digits.count);
+  const unsigned n = last_;
+  if (n >= 1000) out.push_back(static_cast<std::uint8_t>('0' + n / 1000));
+  if (n >= 100) out.push_back(static_cast<std::uint8_t>('0' + n / 100 % 10));
+  if (n >= 10) out.push_back(static_cast<std::uint8_t>('0' + n / 10 % 10));
+  out.push_back(static_cast<std::uint8_t>('0' + n % 10));
 }
 
 Settings afterEntries(Settings settings, std::uint16_t given) {

@@ -24,12 +24,22 @@ constexpr std::string_view kNamesLineStart = "namesArray[";
 constexpr std::string_view kEntryNumberEnd = "]=\"";
 /// How each of the two lines ends, behind its string.
 constexpr std::string_view kEntryLineEnd = "\"\r\n";
+/// The address line's end and the names line's start, as one piece for the
+/// writers that write both at once.
+constexpr std::string_view kBetweenEntryLines = "\"\r\nnamesArray[";
+static_assert(kBetweenEntryLines.starts_with(kEntryLineEnd) &&
+              kBetweenEntryLines.ends_with(kNamesLineStart) &&
+              kBetweenEntryLines.size() == kEntryLineEnd.size() + kNamesLineStart.size());
 /// The text of an entry whose link has none.
 constexpr std::string_view kEmptyEntryText = "!!";
 
 /// A byte of a link text as an entry holds it: a double quote, which would
 /// end the string, becomes an apostrophe.
 constexpr std::uint8_t entryTextByte(std::uint8_t c) { return c == '"' ? '\'' : c; }
+
+/// Makes `text`, a link text written in place, what an entry holds: each
+/// byte as entryTextByte gives it.
+void toEntryText(std::span<std::uint8_t> text);
 
 /// The numbers that a run gives its entries: each one more than the one
 /// before, on from a Last APP, unsigned 16-bit, up to kMaxEntryNumber.
@@ -50,8 +60,9 @@ class EntryNumbers {
   std::uint16_t last() const { return last_; }
   /// How many numbers were given.
   std::uint16_t given() const { return given_; }
-  /// Appends the digits of the number given last, without leading zeros;
-  /// `out` has room for four bytes more.
+  /// Appends the digits of the number given last, which next() accepted
+  /// (at most kMaxEntryNumber), without leading zeros; `out` has room for
+  /// four bytes more.
   void put(std::vector<std::uint8_t>& out) const;
 
  private:

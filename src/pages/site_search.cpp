@@ -91,8 +91,7 @@ void appendEntryLines(Memory& memory, Bytes record, std::string_view digits,
   appendThrough(memory, page, kEntryNumberEnd);
   appendScriptAddress(memory, page,
                       stringInside(head.subspan(addressQuote + 1, addressEnd - addressQuote - 1)));
-  appendThrough(memory, page, kEntryLineEnd);
-  appendThrough(memory, page, kNamesLineStart);
+  appendThrough(memory, page, kBetweenEntryLines);
   appendThrough(memory, page, digits);
   appendThrough(memory, page, kEntryNumberEnd);
   appendScriptString(memory, page, text);
