@@ -33,6 +33,13 @@ struct FoundFile {
   std::string path;
   /// Size in bytes, as the folder entry reports it.
   std::uint64_t size = 0;
+
+  /// Where the file that was looked up as `name` is written: the path found,
+  /// or `name` itself when there is none, so that a new file takes the name
+  /// as given. (A look-up that failed is the caller's to refuse first.)
+  std::string pathToWrite(const std::string& name) const {
+    return status == FsStatus::Ok ? path : name;
+  }
 };
 
 class FileSystem {

@@ -23,8 +23,8 @@ BuildOutcome loadAppendFile(FileSystem& files, Memory& memory, std::vector<std::
 
 bool writePage(FileSystem& files, std::span<const std::uint8_t> page) {
   FoundFile found = files.find(kPageFileName);
-  if (found.status == FsStatus::NotFound) return files.replace(kPageFileName, page) == FsStatus::Ok;
-  return found.status == FsStatus::Ok && files.replace(found.path, page) == FsStatus::Ok;
+  return found.status != FsStatus::Failed &&
+         files.replace(found.pathToWrite(kPageFileName), page) == FsStatus::Ok;
 }
 
 }  // namespace tarn

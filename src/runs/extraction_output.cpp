@@ -16,8 +16,7 @@ namespace {
 
 /// The append file of the current folder, as found or as it would be made.
 std::string appendFilePath(FileSystem& files) {
-  FoundFile found = files.find(kAppendFileName);
-  return found.status == FsStatus::Ok ? found.path : kAppendFileName;
+  return files.find(kAppendFileName).pathToWrite(kAppendFileName);
 }
 
 /// The lock taken before a file is read or written: busy, or a lock that
@@ -45,9 +44,8 @@ OutputResult appendToFile(const RunContext& context, const std::string& pagePath
   if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWriteAppendFile, {}};
 
   std::vector<std::uint8_t> content;
-  std::string path = kAppendFileName;
+  const std::string path = found.pathToWrite(kAppendFileName);
   if (found.status == FsStatus::Ok) {
-    path = found.path;
     // One byte past the limit is enough to tell that the file is already past it.
     reserveThrough(context.memory, content, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
     if (files.read(path, kMaxFileBytes + 1, content) != FsStatus::Ok)
@@ -73,7 +71,7 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
 
   FoundFile found = files.find(output);
   if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWrite, output};
-  const std::string path = found.status == FsStatus::Ok ? found.path : output;
+  const std::string path = found.pathToWrite(output);
 
   std::vector<std::uint8_t> sorted;
   std::span<const std::uint8_t> data = lines;
@@ -111,8 +109,8 @@ std::optional<OutputResult> emptyAppendFile(const RunContext& context) {
   if (auto refused = lockRefusal(lock, cannotWrite)) return refused;
   const FoundFile found = context.files.find(kAppendFileName);
   if (found.status != FsStatus::Failed) {
-    const std::string path = found.status == FsStatus::Ok ? found.path : kAppendFileName;
-    if (context.files.replace(path, {}) == FsStatus::Ok) return std::nullopt;
+    if (context.files.replace(found.pathToWrite(kAppendFileName), {}) == FsStatus::Ok)
+      return std::nullopt;
   }
   return cannotWrite;
 }

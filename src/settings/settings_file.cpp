@@ -64,9 +64,8 @@ void loadSettings(FileSystem& files, Settings& settings) {
 void saveSettings(FileSystem& files, const Settings& settings) {
   FoundFile found = files.find(kSettingsFileName);
   if (found.status == FsStatus::Failed) return;
-  std::string path = found.status == FsStatus::Ok ? found.path : kSettingsFileName;
   auto image = encodeSettings(settings);
-  files.replace(path, image);
+  files.replace(found.pathToWrite(kSettingsFileName), image);
 }
 
 }  // namespace tarn
