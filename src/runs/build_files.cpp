@@ -3,6 +3,7 @@
 #include "core/file_names.h"
 #include "core/limits.h"
 #include "lines/append_text.h"
+#include "runs/whole_file.h"
 
 namespace tarn {
 
@@ -11,11 +12,14 @@ BuildOutcome loadAppendFile(FileSystem& files, Memory& memory, std::vector<std::
   if (found.status != FsStatus::Ok) return BuildOutcome::cannotReadAppendFile;
   if (found.size > kMaxFileBytes) return BuildOutcome::appendFileTooLarge;
 
-  reserveThrough(memory, text, static_cast<std::size_t>(found.size) + 1);
-  // Reading one byte past the limit catches a file that grew since it was found.
-  if (files.read(found.path, kMaxFileBytes + 1, text) != FsStatus::Ok)
-    return BuildOutcome::cannotReadAppendFile;
-  if (text.size() > kMaxFileBytes) return BuildOutcome::appendFileTooLarge;
+  switch (readWholeFile(files, memory, found, text)) {
+    case WholeRead::read:
+      break;
+    case WholeRead::failed:
+      return BuildOutcome::cannotReadAppendFile;
+    case WholeRead::tooLarge:
+      return BuildOutcome::appendFileTooLarge;
+  }
 
   text.resize(collectedEnd(text));
   return BuildOutcome::built;

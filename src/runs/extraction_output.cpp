@@ -1,6 +1,5 @@
 #include "runs/extraction_output.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/file_names.h"
@@ -8,6 +7,7 @@
 #include "files/path_parts.h"
 #include "lines/append_text.h"
 #include "runs/run_lock.h"
+#include "runs/whole_file.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
@@ -45,12 +45,10 @@ OutputResult appendToFile(const RunContext& context, const std::string& pagePath
 
   std::vector<std::uint8_t> content;
   const std::string path = found.pathToWrite(kAppendFileName);
-  if (found.status == FsStatus::Ok) {
-    // One byte past the limit is enough to tell that the file is already past it.
-    reserveThrough(context.memory, content, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
-    if (files.read(path, kMaxFileBytes + 1, content) != FsStatus::Ok)
-      return {OutputOutcome::cannotWriteAppendFile, {}};
-  }
+  // A file already past the limit is too large whatever is appended.
+  if (found.status == FsStatus::Ok &&
+      readWholeFile(files, context.memory, found, content) == WholeRead::failed)
+    return {OutputOutcome::cannotWriteAppendFile, {}};
   if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
   insertLines(context.memory, content, lines);
   if (files.replace(path, content) != FsStatus::Ok)

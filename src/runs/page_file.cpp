@@ -1,8 +1,6 @@
 #include "runs/page_file.h"
 
-#include <algorithm>
-
-#include "core/limits.h"
+#include "runs/whole_file.h"
 
 namespace tarn {
 
@@ -16,11 +14,14 @@ PageLoad loadPage(FileSystem& files, Memory& memory, const std::string& name, Pa
   // beside it first.
   std::vector<std::uint8_t> joinedFrom;
   std::vector<std::uint8_t>& page = form == PageForm::asWritten ? text : joinedFrom;
-  // One byte past the limit tells a page that is too large from one that fits.
-  reserveThrough(memory, page, std::min<std::uint64_t>(found.size, kMaxFileBytes) + 1);
-  if (files.read(found.path, kMaxFileBytes + 1, page) != FsStatus::Ok)
-    return {LoadOutcome::cannotOpen, ""};
-  if (page.size() > kMaxFileBytes) return {LoadOutcome::tooLarge, ""};
+  switch (readWholeFile(files, memory, found, page)) {
+    case WholeRead::read:
+      break;
+    case WholeRead::failed:
+      return {LoadOutcome::cannotOpen, ""};
+    case WholeRead::tooLarge:
+      return {LoadOutcome::tooLarge, ""};
+  }
   if (form == PageForm::asWritten) return {LoadOutcome::loaded, found.path};
 
   reserveThrough(memory, text, page.size());
