@@ -143,11 +143,15 @@ TEST_F(InFreshFolder, AStopWaitsUntilTheFileBeingReplacedIsWhole) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     // A group of its own, whose parent stands in the same session: a stop
-    // sent to an orphaned group would be thrown away.
+    // sent to an orphaned group (as the tests' own group is when no shell
+    // with job control started them) would be thrown away.
     setpgid(0, 0);
     for (int round = 0;; ++round)
       replaceFile("tarnapp.htl", bytes(round % 2 ? first : second), false);
   }
+  // The parent sets the group too, so that it stands before the first stop
+  // is sent, whichever of the two runs first.
+  setpgid(child, child);
   for (int stop = 0; stop < 20; ++stop) {
     usleep(static_cast<useconds_t>(1000 + stop * 700));
     kill(child, SIGTSTP);

@@ -249,7 +249,7 @@ TEST(EveryLink, AppendsToWhatTheOutputHolds) {
   const std::string page = "<a href=p>P</a>";
   const std::vector<std::uint8_t> bytes(page.begin(), page.end());
   extractEveryLink(bytes, settings, "index.htm", true, memory, out);
-  EXPECT_EQ(std::string(out.begin(), out.end()), "x" + line("p", "P"));
+  EXPECT_EQ(std::string(out.begin(), out.end()), std::string("x").append(line("p", "P")));
 }
 
 TEST(EveryLink, EveryBufferGrowsThroughTheGrant) {

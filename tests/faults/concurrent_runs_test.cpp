@@ -75,7 +75,7 @@ struct RunPage {
 };
 
 RunPage pageFor(int round, int run) {
-  RunPage page{"p" + number(run) + ".htm", "<html>\r\n<body>\r\n", {}};
+  RunPage page{std::string("p").append(number(run)).append(".htm"), "<html>\r\n<body>\r\n", {}};
   for (int k = 1; k <= 1 + run % 3; ++k) {
     std::string address =
         "http://r" + number(round) + "-" + number(run) + "-" + number(k) + ".example/";

@@ -119,6 +119,9 @@ inline pid_t startTarn(const std::string& binary, const Start& start,
     ::execve(binary.c_str(), argv, start.environment ? environment.data() : environ);
     ::_exit(127);
   }
+  // The group is set here as well, so that it stands before the caller sends
+  // the child a signal, whichever of the two runs first.
+  if (start.ownProcessGroup) ::setpgid(child, child);
   ::close(keys[0]);
   return child;
 }

@@ -56,7 +56,7 @@ TEST(OpenElements, ManyNamesStayFoundAndTakeFewSteps) {
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
   for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
-    names.push_back("e" + std::to_string(i));
+    names.push_back(std::string("e").append(std::to_string(i)));
   for (const std::string& name : names) open.push(open.intern(bytesOf(name)), false);
   for (std::size_t i = names.size(); i-- > 0;) {
     const OpenElements::Name number = open.find(bytesOf(names[i]));
@@ -72,7 +72,7 @@ TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
   for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
-    names.push_back("e" + std::to_string(i));
+    names.push_back(std::string("e").append(std::to_string(i)));
   for (const std::string& name : names) open.intern(bytesOf(name));
   const std::string last = "one-too-many";
   EXPECT_EQ(open.intern(bytesOf(last)), OpenElements::kUntracked);
@@ -88,7 +88,7 @@ TEST(OpenElements, TablesGrowThroughTheGrant) {
   test::TestMemory memory;
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
-  for (int i = 0; i < 100; ++i) names.push_back("e" + std::to_string(i));
+  for (int i = 0; i < 100; ++i) names.push_back(std::string("e").append(std::to_string(i)));
   memory.refuseFrom(memory.requests + 1);
   EXPECT_THROW(
       {

@@ -125,7 +125,8 @@ std::string attributes(const std::string& tag) {
   Attribute attribute;
   std::string out;
   while (reader.next(attribute))
-    out += "[" + str(attribute.name) + "=" + str(attribute.value) + "]";
+    out.append("[").append(str(attribute.name))
+        .append("=").append(str(attribute.value)).append("]");
   return out;
 }
 

@@ -76,7 +76,8 @@ TEST(ScriptString, ReadsBackAsItsTextWhateverTheBytes) {
   for (int round = 0; round < 5000; ++round) {
     std::string text = test::stitch(random, pieces);
     for (bool address : {false, true}) {
-      std::string line = "\"" + (address ? asAddress(text) : asString(text)) + "\"";
+      std::string line =
+          std::string("\"").append(address ? asAddress(text) : asString(text)).append("\"");
       std::size_t at = 0;
       std::optional<std::string> value = test::readScriptLiteral(line, at);
       ASSERT_TRUE(value) << line;

@@ -148,7 +148,7 @@ TEST(FilteredText, KeepsNothingButFormattingWhateverTheText) {
     ASSERT_EQ(test::htmlProblem(shown), "") << text << " gave " << shown;
     ASSERT_EQ(filtered(shown), shown) << text;
     auto lessThan = [](std::string s) {
-      for (std::size_t at; (at = s.find("&lt;")) != std::string::npos;) s.replace(at, 4, "<");
+      for (std::size_t at; (at = s.find("&lt;")) != std::string::npos;) s.replace(at, 4, 1, '<');
       return s;
     };
     const std::string kept = lessThan(shown);

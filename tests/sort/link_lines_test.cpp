@@ -43,7 +43,8 @@ TEST(SortLinkLines, CountsItsLines) {
 TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
   const std::string nul("t\0x", 3);
   EXPECT_EQ(sorted(link("b", nul) + link("c", "two") + link("a", "one"), false),
-            link("a", "One") + link("b", "T" + nul.substr(1)) + link("c", "Two"));
+            link("a", "One") + link("b", std::string("T").append(nul.substr(1))) +
+                link("c", "Two"));
 }
 
 // Heads of up to 126 bytes are kept with the pieces, longer ones are read
