@@ -150,7 +150,8 @@ TEST(RunBuild, TheSiteSearchPageShowsTheLastAppValueFirst) {
   rig.screen().printText("1234567");
   EXPECT_EQ(runBuild(rig.state), Ending{0});
   EXPECT_EQ(rig.row(9).substr(68), "50");
-  EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(kSearchPageHead));
+  EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(std::string(kSearchPageStart) + std::string(charsetLine(true)) +
+                                                     std::string(kSearchPageHead)));
   EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
 }
 
