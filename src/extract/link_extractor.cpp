@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "extract/link_exchange.h"
+#include "html/script_address.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
 
@@ -61,7 +62,7 @@ class Pass {
         pos_ = address + 1;
         continue;
       }
-      if (isLinkExchange(address)) {
+      if (isLinkExchange(address) || runsScript(address)) {
         std::size_t close = findClosingTag(address);
         pos_ = close == kNone ? text_.size() : close + 3;
         continue;
@@ -128,6 +129,13 @@ class Pass {
 
   bool isLinkExchange(std::size_t address) const {
     return isLinkExchangeAddress(text_.subspan(address), mode_ == 0 || mode_ >= 3);
+  }
+
+  /// Whether the address at `address`, up to its closing quote, runs script
+  /// where it is written (html::runsScript); in modes 3 and 4 the address
+  /// behind the scheme counts on its own.
+  bool runsScript(std::size_t address) const {
+    return html::runsScript(text_.subspan(address, findByte(text_, address, '"') - address));
   }
 
   /// The first `byte` in [from, end), or kNone.
