@@ -9,7 +9,6 @@
 #include "core/text.h"
 #include "extract/link_exchange.h"
 #include "html/address.h"
-#include "html/character_references.h"
 #include "html/links.h"
 #include "html/page_conversion.h"
 #include "html/script_address.h"
@@ -145,12 +144,14 @@ class EveryLink {
 
   /// `href` trimmed of blanks and bytes below 20h at both ends, with the
   /// bytes below 20h inside dropped; in `scratch` when it had such bytes.
-  Bytes clean(Bytes href, std::vector<std::uint8_t>& scratch) {
+  /// `ampersand` tells whether it holds a '&'.
+  Bytes clean(Bytes href, std::vector<std::uint8_t>& scratch, bool& ampersand) {
     std::size_t from = 0;
     std::size_t to = href.size();
     while (from < to && href[from] <= ' ') ++from;
     while (to > from && href[to - 1] <= ' ') --to;
     const Bytes trimmed = href.subspan(from, to - from);
+    ampersand = findByte(trimmed, 0, '&') != trimmed.size();
     if (std::none_of(trimmed.begin(), trimmed.end(), [](std::uint8_t c) { return c < ' '; }))
       return trimmed;
     scratch.clear();
@@ -173,9 +174,11 @@ class EveryLink {
     std::vector<std::uint8_t> cleaned;
   };
   Forms formsOf(Bytes href, FormsScratch& scratch) {
-    const Bytes written = clean(href, scratch.written);
-    if (!html::mayHoldReference(written)) return {written, written};
-    return {written, clean(html::decodedAddress(written, scratch.decoded, memory_), scratch.cleaned)};
+    bool ampersand = false;
+    const Bytes written = clean(href, scratch.written, ampersand);
+    if (!ampersand) return {written, written};
+    const Bytes decoded = html::decodedAddress(written, scratch.decoded, memory_);
+    return {written, clean(decoded, scratch.cleaned, ampersand)};
   }
 
   /// Where the address of `href` points, for this output; false when the

@@ -131,12 +131,11 @@ class Pass {
     return isLinkExchangeAddress(text_.subspan(address), mode_ == 0 || mode_ >= 3);
   }
 
-  /// Whether the address at `address`, up to its closing quote, runs script
-  /// where it is written (html::runsScript); in modes 3 and 4 the address
-  /// behind the scheme counts on its own.
-  bool runsScript(std::size_t address) const {
-    return html::runsScript(text_.subspan(address, findByte(text_, address, '"') - address));
-  }
+  /// Whether the address at `address` runs script where it is written
+  /// (html::runsScript, which reads no further than its scheme, short of the
+  /// closing quote); in modes 3 and 4 the address behind the scheme counts
+  /// on its own.
+  bool runsScript(std::size_t address) const { return html::runsScript(text_.subspan(address)); }
 
   /// The first `byte` in [from, end), or kNone.
   std::size_t find(std::uint8_t byte, std::size_t from, std::size_t end) const {

@@ -23,6 +23,29 @@ Bytes trimmed(Bytes bytes) {
 constexpr std::string_view kScriptSchemes[] = {"javascript", "vbscript", "data"};
 constexpr std::size_t kLongestScheme = 10;
 
+bool isScriptScheme(Bytes scheme) {
+  return std::any_of(std::begin(kScriptSchemes), std::end(kScriptSchemes),
+                     [scheme](std::string_view name) { return equalIgnoringCase(scheme, name); });
+}
+
+/// Whether a byte may stand in the written form of a scheme: as a letter or in a character reference ('&', '#', digits, ';' and the
+/// '=' whose presence keeps a reference as written), or as a blank or
+/// control byte, which the reading drops or which ends the scheme.
+bool mayWriteScheme(std::uint8_t c) {
+  return c <= ' ' || isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '&' || c == '#' ||
+         c == ';' || c == '=';
+}
+
+/// Where the bytes that may write the scheme at the start of `address`
+/// end: behind its first ':', or at the first byte that no scheme's letters
+/// or references hold. Only these are decoded, so a long address costs no
+/// more than its start.
+std::size_t schemeEnd(Bytes address) {
+  std::size_t end = 0;
+  while (end < address.size() && mayWriteScheme(address[end]) && address[end] != ':') ++end;
+  return end < address.size() && address[end] == ':' ? end + 1 : end;
+}
+
 }  // namespace
 
 Bytes decodedAddress(Bytes address, std::vector<std::uint8_t>& scratch, Memory& memory) {
@@ -36,20 +59,15 @@ Bytes decodedAddress(Bytes address, std::vector<std::uint8_t>& scratch, Memory& 
   return trimmed(scratch);
 }
 
-bool runsScript(Bytes address) {
-  // The letters read so far, after the blanks and control bytes at the
-  // start, without tabs and line ends.
+bool schemeRunsScript(Bytes address) {
+  // The letters read so far, without tabs and line ends.
   std::uint8_t scheme[kLongestScheme];
   std::size_t length = 0;
-  ReferenceDecoder decoder(address, ReferenceContext::attribute);
+  ReferenceDecoder decoder(address.first(schemeEnd(address)), ReferenceContext::attribute);
   for (Bytes piece = decoder.next(); !piece.empty(); piece = decoder.next()) {
     for (const std::uint8_t c : piece) {
       if (isTabOrLineEnd(c) || (length == 0 && c <= ' ')) continue;
-      if (c == ':') {
-        const Bytes read(scheme, length);
-        return std::any_of(std::begin(kScriptSchemes), std::end(kScriptSchemes),
-                           [read](std::string_view name) { return equalIgnoringCase(read, name); });
-      }
+      if (c == ':') return isScriptScheme(Bytes(scheme, length));
       if (!isAsciiLetter(c) || length == kLongestScheme) return false;
       scheme[length++] = c;
     }

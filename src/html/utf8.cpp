@@ -42,8 +42,15 @@ Sequence sequenceAt(const std::uint8_t* p, const std::uint8_t* end) {
   return {needed + 1, true};
 }
 
-/// `p` moved past the ASCII bytes before `end`, eight at a time.
+/// `p` moved past the ASCII bytes before `end`, 32 and then eight at a
+/// time.
 const std::uint8_t* skipAscii(const std::uint8_t* p, const std::uint8_t* end) {
+  while (end - p >= 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, p, 32);
+    if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) != 0) break;
+    p += 32;
+  }
   while (end - p >= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);

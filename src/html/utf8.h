@@ -22,7 +22,7 @@ std::size_t encodeUtf8(char32_t c, std::uint8_t* to);
 
 /// Whether `bytes` is UTF-8 throughout: every byte from 80h on stands in a
 /// whole sequence of a character from 80h to 10FFFFh in its shortest form,
-/// none of them a surrogate (D800h to DFFFh). ASCII is read eight bytes at
+/// none of them a surrogate (D800h to DFFFh). ASCII is read 32 bytes at
 /// a time.
 bool isUtf8(Bytes bytes);
 
