@@ -28,7 +28,8 @@ bool isScriptScheme(Bytes scheme) {
                      [scheme](std::string_view name) { return equalIgnoringCase(scheme, name); });
 }
 
-/// Whether a byte may stand in the written form of a scheme: as a letter or in a character reference ('&', '#', digits, ';' and the
+/// Whether a byte may stand in the written form of a scheme: as a letter
+/// or in a character reference ('&', '#', digits, ';' and the
 /// '=' whose presence keeps a reference as written), or as a blank or
 /// control byte, which the reading drops or which ends the scheme.
 bool mayWriteScheme(std::uint8_t c) {

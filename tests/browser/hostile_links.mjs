@@ -86,6 +86,15 @@ function disguisedPage(type) {
     '<p><a href="walks.htm">Relative walk</a></p>\r\n</body></html>\r\n';
 }
 
+// Records in `trouble` every dialog and page error of `tab`.
+function watch(tab, trouble) {
+  tab.on('dialog', (dialog) => {
+    trouble.push(`dialog: ${dialog.message()}`);
+    dialog.dismiss();
+  });
+  tab.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+}
+
 // Bytes that only a kept script address could bring into a file.
 const scriptMark = /alert|msgbox|base64|text\/html/;
 
@@ -95,12 +104,12 @@ async function clickEveryLink(browser, page, act, what) {
   const open = async () => {
     const tab = await browser.newPage();
     const trouble = [];
-    tab.on('dialog', (dialog) => { trouble.push(`dialog: ${dialog.message()}`); dialog.dismiss(); });
-    tab.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+    watch(tab, trouble);
     tab.on('framenavigated', (frame) => {
       if (/^(javascript|vbscript|data):/i.test(frame.url())) trouble.push(`went to ${frame.url()}`);
     });
-    await tab.route((url) => url.protocol !== 'file:', (route) => route.fulfill({ body: 'followed' }));
+    await tab.route((url) => url.protocol !== 'file:',
+      (route) => route.fulfill({ body: 'followed' }));
     await tab.goto(pathToFileURL(page).href);
     await act(tab);
     return { tab, trouble };
@@ -153,7 +162,7 @@ const sets = [
   { name: 'utf8.htm', text: 'Café 日本', word: 'café', bytes: (html) => Buffer.from(html) },
 ];
 for (const set of sets) {
-  const head = set.meta ? `<head>${set.meta}<title>x</title></head>` : '<head><title>x</title></head>';
+  const head = `<head>${set.meta ?? ''}<title>x</title></head>`;
   const address = `http://sets.example/${set.name}`;
   set.page = set.bytes(`<html>${head}<body>\r\n<p><a href="${address}">${set.text}</a></p>\r\n` +
     '<p><a href="http://sets.example/plain">Plain link</a></p>\r\n</body></html>\r\n');
@@ -164,13 +173,13 @@ for (const set of sets) {
 async function results(browser, page, word) {
   const tab = await browser.newPage();
   const trouble = [];
-  tab.on('dialog', (dialog) => { trouble.push(`dialog: ${dialog.message()}`); dialog.dismiss(); });
-  tab.on('pageerror', (error) => trouble.push(`page error: ${error.message}`));
+  watch(tab, trouble);
   await tab.goto(pathToFileURL(page).href);
   await tab.fill('input[name=search]', word);
   await tab.click('input[value=Search]');
   await tab.waitForLoadState();
-  const found = await tab.$$eval('a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
+  const found = await tab.$$eval('a',
+    (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
   await tab.close();
   assert.deepEqual(trouble, [], `${page}: search for "${word}"`);
   return found;
@@ -180,7 +189,8 @@ fs.mkdirSync(artifacts, { recursive: true });
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
-const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']);
+const chromiumPath =
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']);
 const browser = await chromium.launch({ executablePath: chromiumPath.toString().trim(), args });
 try {
   // Disguised addresses, each type in both kinds: the files first, then the
@@ -189,10 +199,12 @@ try {
     for (const kind of ['--link-list', '--site-search']) {
       const what = `type ${type} ${kind}`;
       const made = folder({ 'page.htm': disguisedPage(type) });
-      run(made, ['--fresh', `--type=${type}`, kind, '--append', 'page.htm', '--build', '--replace']);
-      assert.doesNotMatch(fs.readFileSync(path.join(made, 'tarnapp.htl'), 'latin1'), scriptMark, what);
-      run(made, ['--fresh', `--type=${type}`, kind, '--direct', 'page.htm']);
-      assert.doesNotMatch(fs.readFileSync(path.join(made, 'page.htl'), 'latin1'), scriptMark, what);
+      const options = ['--fresh', `--type=${type}`, kind];
+      const written = (name) => fs.readFileSync(path.join(made, name), 'latin1');
+      run(made, [...options, '--append', 'page.htm', '--build', '--replace']);
+      assert.doesNotMatch(written('tarnapp.htl'), scriptMark, what);
+      run(made, [...options, '--direct', 'page.htm']);
+      assert.doesNotMatch(written('page.htl'), scriptMark, what);
       const hrefs = await clickEveryLink(browser, path.join(made, 'tarn.htm'),
         kind === '--site-search' ? emptySearch : async () => {}, what);
       // Every ordinary link is there, and so is the relative one of the
@@ -219,7 +231,8 @@ try {
   const shot = await browser.newPage();
   await shot.goto(pathToFileURL(searchPage).href);
   await emptySearch(shot);
-  await shot.screenshot({ path: path.join(artifacts, 'site-search-character-sets.png'), fullPage: true });
+  await shot.screenshot({ path: path.join(artifacts, 'site-search-character-sets.png'),
+    fullPage: true });
   await shot.close();
 
   // A page in a set the system cannot convert is read as windows-1252, and
