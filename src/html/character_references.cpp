@@ -130,10 +130,6 @@ Bytes ReferenceDecoder::named() {
   return {reinterpret_cast<const std::uint8_t*>(name + found->nameLength), found->valueLength};
 }
 
-bool mayHoldReference(Bytes bytes) {
-  return !bytes.empty() && std::memchr(bytes.data(), '&', bytes.size()) != nullptr;
-}
-
 void decodeReferences(Bytes in, ReferenceContext context, std::vector<std::uint8_t>& out,
                       Memory& memory) {
   reserveThrough(memory, out, out.size() + in.size() + in.size() / 4);

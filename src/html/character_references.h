@@ -66,9 +66,6 @@ class ReferenceDecoder {
   std::uint8_t character_[4] = {};
 };
 
-/// Whether `bytes` may hold a reference: whether it holds a '&'.
-bool mayHoldReference(Bytes bytes);
-
 /// Appends `in` to `out` with its references decoded. `out` grows through
 /// `memory` by at most a quarter more than the size of `in`; OutOfMemory
 /// is thrown when the grant is refused.

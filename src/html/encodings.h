@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace tarn::html {
 
@@ -57,10 +56,6 @@ enum class Encoding : std::uint8_t {
 
 /// The number of encodings.
 inline constexpr std::size_t kEncodings = static_cast<std::size_t>(Encoding::xUserDefined) + 1;
-
-/// The encoding's name as the standard writes it: "UTF-8", "Shift_JIS",
-/// "windows-1252", "ISO-8859-8-I".
-std::string_view encodingName(Encoding encoding);
 
 /// The encoding that `label` names, as the standard gets an encoding from a
 /// label: ASCII whitespace (tab, line feed, form feed, carriage return,

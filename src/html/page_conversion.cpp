@@ -222,12 +222,6 @@ struct Closer {
 
 }  // namespace
 
-bool canConvert(Encoding encoding) {
-  if (encoding == Encoding::utf8) return true;
-  const Closer converter{openConverter(encoding)};
-  return converter.converter != kNoConverter;
-}
-
 bool convertToUtf8(Bytes bytes, Encoding encoding, std::vector<std::uint8_t>& out, Memory& memory) {
   if (encoding == Encoding::utf8) {
     appendRepairedUtf8(bytes, out, memory);

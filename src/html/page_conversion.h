@@ -35,9 +35,6 @@ namespace tarn::html {
 
 using Bytes = std::span<const std::uint8_t>;
 
-/// Whether `encoding` is UTF-8 or one that the system converts.
-bool canConvert(Encoding encoding);
-
 /// Appends `bytes`, in `encoding`, to `out` in UTF-8; false, nothing
 /// appended, when the system cannot convert `encoding`. UTF-8 comes out as
 /// it stands, its sequences that are no character replaced. In an encoding

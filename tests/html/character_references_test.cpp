@@ -120,13 +120,11 @@ TEST(CharacterReferences, EveryNameOfTheStandardDecodes) {
 
 TEST(CharacterReferences, TextWithoutReferencesIsOnePieceOfTheInput) {
   const std::string in = "http://example.com/a/b?c=d#e";
-  EXPECT_FALSE(mayHoldReference(bytesOf(in)));
   ReferenceDecoder decoder(bytesOf(in), ReferenceContext::attribute);
   const Bytes piece = decoder.next();
   EXPECT_EQ(piece.data(), bytesOf(in).data());
   EXPECT_EQ(piece.size(), in.size());
   EXPECT_TRUE(decoder.next().empty());
-  EXPECT_TRUE(mayHoldReference(bytesOf("a&b")));
 }
 
 TEST(CharacterReferences, AppendWithinAQuarterMore) {

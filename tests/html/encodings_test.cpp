@@ -64,13 +64,18 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"\xc4\xb0so-8859-1", std::nullopt}));
 
 TEST(Encodings, EachNameIsALabelOfItsOwn) {
-  for (std::size_t i = 0; i < kEncodings; ++i) {
-    const auto encoding = static_cast<Encoding>(i);
-    const std::string name(encodingName(encoding));
-    EXPECT_EQ(encodingOfLabel(bytesOf(name)), encoding) << name;
-  }
-  EXPECT_EQ(encodingName(Encoding::shiftJis), "Shift_JIS");
-  EXPECT_EQ(encodingName(Encoding::windows1252), "windows-1252");
+  // The names the Encoding standard gives them, in the order of Encoding.
+  const char* names[kEncodings] = {
+      "UTF-8",        "IBM866",       "ISO-8859-2",   "ISO-8859-3",     "ISO-8859-4",
+      "ISO-8859-5",   "ISO-8859-6",   "ISO-8859-7",   "ISO-8859-8",     "ISO-8859-8-I",
+      "ISO-8859-10",  "ISO-8859-13",  "ISO-8859-14",  "ISO-8859-15",    "ISO-8859-16",
+      "KOI8-R",       "KOI8-U",       "macintosh",    "windows-874",    "windows-1250",
+      "windows-1251", "windows-1252", "windows-1253", "windows-1254",   "windows-1255",
+      "windows-1256", "windows-1257", "windows-1258", "x-mac-cyrillic", "GBK",
+      "gb18030",      "Big5",         "EUC-JP",       "ISO-2022-JP",    "Shift_JIS",
+      "EUC-KR",       "replacement",  "UTF-16BE",     "UTF-16LE",       "x-user-defined"};
+  for (std::size_t i = 0; i < kEncodings; ++i)
+    EXPECT_EQ(encodingOfLabel(bytesOf(names[i])), static_cast<Encoding>(i)) << names[i];
 }
 
 }  // namespace

@@ -108,10 +108,13 @@ TEST(Conversion, TheTextGrowsThroughTheGrant) {
 }
 
 TEST(Conversion, EveryEncodingButTheUnconvertibleOnesConverts) {
+  SystemMemory memory;
   for (std::size_t i = 0; i < kEncodings; ++i) {
     const auto encoding = static_cast<Encoding>(i);
     const bool expected = encoding != Encoding::replacement && encoding != Encoding::xUserDefined;
-    EXPECT_EQ(canConvert(encoding), expected) << encodingName(encoding);
+    std::vector<std::uint8_t> out;
+    EXPECT_EQ(convertToUtf8(bytesOf("a"), encoding, out, memory), expected) << i;
+    EXPECT_TRUE(expected || out.empty()) << i;
   }
 }
 
