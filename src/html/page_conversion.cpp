@@ -1,6 +1,7 @@
 #include "html/page_conversion.h"
 
 #include <iconv.h>
+#include <sys/mman.h>
 
 #include <cerrno>
 #include <cstring>
@@ -96,9 +97,31 @@ const char* iconvName(Encoding encoding) {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
+/// Address space that loading any of the system's converters fits in: the
+/// largest of them, with the tables it loads beside it, maps less than a
+/// megabyte.
+constexpr std::size_t kLoadRoom = std::size_t{4} << 20;
+
+/// Whether the process could map kLoadRoom more bytes.
+bool roomToLoad() {
+  void* room = mmap(nullptr, kLoadRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                    -1, 0);
+  if (room == MAP_FAILED) return false;
+  munmap(room, kLoadRoom);
+  return true;
+}
+
+/// The system's converter from `encoding` to UTF-8; kNoConverter when it
+/// has none. Most converters are shared objects that the C library loads
+/// on demand, and one it cannot map for want of address space fails as one
+/// it lacks: a converter counts as lacking only where there was room to
+/// load it, and OutOfMemory is thrown otherwise.
 iconv_t openConverter(Encoding encoding) {
   const char* name = iconvName(encoding);
-  return name == nullptr ? kNoConverter : iconv_open("UTF-8", name);
+  if (name == nullptr) return kNoConverter;
+  const iconv_t converter = iconv_open("UTF-8", name);
+  if (converter == kNoConverter && (errno == ENOMEM || !roomToLoad())) throw OutOfMemory{};
+  return converter;
 }
 
 bool isUtf16(Encoding encoding) {

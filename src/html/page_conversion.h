@@ -41,7 +41,8 @@ using Bytes = std::span<const std::uint8_t>;
 /// in which ASCII bytes stand for themselves (all but UTF-16 and
 /// ISO-2022-JP), runs of ASCII are copied eight bytes at a time and only
 /// what lies between them goes through the converter. `out` grows through
-/// `memory`, which throws OutOfMemory when refused.
+/// `memory`, which throws OutOfMemory when refused; so does a converter the
+/// system has but no memory to open.
 bool convertToUtf8(Bytes bytes, Encoding encoding, std::vector<std::uint8_t>& out, Memory& memory);
 
 /// A page's text in UTF-8, and how it was read.
@@ -60,8 +61,8 @@ struct PageText {
 /// findPageEncoding() finds. A page in UTF-8 is not copied, unless it holds
 /// sequences that are no character, which are then replaced in `out`.
 /// `out` is cleared first and grows through `memory` (OutOfMemory when
-/// refused): about the page's size for a page mostly in ASCII, at most
-/// three times it.
+/// refused, or when the converter cannot be opened for want of memory):
+/// about the page's size for a page mostly in ASCII, at most three times it.
 PageText readPageText(Bytes page, std::vector<std::uint8_t>& out, Memory& memory);
 
 }  // namespace tarn::html
