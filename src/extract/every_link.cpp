@@ -10,6 +10,8 @@
 #include "extract/link_exchange.h"
 #include "html/address.h"
 #include "html/links.h"
+#include "html/page_conversion.h"
+#include "html/script_address.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
 
@@ -30,10 +32,6 @@ bool isOneOf(Bytes scheme, std::initializer_list<std::string_view> schemes) {
   for (std::string_view name : schemes)
     if (equalIgnoringCase(scheme, name)) return true;
   return false;
-}
-
-bool runsScript(Bytes address) {
-  return isOneOf(schemeOf(address), {"javascript", "vbscript", "data"});
 }
 
 /// The page's path as an address: the bytes that an address reads another
@@ -126,27 +124,34 @@ class EveryLink {
     return std::nullopt;
   }
 
+  /// Takes `base` (none for a page without one) as the base of the
+  /// relative addresses. A base whose address runs script is passed over,
+  /// as a browser passes it over.
   void setBase(std::optional<Bytes> base) {
-    hasBase_ = base.has_value();
-    if (!hasBase_) return;
-    const Bytes written = clean(*base, baseClean_);
+    hasBase_ = false;
+    if (!base) return;
+    const Forms forms = formsOf(*base, baseScratch_);
+    if (html::runsScript(forms.written) || html::runsScript(forms.decoded)) return;
+    hasBase_ = true;
     base_.clear();
-    if (html::schemeLength(written) > 0) {
-      reserveThrough(memory_, base_, written.size());
-      base_.assign(written.begin(), written.end());
+    if (html::schemeLength(forms.decoded) > 0) {
+      reserveThrough(memory_, base_, forms.decoded.size());
+      base_.assign(forms.decoded.begin(), forms.decoded.end());
     } else {
-      html::resolveReference(pageAddress_, written, base_, memory_);
+      html::resolveReference(pageAddress_, forms.decoded, base_, memory_);
     }
   }
 
   /// `href` trimmed of blanks and bytes below 20h at both ends, with the
   /// bytes below 20h inside dropped; in `scratch` when it had such bytes.
-  Bytes clean(Bytes href, std::vector<std::uint8_t>& scratch) {
+  /// `ampersand` tells whether it holds a '&'.
+  Bytes clean(Bytes href, std::vector<std::uint8_t>& scratch, bool& ampersand) {
     std::size_t from = 0;
     std::size_t to = href.size();
     while (from < to && href[from] <= ' ') ++from;
     while (to > from && href[to - 1] <= ' ') --to;
     const Bytes trimmed = href.subspan(from, to - from);
+    ampersand = findByte(trimmed, 0, '&') != trimmed.size();
     if (std::none_of(trimmed.begin(), trimmed.end(), [](std::uint8_t c) { return c < ' '; }))
       return trimmed;
     scratch.clear();
@@ -156,24 +161,50 @@ class EveryLink {
     return scratch;
   }
 
+  /// The two forms of an address: as written, clean(); and as a browser
+  /// reads it, its character references decoded (html::decodedAddress),
+  /// then cleaned the same way. They are one when it holds no '&'.
+  struct Forms {
+    Bytes written;
+    Bytes decoded;
+  };
+  struct FormsScratch {
+    std::vector<std::uint8_t> written;
+    std::vector<std::uint8_t> decoded;
+    std::vector<std::uint8_t> cleaned;
+  };
+  Forms formsOf(Bytes href, FormsScratch& scratch) {
+    bool ampersand = false;
+    const Bytes written = clean(href, scratch.written, ampersand);
+    if (!ampersand) return {written, written};
+    const Bytes decoded = html::decodedAddress(written, scratch.decoded, memory_);
+    return {written, clean(decoded, scratch.cleaned, ampersand)};
+  }
+
   /// Where the address of `href` points, for this output; false when the
   /// link is left out.
   bool address(Bytes href) {
-    const Bytes written = clean(href, hrefClean_);
-    if (written.empty() || isLinkExchangeAddress(written, false) || runsScript(written))
-      return false;
-    address_ = written;
+    const Forms forms = formsOf(href, hrefScratch_);
+    if (forms.written.empty() || isLinkExchangeAddress(forms.written, false)) return false;
+    // A link line is HTML, which a browser reads as it reads the page: it
+    // gets the address as written. A site-search entry is a JavaScript
+    // string: it gets the address as the browser read it. Whether the
+    // address is absolute is the browser's reading.
+    address_ = siteSearch_ ? forms.decoded : forms.written;
     dotSlash_ = false;
-    if (html::schemeLength(written) == 0) {
-      const bool rooted = written[0] == '/';
+    if (html::schemeLength(forms.decoded) == 0) {
+      const bool rooted = !forms.decoded.empty() && forms.decoded[0] == '/';
       if (hasBase_ || (toAppendFile_ && !rooted)) {
         resolved_.clear();
-        html::resolveReference(hasBase_ ? Bytes(base_) : Bytes(pageAddress_), written, resolved_,
+        html::resolveReference(hasBase_ ? Bytes(base_) : Bytes(pageAddress_), address_, resolved_,
                                memory_);
         address_ = resolved_;
-        if (runsScript(address_)) return false;
       }
     }
+    // The address as it is written must not run script when a browser
+    // reads it: a link line's once, a site-search entry's once more, as the
+    // search page writes its results as HTML.
+    if (html::runsScript(address_)) return false;
     if (!siteSearch_) return true;
     if (const Bytes scheme = schemeOf(address_); !scheme.empty())
       return isOneOf(scheme, {"http", "https", "ftp", "mailto"});
@@ -246,11 +277,12 @@ class EveryLink {
   ExtractOutcome outcome_ = ExtractOutcome::ok;
 
   bool hasBase_ = false;
-  /// The base, made absolute or a path from the folder of the output.
+  /// The base as a browser reads it, made absolute or a path from the
+  /// folder of the output.
   std::vector<std::uint8_t> base_;
-  std::vector<std::uint8_t> baseClean_;
+  FormsScratch baseScratch_;
 
-  std::vector<std::uint8_t> hrefClean_;
+  FormsScratch hrefScratch_;
   std::vector<std::uint8_t> resolved_;
   /// The address to write for the link at hand, and whether "./" goes first.
   Bytes address_;
@@ -262,7 +294,11 @@ class EveryLink {
 Extraction extractEveryLink(std::span<const std::uint8_t> page, const Settings& settings,
                             const std::string& pagePath, bool toAppendFile, Memory& memory,
                             std::vector<std::uint8_t>& out) {
-  return EveryLink(page, settings, pagePath, toAppendFile, memory, out).run();
+  std::vector<std::uint8_t> converted;
+  const html::PageText read = html::readPageText(page, converted, memory);
+  Extraction extraction = EveryLink(read.text, settings, pagePath, toAppendFile, memory, out).run();
+  extraction.readAsWindows1252 = read.unsupported;
+  return extraction;
 }
 
 }  // namespace tarn

@@ -15,24 +15,34 @@
 namespace tarn {
 
 /// Link type kEveryLinkType. Reads the links of `page` (which comes as
-/// written, not joined: PageForm::asWritten) (as html::LinkReader finds them) and appends
-/// those it keeps to `out`.
+/// written, not joined: PageForm::asWritten) in the page's character set
+/// (html::readPageText: converted to UTF-8, or read as windows-1252 when the
+/// system cannot convert its set, which the result then tells), as
+/// html::LinkReader finds them, and appends those it keeps to `out`.
 ///
-/// The address is the link's `href` as written, trimmed of blanks and bytes
-/// below 20h at both ends, with the bytes below 20h inside dropped (blanks
-/// inside stay). A link is left out when that address is empty, begins with
-/// "tracker" in any letter case, or has the scheme javascript, vbscript or
-/// data.
+/// An address has two forms: as written, the link's `href` trimmed of
+/// blanks and bytes below 20h at both ends, with the bytes below 20h inside
+/// dropped (blanks inside stay); and as a browser reads it, its character
+/// references decoded and then trimmed and cleaned so (html::decodedAddress).
+/// Link lines, which are HTML, get the form as written; site-search entries,
+/// which are JavaScript strings, the decoded form. A link is left out when
+/// its written address is empty or begins with "tracker" in any letter
+/// case, or when the address it gets runs script (html::runsScript: in a
+/// site-search entry decoded once more, as the search page writes its
+/// results as HTML).
 ///
-/// Where it points: an address with a scheme is written as it is. The page's
-/// first `base` with an `href` (wherever it stands) resolves every other
-/// address (RFC 3986); a relative base is itself resolved first against the
-/// page's own address, as a browser does. Without a base, a rooted address
-/// (one beginning with '/') stays as it is, and so does a relative one in a
-/// direct output file, which stands beside the page. In output to the
-/// append file (`toAppendFile`), which serves the current folder, the page's
-/// own address is `pagePath` (its path as found, folder part included) and
-/// a relative address is resolved against it: "faq.html" from
+/// Where it points: an address whose decoded form has a scheme is written
+/// as it is ("&#109;ailto:" and "http&#58;//" too). The page's first `base`
+/// with an `href` (wherever it stands) resolves every other address (RFC
+/// 3986), unless its address runs script, when it is passed over as a
+/// browser passes it; the base is read in its decoded form, and a relative
+/// one is itself resolved first against the page's own address, as a
+/// browser does. Without a base, a rooted address (one beginning with '/')
+/// stays as it is, and so does a relative one in a direct output file,
+/// which stands beside the page. In output to the append file
+/// (`toAppendFile`), which serves the current folder, the page's own
+/// address is `pagePath` (its path as found, folder part included) and a
+/// relative address is resolved against it: "faq.html" from
 /// "docs/api/index.html" gives "docs/api/faq.html", "#top" gives
 /// "docs/api/index.html#top". In a direct output file the page's own address
 /// is its file name. The page's path goes into addresses with its blanks,

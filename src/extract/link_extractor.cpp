@@ -5,6 +5,7 @@
 
 #include "core/text.h"
 #include "extract/link_exchange.h"
+#include "html/script_address.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
 
@@ -61,7 +62,7 @@ class Pass {
         pos_ = address + 1;
         continue;
       }
-      if (isLinkExchange(address)) {
+      if (isLinkExchange(address) || runsScript(address)) {
         std::size_t close = findClosingTag(address);
         pos_ = close == kNone ? text_.size() : close + 3;
         continue;
@@ -129,6 +130,12 @@ class Pass {
   bool isLinkExchange(std::size_t address) const {
     return isLinkExchangeAddress(text_.subspan(address), mode_ == 0 || mode_ >= 3);
   }
+
+  /// Whether the address at `address` runs script where it is written
+  /// (html::runsScript, which reads no further than its scheme, short of the
+  /// closing quote); in modes 3 and 4 the address behind the scheme counts
+  /// on its own.
+  bool runsScript(std::size_t address) const { return html::runsScript(text_.subspan(address)); }
 
   /// The first `byte` in [from, end), or kNone.
   std::size_t find(std::uint8_t byte, std::size_t from, std::size_t end) const {

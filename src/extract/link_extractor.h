@@ -28,6 +28,9 @@ struct Extraction {
   /// The entry numbers given out, on from settings.lastAppNumber + 1: one
   /// for each site-search entry begun.
   std::uint16_t numbersGiven = 0;
+  /// Link type 5 only: the page names a character set that the system
+  /// cannot convert, and was read as windows-1252.
+  bool readAsWindows1252 = false;
 };
 
 /// The longest inner tag that URL WORD NO leaves out: its '>' must lie within
@@ -44,6 +47,11 @@ constexpr std::size_t kMaxInnerTag = 1000;
 /// with "http://" or "https://" in any case). Mode 3 writes link lines
 /// without the scheme, mode 4 with it written anew in small letters; their
 /// site-search entries drop "http://" and keep "https://", written so.
+/// A link is dropped as a Link Exchange link is (before it is numbered, the
+/// scan going on behind its closing tag) when its address runs script as a
+/// browser reads it (html::runsScript): in modes 3 and 4 the address behind
+/// the scheme, so that "http://javascript:alert(1)" is dropped too. Every
+/// other address is written byte for byte as the page has it.
 /// Each site-search entry takes the next entry number (EntryNumbers, on from
 /// settings.lastAppNumber); link lines take none. `out` grows through
 /// `memory` (OutOfMemory when refused).

@@ -6,13 +6,20 @@ namespace tarn {
 
 namespace {
 
-/// "12 links", or "12 site-search entries (7 to 18)".
+/// "12 links", or "12 site-search entries (7 to 18)"; followed by ", read
+/// as windows-1252," for a type 5 page whose character set the system
+/// cannot convert.
 std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
   const std::string count = std::to_string(run.links);
-  if (!siteSearch) return count + (run.links == 1 ? " link" : " links");
-  std::string text = count + (run.links == 1 ? " site-search entry" : " site-search entries");
-  if (run.links > 0)
-    text += " (" + std::to_string(run.firstEntry) + " to " + std::to_string(run.lastEntry) + ")";
+  std::string text;
+  if (!siteSearch) {
+    text = count + (run.links == 1 ? " link" : " links");
+  } else {
+    text = count + (run.links == 1 ? " site-search entry" : " site-search entries");
+    if (run.links > 0)
+      text += " (" + std::to_string(run.firstEntry) + " to " + std::to_string(run.lastEntry) + ")";
+  }
+  if (run.readAsWindows1252) text += ", read as windows-1252,";
   return text;
 }
 

@@ -21,7 +21,9 @@ constexpr std::string_view kOutOfMemory = "tarn: out of memory\n";
 std::string refusalLine(const std::string& name, const std::vector<std::string>& lines);
 
 /// A completed page: "a.htm: 12 links appended to tarnapp.htl", or "12
-/// site-search entries (7 to 18) written to a.htl", and so on.
+/// site-search entries (7 to 18) written to a.htl", and so on; "12 links,
+/// read as windows-1252, appended ..." for a type 5 page whose character
+/// set the system cannot convert.
 std::string pageLine(const std::string& page, const ExtractionRun& run, bool siteSearch);
 
 /// A completed build: "tarn.htm: site search page of 3 entries", or

@@ -58,6 +58,10 @@ constexpr std::string_view kReplaceAnswers = "  REPLACE it [Yes or No]";
 constexpr std::string_view kTerminatedByUser = "Terminated by User.  No action taken";
 constexpr std::string_view kTaskCompleted = "Task Completed.......Thank you.";
 constexpr std::string_view kAppended = "File APPENDED to TARNAPP.HTL";
+/// After the output's line, for a type 5 page whose character set the
+/// system cannot convert.
+constexpr std::string_view kReadAsWindows1252Line =
+    "Page read as windows-1252: its character set can not be converted.";
 constexpr std::string_view kBuildSiteSearchHint =
     "To create a FULL 'Site Search' re-run and press F10.";
 /// What stands before the direct output file's name.

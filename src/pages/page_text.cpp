@@ -2,9 +2,19 @@
 
 namespace tarn {
 
-const std::string_view kSearchPageHead =
+const std::string_view kSearchPageStart =
     "<HTML>\r\n"
-    "<HEAD>\r\n"
+    "<HEAD>\r\n";
+
+std::string_view charsetLine(bool utf8) {
+  static constexpr std::string_view kUtf8 =
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n";
+  static constexpr std::string_view kWindows1252 =
+      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\r\n";
+  return utf8 ? kUtf8 : kWindows1252;
+}
+
+const std::string_view kSearchPageHead =
     "<TITLE>site search</TITLE>\r\n"
     "</HEAD>\r\n"
     "<BODY BGCOLOR=\"EFEFEF\" TEXT=\"000040\" LINK=\"0000FF\" VLINK=\"800080\" "
@@ -40,7 +50,7 @@ const std::string_view kSearchPageHead =
     "urlsArray = new makeArray(linksize);\r\n"
     "var arraycount=0\r\n";
 
-// The help paragraph, line 79, is one line of exactly 500 bytes before its
+// The help paragraph, line 80, is one line of exactly 500 bytes before its
 // CR LF. "seperate" stays misspelt: the page's text is the program's own,
 // byte for byte, and pages that compare with it expect these bytes.
 const std::string_view kSearchPageTail =

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/text.h"
+#include "html/utf8.h"
 #include "lines/append_text.h"
 #include "lines/entry.h"
 #include "pages/page_text.h"
@@ -117,12 +118,18 @@ std::optional<std::size_t> makeSiteRecords(Memory& memory, Bytes text,
   return std::nullopt;
 }
 
-/// The whole page: head, the entry lines numbered on from `lastAppNumber`,
-/// the linksize line, tail.
-std::vector<std::uint8_t> generatePage(Memory& memory, std::int16_t lastAppNumber, Bytes sorted) {
+/// The whole page: head (its character set utf-8 when `utf8`, else
+/// windows-1252), the entry lines numbered on from `lastAppNumber`, the
+/// linksize line, tail.
+std::vector<std::uint8_t> generatePage(Memory& memory, std::int16_t lastAppNumber, Bytes sorted,
+                                       bool utf8) {
   std::vector<std::uint8_t> page;
+  const std::string_view charset = charsetLine(utf8);
   reserveThrough(memory, page,
-                 kSearchPageHead.size() + sorted.size() + kSearchPageTail.size() + 64);
+                 kSearchPageStart.size() + charset.size() + kSearchPageHead.size() +
+                     sorted.size() + kSearchPageTail.size() + 64);
+  appendThrough(memory, page, kSearchPageStart);
+  appendThrough(memory, page, charset);
   appendThrough(memory, page, kSearchPageHead);
   std::string digits = "0";
   std::vector<std::uint8_t> number;
@@ -155,11 +162,14 @@ BuiltPage buildSiteSearchPage(Bytes collected, std::int16_t lastAppNumber, Memor
   for (std::size_t k = 0; k < count; ++k)
     if (!numbers.next()) return {{BuildOutcome::entryNumberTooLarge, 0}, {}};
 
+  // The entries' bytes are copied as collected, so the page is UTF-8 when
+  // every one of them is.
+  const bool utf8 = html::isUtf8(collected);
   sortingBegins();
   std::vector<std::uint8_t> page;
   {
     const std::vector<std::uint8_t> sorted = sortRecords(records, count, 0, 4, memory);
-    page = generatePage(memory, lastAppNumber, sorted);
+    page = generatePage(memory, lastAppNumber, sorted, utf8);
   }
   return {{BuildOutcome::built, 0, count}, std::move(page)};
 }

@@ -40,6 +40,7 @@ ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                                    isYes(settings.appendOption), context.memory, buffers.output)
                 : extractLinks(buffers.source, settings, context.memory, buffers.output);
   run.extract = extraction.outcome;
+  run.readAsWindows1252 = extraction.readAsWindows1252;
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
   const std::size_t lines = countByte(buffers.output, '\n');

@@ -31,6 +31,9 @@ struct ExtractionRun {
   /// For site-search entries: the numbers of the first and the last one.
   std::uint16_t firstEntry = 0;
   std::uint16_t lastEntry = 0;
+  /// Link type 5: the page's character set is one the system cannot
+  /// convert, and the page was read as windows-1252.
+  bool readAsWindows1252 = false;
   /// The settings the run saves once its output is on disk (see
   /// savedSettings); the settings it ran with until the pass is done.
   Settings saved;

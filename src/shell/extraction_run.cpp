@@ -1,5 +1,6 @@
 #include "shell/extraction_run.h"
 
+#include "messages/screen_words.h"
 #include "runs/extraction.h"
 #include "shell/main_screen.h"
 #include "shell/outcomes.h"
@@ -25,6 +26,10 @@ Ending runExtraction(ProgramState& state) {
   if (run.extract != ExtractOutcome::ok) return refuseExtraction(state.console, run.extract);
   const bool siteSearch = isYes(state.settings.siteSearchOption);
   if (auto refused = reportOutput(state.console, run.output, siteSearch)) return *refused;
+  if (run.readAsWindows1252) {
+    state.console.screen.printText(kReadAsWindows1252Line);
+    state.console.screen.newLine();
+  }
   state.settings = run.saved;
   return endTaskCompleted(state.console);
 }

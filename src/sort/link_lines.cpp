@@ -130,9 +130,8 @@ std::uint32_t pieceKey(Bytes text, const Piece& p) {
   std::size_t k = 0;
   if (p.emptyText) key[k++] = '!', key[k++] = '!';
   for (std::size_t at = p.text; k < 4 && at < p.end;) key[k++] = text[at++];
-  // Capitalising the first bytes of a text gives the first bytes of the
-  // capitalised text: each byte depends only on those in front of it.
-  if (capitalised(text, p)) capitaliseFirstWord(std::span<std::uint8_t>(key, k));
+  if (capitalised(text, p))
+    capitalisePrefix(std::span<std::uint8_t>(key, k), text.subspan(p.text, p.end - p.text));
   if (k < 4) key[k++] = kLf;
   for (std::size_t at = p.head; k < 4 && at < p.text;) key[k++] = text[at++];
   return std::uint32_t{key[0]} << 24 | std::uint32_t{key[1]} << 16 | std::uint32_t{key[2]} << 8 |

@@ -98,7 +98,8 @@ const taggedPage = `<html><body>
 <a href="http://n.example/"><img src="javascript:alert(21)"></a>
 </body></html>
 `;
-// Addresses that are no web addresses, collected with type 1 (everything).
+// Addresses that are no web addresses, collected with type 1 (everything):
+// the two that run script are dropped.
 const schemesPage = `<html><body>
 <a href="javascript:alert(15)">Jay link</a>
 <a href="vbscript:msgbox(20)">Vee link</a>
@@ -123,8 +124,6 @@ const hostile = [
   tagged('j.example/', 'Jaws <font color=red >red</font>', 'Jaws red'),
   tagged('k.example/', 'Knott &lt;img src=q onerror=alert(18)>', 'Knott <img src=q onerror=alert(18)>'),
   entry('n.example/', '!!'),
-  entry('javascript:alert(15)', 'Jay link'),
-  entry('vbscript:msgbox(20)', 'Vee link'),
   entry('/x%27onmouseover=%27alert(19)', 'Quote rooted', '/x%27onmouseover=%27alert(19)'),
 ];
 

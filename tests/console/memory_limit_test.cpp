@@ -103,10 +103,14 @@ std::vector<Scenario> scenarios() {
   for (int i = 1; i <= 1000; ++i)
     linkLines += "<A HREF=\"http://site" + number(i) + ".org/\">Link " + number(i) + "</A><BR>\r\n";
   page += "</p>\r\n";
+  // A page in Shift_JIS, which link type 5 converts through the system's
+  // converter: opening it takes memory too.
+  const std::string shiftJis = "<meta charset=shift_jis>\r\n" + page + "<a href=x>\x95\x5c</a>\r\n";
   using namespace test::keys;
   return {
       {"AppendToAFullAppendFile", {{"tarnapp.htl", linkLines}, {"a.htm", page}}, "a.htm" + kEnter},
       {"SortedDirectOutput", {{"a.htm", page}}, kF5 + "a.htm" + kEnter},
+      {"ConvertedPage", {{"a.htm", shiftJis}}, kF9 + "a.htm" + kEnter},
   };
 }
 

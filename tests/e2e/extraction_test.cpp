@@ -312,5 +312,23 @@ TEST(EndToEndExtraction, TypeFiveReadsAPageOfOneLineInAFolderWithABase) {
   }
 }
 
+TEST(EndToEndExtraction, APageInASetTheSystemCannotConvertIsReadAsWindows1252AndSaysSo) {
+  const std::string page = "<meta charset=iso-2022-kr>\r\n<a href=\"x.htm\">Caf\xe9</a>\r\n";
+  RunFolder folder;
+  folder.put("kr.htm", page);
+  auto screen = folder.run(kF9 + "kr.htm" + kEnter);
+  EXPECT_EQ(screen.result.exitStatus, 0);
+  EXPECT_EQ(screen.row(15), "File APPENDED to TARNAPP.HTL");
+  EXPECT_EQ(screen.row(16), "Page read as windows-1252: its character set can not be converted.");
+  EXPECT_EQ(folder.text("tarnapp.htl"), "<A HREF=\"x.htm\">Caf\xc3\xa9</A><BR>\r\n");
+
+  RunOptions options;
+  options.arguments = {"--type=every", "--direct", "kr.htm"};
+  auto line = folder.run("", options);
+  EXPECT_EQ(line.result.exitStatus, 0);
+  EXPECT_EQ(line.result.out, "kr.htm: 1 link, read as windows-1252, written to kr.htl\n");
+  EXPECT_EQ(folder.text("kr.htl"), "<A HREF=\"x.htm\">Café</A><BR>\r\n");
+}
+
 }  // namespace
 }  // namespace tarn

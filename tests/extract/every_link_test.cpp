@@ -149,10 +149,81 @@ INSTANTIATE_TEST_SUITE_P(
              "<base target=x><base href=' http://a.example/ '><base href=http://b.example/>"
              "<a href=f>F</a>",
              kAppend, line("http://a.example/f", "F")},
-        Case{"links_that_a_base_makes_scripts_are_dropped",
+        Case{"a_base_that_runs_script_is_passed_over",
              "<base href='javascript:x/'><a href=f>F</a><a href=http://h/>H</a>", kAppend,
-             line("http://h/", "H")}),
+             line("docs/api/f", "F") + line("http://h/", "H")},
+        Case{"a_base_written_with_references_passed_over",
+             "<base href='&#x6A;avascript:alert(1)//'><a href=f>F</a>", kAppend,
+             line("docs/api/f", "F")},
+        Case{"a_base_read_in_its_decoded_form",
+             "<base href='http&#58;//ex.example/d/'><a href=/r>R</a><a href=f>F</a>", kAppend,
+             line("http://ex.example/r", "R") + line("http://ex.example/d/f", "F")}),
     name);
+
+// The decoded form decides: absolute or relative, kept or dropped; link
+// lines keep the form as written, entries get the decoded one.
+INSTANTIATE_TEST_SUITE_P(
+    Decoded, EveryLink,
+    testing::Values(
+        Case{"a_mail_address_written_in_references",
+             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>",
+             kAppend, line("&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com", "M")},
+        Case{"its_entry_decoded",
+             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>",
+             kEntries, entry(1, "mailto:me@example.com", "M")},
+        Case{"an_absolute_address_with_a_reference_for_its_colon",
+             "<a href='http&#58;//x.example/a?b=1&amp;c=2'>H</a>", kAppend,
+             line("http&#58;//x.example/a?b=1&amp;c=2", "H")},
+        Case{"its_entry_decoded_too", "<a href='http&#58;//x.example/a?b=1&amp;c=2'>H</a>",
+             kEntries, entry(1, "http://x.example/a?b=1&c=2", "H")},
+        Case{"a_rooted_address_in_references", "<a href='&#47;r.html'>R</a>", kAppend,
+             line("&#47;r.html", "R")},
+        Case{"a_relative_entry_resolved_decoded", "<a href='a&amp;b.html'>A</a>", kEntries,
+             entry(1, "./docs/api/a&b.html", "A")},
+        Case{"a_query_name_stays", "<a href='p?a=1&copy=2'>P</a>", kEntries,
+             entry(1, "./docs/api/p?a=1&copy=2", "P")},
+        Case{"an_entry_that_would_run_script_in_the_search_page",
+             "<a href='&amp;#106;avascript:x'>J</a><a href=http://k/>K</a>", kDirectEntries,
+             entry(1, "http://k/", "K")},
+        // A control byte inside is dropped from the written form, which then
+        // runs script (I); one written as a reference stays as written, and a
+        // browser reads it as an address without a scheme (J).
+        Case{"disguised_scripts",
+             "<a href='&#x6A;avascript:alert(1)'>A</a><a href='&#106;avascript&#58;x'>B</a>"
+             "<a href='java&#x09;script:x'>C</a><a href='javascript&colon;x'>D</a>"
+             "<a href='&Tab;javascript:x'>E</a><a href='jav&#x0A;ascript:x'>F</a>"
+             "<a href='data&colon;text/html,x'>G</a><a href='vbscript&#58;x'>H</a>"
+             "<a href='java\x01script:x'>I</a><a href='java&#1;script:x'>J</a>"
+             "<a href='./javascript:x'>K</a>",
+             kDirect, line("java&#1;script:x", "J") + line("./javascript:x", "K")}),
+    name);
+
+// Pages in other character sets than UTF-8 come out in UTF-8.
+INSTANTIATE_TEST_SUITE_P(
+    CharacterSets, EveryLink,
+    testing::Values(
+        Case{"shift_jis", "<meta charset=shift_jis><a href='\x95\x5c.html'>\x83\x54\x95\x5c</a>",
+             kDirect, line("表.html", "サ表")},
+        Case{"windows_1252_without_a_meta", "<a href=x>Caf\xe9 \x80</a>", kDirect,
+             line("x", "Café €")},
+        Case{"utf16le", std::string("\xff\xfe<\0a\0 \0h\0r\0e\0f\0=\0x\0>\0\xe9\0", 24),
+             kDirect, line("x", "é")}),
+    name);
+
+TEST(EveryLink, APageInASetTheSystemCannotConvertIsReadAsWindows1252) {
+  Settings settings;
+  SystemMemory memory;
+  std::vector<std::uint8_t> out;
+  for (const bool known : {true, false}) {
+    const std::string page = std::string("<meta charset=") + (known ? "latin1" : "iso-2022-kr") +
+                             "><a href=x>Caf\xe9</a>";
+    const std::vector<std::uint8_t> bytes(page.begin(), page.end());
+    out.clear();
+    const Extraction extraction = extractEveryLink(bytes, settings, "p.htm", false, memory, out);
+    EXPECT_EQ(std::string(out.begin(), out.end()), line("x", "Café"));
+    EXPECT_EQ(extraction.readAsWindows1252, !known);
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EveryLink,

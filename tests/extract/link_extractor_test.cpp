@@ -119,6 +119,27 @@ TEST(LinkExtractor, DropsLinkExchangeLinks) {
   });
 }
 
+TEST(LinkExtractor, DropsScriptLinksAsLinkExchangeLinks) {
+  expectCases(kNo, {
+      {"the text of a dropped link is not searched", 1, kNo,
+       "<a href=\"&#x6A;avascript:x\"><a href=\"in\">i</a> after</a><a href=\"out\">o</a>",
+       "<A HREF=\"out\">o</A><BR>\r\n"},
+      {"mode 3 judges the address behind the scheme", 3, kNo,
+       "<a href=\"http://javascript:alert(1)//\">J</a><a href=\"http://ok\">K</a>",
+       "<A HREF=\"ok\">K</A><BR>\r\n"},
+      {"mode 1 keeps the same address, an http one", 1, kNo,
+       "<a href=\"http://javascript:alert(1)//\">J</a>",
+       "<A HREF=\"http://javascript:alert(1)//\">J</A><BR>\r\n"},
+      {"the scheme ends at the closing quote", 1, kNo, "<a href=\"data\">:x</a>",
+       "<A HREF=\"data\">:x</A><BR>\r\n"},
+  });
+  // A dropped entry takes no number.
+  const Result entries = extract(
+      "<a href=\"vbscript:x\">V</a><a href=\"a\">A</a>", 1, kYes, kNo, 6);
+  EXPECT_EQ(entries.out, "urlsArray[7]=\"a\"\r\nnamesArray[7]=\"A\"\r\n");
+  EXPECT_EQ(entries.numbersGiven, 1);
+}
+
 TEST(LinkExtractor, InnerTagsOfTheLinkText) {
   const std::string page = "<a href=\"p\"><b>Bold</b> <img src=\"i.gif\"></a>";
   const std::string image = "<a href=\"p\"><img src=\"i.gif\"></a>";

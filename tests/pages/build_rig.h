@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_text.h"
 #include "runs/build.h"
 #include "support/rig.h"
 
@@ -12,6 +13,13 @@ namespace tarn::test {
 
 /// What tarn.htm holds before a build that must leave it alone.
 inline const std::string kOldPage = "old page\r\n";
+
+/// Lines 1 to 36 of the site search page: its head with the character set
+/// named, utf-8 when `utf8`, else windows-1252.
+inline std::string searchPageHead(bool utf8 = true) {
+  return std::string(kSearchPageStart) + std::string(charsetLine(utf8)) +
+         std::string(kSearchPageHead);
+}
 
 /// A rig with the append file `appendFile` and an old tarn.htm, whose
 /// builds (whole build runs, with state.settings and the page's

@@ -27,7 +27,7 @@ std::string entry(int n, const std::string& address, const std::string& text) {
 
 /// The page for the given entry lines and linksize value.
 std::string page(const std::string& lines, int linksize) {
-  return std::string(kSearchPageHead) + lines + "linksize = " + std::to_string(linksize) + "\r\n" +
+  return test::searchPageHead() + lines + "linksize = " + std::to_string(linksize) + "\r\n" +
          std::string(kSearchPageTail);
 }
 
@@ -45,6 +45,25 @@ TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
                  3));
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});  // no settings saved
   EXPECT_EQ(rig.sorts, 1);
+}
+
+TEST(BuildSiteSearchPage, NamesUtf8AsItsCharacterSetOnlyWhenEveryEntryIsUtf8) {
+  const struct {
+    const char* what;
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"ascii", "News", true},
+      {"utf8", "Caf\xc3\xa9 \xe8\xa1\xa8", true},
+      {"latin1", "Caf\xe9", false},
+      {"shift_jis_lead_before_a_backslash", "\x95\x5c", false},
+      {"utf8_cut_short", "\xe8\xa1", false},
+  };
+  for (const auto& c : cases) {
+    BuildRig rig(entry(1, "a.htm", "ascii") + entry(2, "b.htm", c.text));
+    ASSERT_TRUE(isBuilt(rig.siteSearch())) << c.what;
+    EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(test::searchPageHead(c.utf8))) << c.what;
+  }
 }
 
 TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
@@ -316,7 +335,9 @@ TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
     if (isBuilt(rig.siteSearch())) {
       ++built;
       std::string page = rig.files.text("tarn.htm");
-      EXPECT_TRUE(page.starts_with(kSearchPageHead) && page.ends_with(kSearchPageTail)) << text;
+      EXPECT_TRUE((page.starts_with(test::searchPageHead(true)) ||
+                   page.starts_with(test::searchPageHead(false))) &&
+                      page.ends_with(kSearchPageTail)) << text;
     } else {
       EXPECT_EQ(rig.files.text("tarn.htm"), test::kOldPage) << text;
     }

@@ -150,7 +150,9 @@ TEST(RunBuild, TheSiteSearchPageShowsTheLastAppValueFirst) {
   rig.screen().printText("1234567");
   EXPECT_EQ(runBuild(rig.state), Ending{0});
   EXPECT_EQ(rig.row(9).substr(68), "50");
-  EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(kSearchPageHead));
+  const std::string head =
+      std::string(kSearchPageStart) + std::string(charsetLine(true)) + std::string(kSearchPageHead);
+  EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(head));
   EXPECT_EQ(rig.row(14), "TARN.HTM 'Site Search' created !");
 }
 
