@@ -144,18 +144,6 @@ char32_t rejected(Encoding encoding, std::uint8_t byte) {
   return 0xFFFD;
 }
 
-/// `p` moved past the ASCII bytes before `end`, eight at a time.
-const std::uint8_t* skipAscii(const std::uint8_t* p, const std::uint8_t* end) {
-  while (end - p >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    if ((word & 0x8080808080808080u) != 0) break;
-    p += 8;
-  }
-  while (p != end && *p < 0x80) ++p;
-  return p;
-}
-
 /// A run of ASCII at most this long goes through the converter with the
 /// bytes around it, so that one call of the converter takes at least as
 /// many bytes.

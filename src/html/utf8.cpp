@@ -42,8 +42,8 @@ Sequence sequenceAt(const std::uint8_t* p, const std::uint8_t* end) {
   return {needed + 1, true};
 }
 
-/// `p` moved past the ASCII bytes before `end`, 32 and then eight at a
-/// time.
+}  // namespace
+
 const std::uint8_t* skipAscii(const std::uint8_t* p, const std::uint8_t* end) {
   while (end - p >= 32) {
     std::uint64_t words[4];
@@ -60,8 +60,6 @@ const std::uint8_t* skipAscii(const std::uint8_t* p, const std::uint8_t* end) {
   while (p != end && *p < 0x80) ++p;
   return p;
 }
-
-}  // namespace
 
 std::size_t encodeUtf8(char32_t c, std::uint8_t* to) {
   if (c < 0x80) {

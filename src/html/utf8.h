@@ -25,6 +25,9 @@ std::size_t encodeUtf8(char32_t c, std::uint8_t* to);
 /// none of them a surrogate (D800h to DFFFh). ASCII is read 32 bytes at
 /// a time.
 bool isUtf8(Bytes bytes);
+/// `p` moved past the ASCII bytes (those below 80h) before `end`, read 32
+/// and then eight at a time: the first byte from 80h on, or `end`.
+const std::uint8_t* skipAscii(const std::uint8_t* p, const std::uint8_t* end);
 
 /// Appends `bytes` to `out`, each sequence that is no character replaced by
 /// U+FFFD as the Encoding standard's decoder replaces it: one for each
