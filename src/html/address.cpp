@@ -128,6 +128,15 @@ class DotRemover {
   std::size_t start_;
 };
 
+/// Whether the first segment of `path` (up to its first '/') holds a ':'.
+bool hasColonInFirstSegment(Bytes path) {
+  for (const std::uint8_t c : path) {
+    if (c == '/') return false;
+    if (c == ':') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::size_t schemeLength(Bytes address) {
@@ -177,6 +186,10 @@ void resolveReference(Bytes base, Bytes reference, std::vector<std::uint8_t>& ou
     path.segments(r.path, 0, true);
   }
   if (fromFolder && out.size() == pathAt) append(out, "./");
+  // A path from a folder whose first segment holds a ':' would read as a
+  // scheme ("news:x.html"); "./" in front keeps it a path.
+  if (fromFolder && hasColonInFirstSegment(Bytes(out).subspan(pathAt)))
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(pathAt), {'.', '/'});
   if (queryFrom->hasQuery) {
     out.push_back('?');
     append(out, queryFrom->query);

@@ -25,8 +25,10 @@ std::size_t schemeLength(std::span<const std::uint8_t> address);
 /// The base need not be absolute. One without scheme and authority is a
 /// path from some folder ("docs/api/index.html" or "/docs/"), and so is the
 /// result: a path that climbs above that folder keeps its "../" in front,
-/// and a path that comes to nothing is written "./". `out` grows through
-/// `memory` by at most the sizes of both plus two bytes.
+/// a path that comes to nothing is written "./", and one whose first
+/// segment holds a ':' gets "./" in front, so that it cannot read as a
+/// scheme. `out` grows through `memory` by at most the sizes of both plus
+/// two bytes.
 void resolveReference(std::span<const std::uint8_t> base, std::span<const std::uint8_t> reference,
                       std::vector<std::uint8_t>& out, Memory& memory);
 
