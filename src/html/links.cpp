@@ -194,7 +194,7 @@ bool LinkReader::startTag(const Token& tag) {
   }
   if (readsText()) addTag(tag, name);
   if (kind & kVoid) {
-    if (name == kBase && !templated && !base_) base_ = attribute(tag, "href");
+    if (name == kBase && !templated && !base_) base_ = tag.href;
     return false;
   }
   if (name == kSvg || name == kMath) {
@@ -222,7 +222,7 @@ bool LinkReader::startTag(const Token& tag) {
   }
   if (name == kPlaintext) tokenizer_.switchTo(ContentState::plaintext);
   if (name == kA && !templated) {
-    if (std::optional<Bytes> href = attribute(tag, "href")) {
+    if (const std::optional<Bytes>& href = tag.href) {
       linkOpen_ = true;
       linkIndex_ = open_.size() - 1;
       href_ = *href;

@@ -13,16 +13,6 @@ constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 constexpr int kMaxProbes = 64;
 constexpr std::size_t kFirstSlots = 64;
 
-std::uint64_t hashOf(std::span<const std::uint8_t> name) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (std::uint8_t b : name) h = (h ^ foldCase(b)) * 0x100000001b3u;
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdu;
-  h ^= h >> 33;
-  return h;
-}
-
-
 }  // namespace
 
 OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> known)
@@ -32,17 +22,34 @@ OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> kno
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
-std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, std::uint64_t hash) const {
+OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name) {
+  const std::size_t size = name.size();
+  const std::size_t inHead = size < 8 ? size : 8;
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < inHead; ++i) head |= std::uint64_t{foldCase(name[i])} << (8 * i);
+  std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
+  for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdu;
+  h ^= h >> 33;
+  return {head, h};
+}
+
+std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, const Key& key) const {
   // Double hashing: an odd step visits every slot of the power-of-two table.
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  const std::size_t step = ((hash >> 32) | 1) & mask;
+  std::size_t slot = key.hash & mask;
+  const std::size_t step = ((key.hash >> 32) | 1) & mask;
   for (int probe = 0; probe < kMaxProbes; ++probe) {
     ++steps_;
     const std::uint32_t held = slots_[slot];
     if (held == 0) return slot;
+    // Names of up to eight bytes are equal when their heads and sizes are.
     const Entry& entry = names_[held - 1];
-    if (equalIgnoringCase({entry.bytes, entry.size}, name)) return slot;
+    if (entry.head == key.head && entry.size == name.size() &&
+        (name.size() <= 8 ||
+         equalIgnoringCase({entry.bytes + 8, entry.size - 8}, name.subspan(8))))
+      return slot;
     slot = (slot + step) & mask;
   }
   return kNoSlot;
@@ -57,28 +64,29 @@ void OpenElements::grow() {
     std::span<const std::uint8_t> name(names_[number].bytes, names_[number].size);
     // A name that no longer finds a slot within the probe limit stays
     // numbered but can no longer be found: it is untracked from now on.
-    const std::size_t slot = slotOf(name, hashOf(name));
+    const std::size_t slot = slotOf(name, keyOf(name));
     if (slot != kNoSlot) slots_[slot] = static_cast<std::uint32_t>(number + 1);
   }
 }
 
 OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name) {
-  const std::uint64_t hash = hashOf(name);
-  std::size_t slot = slotOf(name, hash);
+  const Key key = keyOf(name);
+  std::size_t slot = slotOf(name, key);
   if (slot != kNoSlot && slots_[slot] != 0) return slots_[slot] - 1;
   if ((names_.size() + 1) * 2 > slots_.size()) {
     grow();
-    slot = slotOf(name, hash);
+    slot = slotOf(name, key);
   }
   if (slot == kNoSlot || names_.size() >= kMaxNames) return kUntracked;
   reserveThrough(memory_, names_, names_.size() + 1);
-  names_.push_back({name.data(), static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
+  names_.push_back(
+      {name.data(), key.head, static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
   slots_[slot] = static_cast<std::uint32_t>(names_.size());
   return static_cast<Name>(names_.size() - 1);
 }
 
 OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name) const {
-  const std::size_t slot = slotOf(name, hashOf(name));
+  const std::size_t slot = slotOf(name, keyOf(name));
   return slot != kNoSlot && slots_[slot] != 0 ? slots_[slot] - 1 : kNoName;
 }
 

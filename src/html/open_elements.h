@@ -60,6 +60,8 @@ class OpenElements {
  private:
   struct Entry {
     const std::uint8_t* bytes;
+    /// The first eight bytes, folded, as keyOf gives them.
+    std::uint64_t head;
     std::uint32_t size;
     /// The innermost open element of this name, HTML and foreign, or none.
     std::uint32_t innermost[2];
@@ -71,7 +73,14 @@ class OpenElements {
     std::uint32_t outer;
   };
 
-  std::size_t slotOf(std::span<const std::uint8_t> name, std::uint64_t hash) const;
+  /// A name's first eight bytes, A to Z folded, as one word (the first byte
+  /// the lowest, zero behind a shorter name), and the name's hash.
+  struct Key {
+    std::uint64_t head;
+    std::uint64_t hash;
+  };
+  static Key keyOf(std::span<const std::uint8_t> name);
+  std::size_t slotOf(std::span<const std::uint8_t> name, const Key& key) const;
   void grow();
 
   Memory& memory_;

@@ -1,6 +1,7 @@
 #include "html/tokenizer.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/text.h"
 
@@ -29,6 +30,30 @@ constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
 bool is(std::uint8_t c, std::uint8_t cls) { return (kClasses[c] & cls) != 0; }
 
+/// The first byte from `p` that is not of the class `cls`, or `end`.
+const std::uint8_t* skip(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t cls) {
+  while (p != end && is(*p, cls)) ++p;
+  return p;
+}
+
+/// The first byte from `p` that is of the class `cls`, or `end`.
+const std::uint8_t* until(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t cls) {
+  while (p != end && !is(*p, cls)) ++p;
+  return p;
+}
+
+/// Whether `name` is "href" in any case.
+bool isHref(Bytes name) {
+  if (name.size() != 4) return false;
+  std::uint32_t word;
+  std::memcpy(&word, name.data(), 4);
+  // Setting bit 5 folds A to Z and leaves a to z; of the bytes that are not
+  // letters none becomes one of "href".
+  std::uint32_t href;
+  std::memcpy(&href, "href", 4);
+  return (word | 0x20202020u) == href;
+}
+
 }  // namespace
 
 Attributes::Attributes(const Token& tag)
@@ -36,60 +61,62 @@ Attributes::Attributes(const Token& tag)
           static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
 
 bool Attributes::next(Attribute& attribute) {
-  const std::size_t n = bytes_.size();
-  std::size_t p = pos_;
+  const std::uint8_t* const begin = bytes_.data();
+  const std::uint8_t* const end = begin + bytes_.size();
+  const std::uint8_t* p = begin + pos_;
   // Before attribute name state.
   for (;;) {
-    while (p < n && is(bytes_[p], kBlank)) ++p;
-    if (p == n) break;  // the page ended inside the tag
-    if (bytes_[p] == '>') {
-      pos_ = p + 1;
+    p = skip(p, end, kBlank);
+    if (p == end) break;  // the page ended inside the tag
+    if (*p == '>') {
+      pos_ = static_cast<std::size_t>(p + 1 - begin);
       closed_ = true;
       return false;
     }
-    if (bytes_[p] != '/') break;
+    if (*p != '/') break;
     // Self-closing start tag state: "/>" ends the tag, any other '/' is
     // passed over and the before attribute name state goes on.
     ++p;
-    if (p < n && bytes_[p] == '>') {
-      pos_ = p + 1;
+    if (p != end && *p == '>') {
+      pos_ = static_cast<std::size_t>(p + 1 - begin);
       closed_ = selfClosing_ = true;
       return false;
     }
   }
-  if (p == n) {
-    pos_ = n;
+  if (p == end) {
+    pos_ = bytes_.size();
     return false;
   }
   // Attribute name state: the first byte belongs to the name whatever it is,
   // even '='.
-  const std::size_t nameAt = p++;
-  while (p < n && !is(bytes_[p], kEndsAttribute)) ++p;
-  attribute.name = bytes_.subspan(nameAt, p - nameAt);
+  const std::uint8_t* const nameAt = p;
+  p = until(p + 1, end, kEndsAttribute);
+  attribute.name = {nameAt, p};
   attribute.value = {};
   // After attribute name state.
-  while (p < n && is(bytes_[p], kBlank)) ++p;
-  if (p < n && bytes_[p] == '=') {
+  p = skip(p, end, kBlank);
+  if (p != end && *p == '=') {
     // Before attribute value state.
-    ++p;
-    while (p < n && is(bytes_[p], kBlank)) ++p;
-    if (p < n && (bytes_[p] == '"' || bytes_[p] == '\'')) {
+    p = skip(p + 1, end, kBlank);
+    if (p != end && (*p == '"' || *p == '\'')) {
       // Attribute value (double-quoted or single-quoted) state; after it the
       // after attribute value (quoted) state reads on as the before
       // attribute name state does.
-      const std::size_t valueAt = p + 1;
-      const std::size_t quote = findByte(bytes_, valueAt, bytes_[p]);
-      attribute.value = bytes_.subspan(valueAt, quote - valueAt);
-      p = quote == n ? n : quote + 1;
-    } else if (p < n && bytes_[p] != '>') {
+      const std::uint8_t* const valueAt = p + 1;
+      const void* quote = std::memchr(valueAt, *p, static_cast<std::size_t>(end - valueAt));
+      const std::uint8_t* const valueEnd =
+          quote == nullptr ? end : static_cast<const std::uint8_t*>(quote);
+      attribute.value = {valueAt, valueEnd};
+      p = valueEnd == end ? end : valueEnd + 1;
+    } else if (p != end && *p != '>') {
       // Attribute value (unquoted) state; a '>' right after '=' leaves the
       // value empty and ends the tag.
-      const std::size_t valueAt = p;
-      while (p < n && !is(bytes_[p], kEndsUnquoted)) ++p;
-      attribute.value = bytes_.subspan(valueAt, p - valueAt);
+      const std::uint8_t* const valueAt = p;
+      p = until(p, end, kEndsUnquoted);
+      attribute.value = {valueAt, p};
     }
   }
-  pos_ = p;
+  pos_ = static_cast<std::size_t>(p - begin);
   return true;
 }
 
@@ -177,10 +204,10 @@ Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
   while (p < n && !is(page_[p], kEndsName)) ++p;
   Attributes attributes(page_.subspan(p));
   Attribute attribute;
-  while (attributes.next(attribute)) {
-  }
-  if (!attributes.closed()) return ended();
   Token token;
+  while (attributes.next(attribute))
+    if (!token.href && isHref(attribute.name)) token.href = attribute.value;
+  if (!attributes.closed()) return ended();
   token.kind = kind;
   token.name = page_.subspan(nameAt, p - nameAt);
   token.selfClosing = attributes.selfClosing();

@@ -54,6 +54,9 @@ struct Token {
   Bytes name;
   /// A tag that ends with "/>".
   bool selfClosing = false;
+  /// The value of a tag's first `href` attribute (its name in any case), as
+  /// attributeValue(*this, "href") gives it, noted while the tag was read.
+  std::optional<Bytes> href;
 };
 
 /// An attribute as written: its name, and its value without the quotes

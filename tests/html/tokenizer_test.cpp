@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarn::html {
@@ -163,6 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"value_ends_at_gt", "<a x=1>y=2>", "[x=1]"},
         AttributeCase{"end_tags_have_them_too", "</a x=1>", "[x=1]"}),
     [](const testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.what); });
+
+// The href noted while a tag is read is the one attributeValue finds.
+TEST(Tokenizer, NotesTheFirstHrefOfATag) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"<a HREF=\"one\" href='two'>", "one"},
+      {"<a hre=1 hrefs=2 xhref=3>", std::nullopt},
+      {"<a class=\"href=no\" hReF = yes>", "yes"},
+      {"<base href>", ""},
+      {"<a hre\x06" "=1 href=2>", "2"},
+      {"</a href=end>", "end"},
+      {"<a/href='x'/>", "x"},
+  };
+  for (const auto& [tag, href] : cases) {
+    Tokenizer tokenizer(bytesOf(tag));
+    const Token token = tokenizer.next();
+    const std::optional<Bytes> looked = attributeValue(token, "href");
+    ASSERT_EQ(token.href.has_value(), href.has_value()) << tag;
+    ASSERT_EQ(looked.has_value(), href.has_value()) << tag;
+    if (href) {
+      EXPECT_EQ(str(*token.href), *href) << tag;
+      EXPECT_EQ(token.href->data(), looked->data()) << tag;
+    }
+  }
+}
 
 TEST(Tokenizer, TheFirstOfTwoAttributesOfOneNameCounts) {
   const std::string page = "<a HREF=\"one\" href='two'>";
