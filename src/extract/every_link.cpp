@@ -181,8 +181,20 @@ class EveryLink {
     return true;
   }
 
-  /// Appends bytes, as pointers so that they are copied as one block.
-  void put(const std::uint8_t* from, const std::uint8_t* to) { out_.insert(out_.end(), from, to); }
+  /// Opens room for `most` bytes behind the output, for put() to write in;
+  /// close() cuts the output to what was written. The bytes are copied
+  /// through a pointer, as a vector's insert is slow for a few bytes.
+  void open(std::size_t most) {
+    written_ = out_.size();
+    reserveThrough(memory_, out_, written_ + most);
+    out_.resize(written_ + most);
+  }
+  void close() { out_.resize(written_); }
+
+  void put(const std::uint8_t* from, const std::uint8_t* to) {
+    std::copy(from, to, out_.data() + written_);
+    written_ += static_cast<std::size_t>(to - from);
+  }
   void put(Bytes bytes) { put(bytes.data(), bytes.data() + bytes.size()); }
   void put(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -209,27 +221,36 @@ class EveryLink {
   bool write(const html::Link& link) {
     if (!address(link.href)) return true;
     // Room for the longest line: each address byte may take six bytes.
-    reserveThrough(memory_, out_, out_.size() + 64 + 6 * address_.size() + link.text.size());
+    const std::size_t most = 64 + 6 * address_.size() + link.text.size();
+    open(most);
     if (!siteSearch_) {
       put(kLinkLineStart);
       putAddress();
       put(kLinkLineTagEnd);
       put(link.text);
       put(kLinkLineEnd);
+      close();
       return true;
     }
     const bool numbered = numbers_.next();
     put(kAddressLineStart);
+    close();
     if (!numbered) return false;
     numbers_.put(out_);
+    open(most);
     put(kEntryNumberEnd);
     putAddress();
     put(kBetweenEntryLines);
+    close();
     numbers_.put(out_);
+    open(most);
     put(kEntryNumberEnd);
     if (link.text.empty()) put(kEmptyEntryText);
-    for (std::uint8_t c : link.text) out_.push_back(entryTextByte(c));
+    std::uint8_t* to = out_.data() + written_;
+    for (std::uint8_t c : link.text) *to++ = entryTextByte(c);
+    written_ += link.text.size();
     put(kEntryLineEnd);
+    close();
     return true;
   }
 
@@ -255,6 +276,8 @@ class EveryLink {
   /// The address to write for the link at hand, and whether "./" goes first.
   Bytes address_;
   bool dotSlash_ = false;
+  /// The end of what is written inside the room that open() made.
+  std::size_t written_ = 0;
 };
 
 }  // namespace
