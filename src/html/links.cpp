@@ -139,8 +139,9 @@ std::optional<Bytes> LinkReader::attribute(const Token& tag, std::string_view na
 
 bool LinkReader::next(Link& link) {
   for (;;) {
-    const Token token = held_ ? *held_ : tokenizer_.next();
-    held_.reset();
+    const bool again = holding_;
+    holding_ = false;
+    const Token token = again ? held_ : tokenizer_.next();
     steps_ += token.bytes.size() + 1;
     const bool scriptText = skipText_;
     skipText_ = false;
@@ -155,11 +156,18 @@ bool LinkReader::next(Link& link) {
       case TokenKind::characters:
         if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
         break;
-      case TokenKind::startTag:
-        // An `a` start tag ends the open link; it is then read again.
-        linkEnds = startTag(token);
-        if (linkEnds) held_ = token;
+      case TokenKind::startTag: {
+        // An `a` start tag ends the open link; it is then read again, its
+        // name already interned.
+        const Name name = again ? heldName_ : open_.intern(token.name);
+        linkEnds = startTag(token, name);
+        if (linkEnds) {
+          holding_ = true;
+          held_ = token;
+          heldName_ = name;
+        }
         break;
+      }
       case TokenKind::endTag:
         linkEnds = endTag(token);
         break;
@@ -173,8 +181,7 @@ bool LinkReader::next(Link& link) {
   }
 }
 
-bool LinkReader::startTag(const Token& tag) {
-  const Name name = open_.intern(tag.name);
+bool LinkReader::startTag(const Token& tag, Name name) {
   if (foreignRoot_ != OpenElements::kNone) {
     const bool endsForeign = (what(name) & kEndsForeign) ||
                              (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||

@@ -47,8 +47,7 @@ std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, const Key& 
     // Names of up to eight bytes are equal when their heads and sizes are.
     const Entry& entry = names_[held - 1];
     if (entry.head == key.head && entry.size == name.size() &&
-        (name.size() <= 8 ||
-         equalIgnoringCase({entry.bytes + 8, entry.size - 8}, name.subspan(8))))
+        (name.size() <= 8 || equalIgnoringCase({entry.bytes + 8, entry.size - 8}, name.subspan(8))))
       return slot;
     slot = (slot + step) & mask;
   }
@@ -93,15 +92,16 @@ OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name) const 
 void OpenElements::push(Name name, bool foreign) {
   // The grant is asked for a block of elements at a time.
   constexpr std::size_t kBlock = 4096;
-  if (stack_.size() % kBlock == 0 && !memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  if (size_ % kBlock == 0 && !memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
   Open open{name, foreign ? 1u : 0u, kNoIndex};
   if (name < names_.size()) {
     std::uint32_t& innermost = names_[name].innermost[foreign];
     open.outer = innermost;
-    innermost = static_cast<std::uint32_t>(stack_.size());
+    innermost = static_cast<std::uint32_t>(size_);
   }
   try {
     stack_.push_back(open);
+    ++size_;
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
@@ -114,7 +114,7 @@ std::size_t OpenElements::innermost(Name name, bool foreign) const {
 }
 
 void OpenElements::popTo(std::size_t index) {
-  while (stack_.size() > index) {
+  for (; size_ > index; --size_) {
     ++steps_;
     const Open& open = stack_.back();
     if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;

@@ -45,7 +45,7 @@ class OpenElements {
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign);
   /// How many elements are open; they are numbered from 0, the outermost.
-  std::size_t size() const { return stack_.size(); }
+  std::size_t size() const { return size_; }
   /// The index of the innermost open element of `name` in that namespace,
   /// or kNone.
   std::size_t innermost(Name name, bool foreign) const;
@@ -89,6 +89,8 @@ class OpenElements {
   std::vector<std::uint32_t> slots_;
   /// In blocks, so that a deep stack is never copied as it grows.
   std::deque<Open> stack_;
+  /// The stack's size, kept beside it: a deque counts its blocks to tell.
+  std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
 };
 

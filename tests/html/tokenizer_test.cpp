@@ -173,7 +173,7 @@ TEST(Tokenizer, NotesTheFirstHrefOfATag) {
       {"<a hre=1 hrefs=2 xhref=3>", std::nullopt},
       {"<a class=\"href=no\" hReF = yes>", "yes"},
       {"<base href>", ""},
-      {"<a hre\x06" "=1 href=2>", "2"},
+      {"<a hre\x06=1 href=2>", "2"},
       {"</a href=end>", "end"},
       {"<a/href='x'/>", "x"},
   };
