@@ -20,6 +20,26 @@ constexpr std::uint8_t foldCase(std::uint8_t c) {
   return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 0x20) : c;
 }
 
+/// The eight bytes of `word` each with A to Z turned into a to z, at once:
+/// bit 7 marks a byte from 'A' up that is not above 'Z' and below 80h, and
+/// two places further down it is the bit that folding sets.
+constexpr std::uint64_t foldCaseWord(std::uint64_t word) {
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  const std::uint64_t low = word & kEach * 0x7F;
+  const std::uint64_t fromA = low + kEach * (0x80 - 'A');
+  const std::uint64_t pastZ = low + kEach * (0x80 - 'Z' - 1);
+  return word | ((fromA & ~pastZ & ~word & kEach * 0x80) >> 2);
+}
+
+/// The first eight bytes of `name`, A to Z folded, as one word (the first
+/// byte the lowest), zero bytes behind a shorter name.
+inline std::uint64_t foldedHead(std::span<const std::uint8_t> name) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+    head |= std::uint64_t{foldCase(name[i])} << (8 * i);
+  return head;
+}
+
 /// `c` with the letters a to z turned into A to Z; every other byte as it is.
 constexpr std::uint8_t upperCase(std::uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c;

@@ -159,7 +159,7 @@ bool LinkReader::next(Link& link) {
       case TokenKind::startTag: {
         // An `a` start tag ends the open link; it is then read again, its
         // name already interned.
-        const Name name = again ? heldName_ : open_.intern(token.name);
+        const Name name = again ? heldName_ : open_.intern(token.name, token.nameHead);
         linkEnds = startTag(token, name);
         if (linkEnds) {
           holding_ = true;
@@ -248,7 +248,7 @@ void LinkReader::foreignStartTag(const Token& tag, Name name) {
 }
 
 bool LinkReader::endTag(const Token& tag) {
-  const Name name = open_.find(tag.name);
+  const Name name = open_.find(tag.name, tag.nameHead);
   if (foreignRoot_ != OpenElements::kNone) {
     // An end tag of an element inside the svg or math closes it; any other
     // is read as in HTML.

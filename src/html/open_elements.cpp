@@ -6,7 +6,6 @@ namespace tarn::html {
 
 namespace {
 
-constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 /// The most slots a lookup tries. With the table at most half full, names
 /// that are not made to collide need more only with a chance of 2^-64.
@@ -22,11 +21,8 @@ OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> kno
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
-OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name) {
+OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name, std::uint64_t head) {
   const std::size_t size = name.size();
-  const std::size_t inHead = size < 8 ? size : 8;
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < inHead; ++i) head |= std::uint64_t{foldCase(name[i])} << (8 * i);
   std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
   for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
   h ^= h >> 33;
@@ -63,13 +59,13 @@ void OpenElements::grow() {
     std::span<const std::uint8_t> name(names_[number].bytes, names_[number].size);
     // A name that no longer finds a slot within the probe limit stays
     // numbered but can no longer be found: it is untracked from now on.
-    const std::size_t slot = slotOf(name, keyOf(name));
+    const std::size_t slot = slotOf(name, keyOf(name, names_[number].head));
     if (slot != kNoSlot) slots_[slot] = static_cast<std::uint32_t>(number + 1);
   }
 }
 
-OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name) {
-  const Key key = keyOf(name);
+OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name, std::uint64_t head) {
+  const Key key = keyOf(name, head);
   std::size_t slot = slotOf(name, key);
   if (slot != kNoSlot && slots_[slot] != 0) return slots_[slot] - 1;
   if ((names_.size() + 1) * 2 > slots_.size()) {
@@ -84,8 +80,9 @@ OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name) {
   return static_cast<Name>(names_.size() - 1);
 }
 
-OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name) const {
-  const std::size_t slot = slotOf(name, keyOf(name));
+OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name,
+                                      std::uint64_t head) const {
+  const std::size_t slot = slotOf(name, keyOf(name, head));
   return slot != kNoSlot && slots_[slot] != 0 ? slots_[slot] - 1 : kNoName;
 }
 
@@ -105,12 +102,6 @@ void OpenElements::push(Name name, bool foreign) {
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
-}
-
-std::size_t OpenElements::innermost(Name name, bool foreign) const {
-  if (name >= names_.size()) return kNone;
-  const std::uint32_t index = names_[name].innermost[foreign];
-  return index == kNoIndex ? kNone : index;
 }
 
 void OpenElements::popTo(std::size_t index) {

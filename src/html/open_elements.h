@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/memory.h"
+#include "core/text.h"
 
 namespace tarn::html {
 
@@ -29,6 +30,8 @@ class OpenElements {
   /// The most names kept: far more than any page uses, and it bounds the
   /// table of a page that writes a new name in every tag.
   static constexpr std::size_t kMaxNames = 65536;
+  /// An element's index that stands for none.
+  static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
   /// What innermost() gives when no such element is open.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -38,9 +41,13 @@ class OpenElements {
 
   /// The number of `name`, interned now if it is new. The name's bytes must
   /// stay in place as long as this stack lives.
-  Name intern(std::span<const std::uint8_t> name);
+  Name intern(std::span<const std::uint8_t> name) { return intern(name, foldedHead(name)); }
+  /// The same, given `head`, which is foldedHead(name).
+  Name intern(std::span<const std::uint8_t> name, std::uint64_t head);
   /// The number of `name`, or kNoName when it was never interned.
-  Name find(std::span<const std::uint8_t> name) const;
+  Name find(std::span<const std::uint8_t> name) const { return find(name, foldedHead(name)); }
+  /// The same, given `head`, which is foldedHead(name).
+  Name find(std::span<const std::uint8_t> name, std::uint64_t head) const;
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign);
@@ -48,7 +55,11 @@ class OpenElements {
   std::size_t size() const { return size_; }
   /// The index of the innermost open element of `name` in that namespace,
   /// or kNone.
-  std::size_t innermost(Name name, bool foreign) const;
+  std::size_t innermost(Name name, bool foreign) const {
+    if (name >= names_.size()) return kNone;
+    const std::uint32_t index = names_[name].innermost[foreign];
+    return index == kNoIndex ? kNone : index;
+  }
   /// Closes the element at `index` and every element opened after it.
   void popTo(std::size_t index);
 
@@ -79,7 +90,7 @@ class OpenElements {
     std::uint64_t head;
     std::uint64_t hash;
   };
-  static Key keyOf(std::span<const std::uint8_t> name);
+  static Key keyOf(std::span<const std::uint8_t> name, std::uint64_t head);
   std::size_t slotOf(std::span<const std::uint8_t> name, const Key& key) const;
   void grow();
 

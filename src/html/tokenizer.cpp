@@ -1,6 +1,7 @@
 #include "html/tokenizer.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "core/text.h"
@@ -40,6 +41,19 @@ const std::uint8_t* skip(const std::uint8_t* p, const std::uint8_t* end, std::ui
 const std::uint8_t* until(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t cls) {
   while (p != end && !is(*p, cls)) ++p;
   return p;
+}
+
+/// foldedHead of the name from `name` to `nameEnd`, read as one word when
+/// the page holds eight bytes from its start.
+std::uint64_t headOf(const std::uint8_t* name, const std::uint8_t* nameEnd,
+                     const std::uint8_t* end) {
+  const auto size = static_cast<std::size_t>(nameEnd - name);
+  if (end - name < 8 || std::endian::native != std::endian::little)
+    return foldedHead({name, nameEnd});
+  std::uint64_t word;
+  std::memcpy(&word, name, 8);
+  if (size < 8) word &= (std::uint64_t{1} << (8 * size)) - 1;
+  return foldCaseWord(word);
 }
 
 /// Whether `name` is "href" in any case.
@@ -198,21 +212,33 @@ Token Tokenizer::readMarkup(std::size_t at) {
 }
 
 Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
-  const std::size_t n = page_.size();
+  const std::uint8_t* const page = page_.data();
+  const std::uint8_t* const end = page + page_.size();
   // Tag name state.
-  std::size_t p = nameAt + 1;
-  while (p < n && !is(page_[p], kEndsName)) ++p;
-  Attributes attributes(page_.subspan(p));
-  Attribute attribute;
+  const std::uint8_t* const nameEnd = until(page + nameAt + 1, end, kEndsName);
+  // Every return gives `token`, so that it is built in the caller's place.
   Token token;
-  while (attributes.next(attribute))
-    if (!token.href && isHref(attribute.name)) token.href = attribute.value;
-  if (!attributes.closed()) return ended();
+  std::size_t tagEnd;
+  if (nameEnd != end && *nameEnd == '>') {
+    tagEnd = static_cast<std::size_t>(nameEnd + 1 - page);  // no attributes
+  } else {
+    Attributes attributes(Bytes(nameEnd, end));
+    Attribute attribute;
+    while (attributes.next(attribute))
+      if (!token.href && isHref(attribute.name)) token.href = attribute.value;
+    if (!attributes.closed()) {
+      pos_ = page_.size();
+      token.href.reset();
+      return token;
+    }
+    token.selfClosing = attributes.selfClosing();
+    tagEnd = static_cast<std::size_t>(nameEnd - page) + attributes.end();
+  }
   token.kind = kind;
-  token.name = page_.subspan(nameAt, p - nameAt);
-  token.selfClosing = attributes.selfClosing();
-  pos_ = p + attributes.end();
-  token.bytes = page_.subspan(at, pos_ - at);
+  token.name = Bytes(page + nameAt, nameEnd);
+  token.nameHead = headOf(page + nameAt, nameEnd, end);
+  pos_ = tagEnd;
+  token.bytes = page_.subspan(at, tagEnd - at);
   if (kind == TokenKind::startTag) lastStartTag_ = token.name;
   return token;
 }

@@ -52,6 +52,8 @@ struct Token {
   Bytes bytes;
   /// A tag's name as written, its letters in the page's case.
   Bytes name;
+  /// foldedHead(name), worked out as the name was read.
+  std::uint64_t nameHead = 0;
   /// A tag that ends with "/>".
   bool selfClosing = false;
   /// The value of a tag's first `href` attribute (its name in any case), as

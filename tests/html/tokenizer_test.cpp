@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/text.h"
+
 namespace tarn::html {
 namespace {
 
@@ -187,6 +189,18 @@ TEST(Tokenizer, NotesTheFirstHrefOfATag) {
       EXPECT_EQ(str(*token.href), *href) << tag;
       EXPECT_EQ(token.href->data(), looked->data()) << tag;
     }
+  }
+}
+
+// The name's folded head, read as a word where the page holds eight bytes
+// from the name on and byte by byte nearer its end.
+TEST(Tokenizer, FoldsTheHeadOfEveryName) {
+  for (const std::string page : {"<DiV>", "<Di>", "</P x=1>", "<aBcDeFgH>", "<ABCDEFGHIJ>",
+                                 "<a\xC1Z@[>1234567", "</TR\n>"}) {
+    Tokenizer tokenizer(bytesOf(page));
+    const Token token = tokenizer.next();
+    ASSERT_FALSE(token.name.empty()) << page;
+    EXPECT_EQ(token.nameHead, tarn::foldedHead(token.name)) << page;
   }
 }
 
