@@ -21,7 +21,7 @@ OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> kno
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
-OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name, std::uint64_t head) {
+[[gnu::always_inline]] inline OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name, std::uint64_t head) {
   const std::size_t size = name.size();
   std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
   for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
@@ -31,7 +31,7 @@ OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name, std::u
   return {head, h};
 }
 
-std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, const Key& key) const {
+[[gnu::always_inline]] inline std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, const Key& key) const {
   // Double hashing: an odd step visits every slot of the power-of-two table.
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = key.hash & mask;
@@ -88,28 +88,31 @@ OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name,
 
 void OpenElements::push(Name name, bool foreign) {
   // The grant is asked for a block of elements at a time.
-  constexpr std::size_t kBlock = 4096;
-  if (size_ % kBlock == 0 && !memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  if (size_ % kBlock == 0) {
+    if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+    if (size_ / kBlock == blocks_.size()) {
+      try {
+        blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
+      } catch (const std::bad_alloc&) {
+        throw OutOfMemory{};
+      }
+    }
+  }
   Open open{name, foreign ? 1u : 0u, kNoIndex};
   if (name < names_.size()) {
     std::uint32_t& innermost = names_[name].innermost[foreign];
     open.outer = innermost;
     innermost = static_cast<std::uint32_t>(size_);
   }
-  try {
-    stack_.push_back(open);
-    ++size_;
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory{};
-  }
+  blocks_[size_ / kBlock][size_ % kBlock] = open;
+  ++size_;
 }
 
 void OpenElements::popTo(std::size_t index) {
   for (; size_ > index; --size_) {
     ++steps_;
-    const Open& open = stack_.back();
+    const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
     if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
-    stack_.pop_back();
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -98,9 +98,10 @@ class OpenElements {
   std::vector<Entry> names_;
   /// Open addressing: a slot holds a name's number plus one, 0 when free.
   std::vector<std::uint32_t> slots_;
-  /// In blocks, so that a deep stack is never copied as it grows.
-  std::deque<Open> stack_;
-  /// The stack's size, kept beside it: a deque counts its blocks to tell.
+  /// The elements kBlock to a block, so that a deep stack is never copied
+  /// as it grows; a block once made stays for the elements pushed later.
+  static constexpr std::size_t kBlock = 4096;
+  std::vector<std::unique_ptr<Open[]>> blocks_;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
 };

@@ -234,12 +234,15 @@ Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
     token.selfClosing = attributes.selfClosing();
     tagEnd = static_cast<std::size_t>(nameEnd - page) + attributes.end();
   }
+  // The name is stored from its own values, not read back from the token:
+  // a load of 16 bytes just written as two halves waits for them.
+  const Bytes name(page + nameAt, nameEnd);
   token.kind = kind;
-  token.name = Bytes(page + nameAt, nameEnd);
+  token.name = name;
   token.nameHead = headOf(page + nameAt, nameEnd, end);
   pos_ = tagEnd;
   token.bytes = page_.subspan(at, tagEnd - at);
-  if (kind == TokenKind::startTag) lastStartTag_ = token.name;
+  if (kind == TokenKind::startTag) lastStartTag_ = name;
   return token;
 }
 
