@@ -141,6 +141,9 @@ bool LinkReader::next(Link& link) {
   for (;;) {
     const bool again = holding_;
     holding_ = false;
+    // Text that no link's text takes is passed over in the tokenizer: what
+    // decides it changes only at a tag, never inside a run of text.
+    tokenizer_.passText(!readsText());
     const Token token = again ? held_ : tokenizer_.next();
     steps_ += token.bytes.size() + 1;
     const bool scriptText = skipText_;

@@ -174,7 +174,7 @@ Token Tokenizer::next() {
   std::size_t from = pos_;
   for (std::size_t p = from;;) {
     p = findByte(page_, p, '<');
-    if (p == n) return from < n ? characters(from, n) : ended();
+    if (p == n) return from < n && !passText_ ? characters(from, n) : ended();
     // Tag open state: does markup begin here, or is the '<' text? "</" at
     // the page's end is text.
     const std::uint8_t after = p + 1 < n ? page_[p + 1] : 0;
@@ -184,7 +184,7 @@ Token Tokenizer::next() {
       ++p;
       continue;
     }
-    if (p > from) return characters(from, p);
+    if (p > from && !passText_) return characters(from, p);
     if (after == '/' && page_[p + 2] == '>') {
       // End tag open state: "</>" is dropped whole.
       from = p = p + 3;

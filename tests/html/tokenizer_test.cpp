@@ -22,9 +22,11 @@ std::string str(Bytes bytes) { return {bytes.begin(), bytes.end()}; }
 /// The tokens of `page`, one word each: "text[...]", "<name>" or "<name/>",
 /// "</name>", "comment[...]". The content of title and textarea is read as
 /// RCDATA, of script and style as RAWTEXT, of plaintext as PLAINTEXT, as a
-/// reader of the tokens switches the tokenizer.
-std::string tokens(const std::string& page) {
+/// reader of the tokens switches the tokenizer. With `passText` the text of
+/// the data state is passed over.
+std::string tokens(const std::string& page, bool passText = false) {
   Tokenizer tokenizer(bytesOf(page));
+  tokenizer.passText(passText);
   std::string out;
   for (;;) {
     const Token token = tokenizer.next();
@@ -121,6 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"plaintext_runs_to_the_end", "<plaintext>a</plaintext><p>",
                   "<plaintext> text[a</plaintext><p>]"}),
     [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.what); });
+
+TEST(Tokenizer, PassesOverTheTextOfTheDataStateOnly) {
+  EXPECT_EQ(tokens("a<b>c</>d<!--x--><title>t</title>e<script>s</script>f", true),
+            "<b> comment[<!--x-->] <title> text[t] </title> <script> text[s] </script>");
+  EXPECT_EQ(tokens("a < b<plaintext>p", true), "<plaintext> text[p]");
+}
 
 std::string attributes(const std::string& tag) {
   Tokenizer tokenizer(bytesOf(tag));
