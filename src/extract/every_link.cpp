@@ -1,6 +1,8 @@
 #include "extract/every_link.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -54,6 +56,26 @@ std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
     }
   }
   return address;
+}
+
+/// The first '"', '<' or '>' from `at`, or `end`: eight bytes at a time
+/// where a word's first byte is its lowest, byte by byte elsewhere.
+const std::uint8_t* markupIn(const std::uint8_t* at, const std::uint8_t* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    // Marks the bytes that are 00h: exact up to the first one, which is
+    // all that is read of it.
+    const auto zeros = [](std::uint64_t word) { return (word - kEach) & ~word & kEach * 0x80; };
+    for (; end - at >= 8; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      const std::uint64_t marks =
+          zeros(word ^ kEach * '"') | zeros(word ^ kEach * '<') | zeros(word ^ kEach * '>');
+      if (marks != 0) return at + std::countr_zero(marks) / 8;
+    }
+  }
+  while (at != end && *at != '"' && *at != '<' && *at != '>') ++at;
+  return at;
 }
 
 class EveryLink {
@@ -206,12 +228,11 @@ class EveryLink {
     // Runs without '"', '<' or '>' are copied whole.
     const std::uint8_t* from = address_.data();
     const std::uint8_t* const end = from + address_.size();
-    for (const std::uint8_t* at = from; at != end; ++at) {
+    for (const std::uint8_t* at = markupIn(from, end); at != end; at = markupIn(at, end)) {
       const std::uint8_t c = *at;
-      if (c != '"' && c != '<' && c != '>') continue;
       put(from, at);
       put(c == '"' ? "&quot;" : c == '<' ? "&lt;" : "&gt;");
-      from = at + 1;
+      from = ++at;
     }
     put(from, end);
   }

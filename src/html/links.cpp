@@ -306,6 +306,27 @@ void LinkReader::addText(Bytes text, Markup markup) {
   // blank that was passed over left; a reference writes three more.
   reserveThrough(memory_, text_, text_.size() + text.size() + 1);
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of bytes kept as they are is copied whole, with the single
+    // blanks between them, which stay as they are too.
+    std::size_t run = i;
+    while (run < text.size()) {
+      if (kTextClasses[text[run]] == 0) {
+        ++run;
+      } else if (text[run] == ' ' && run > i && run + 1 < text.size() &&
+                 kTextClasses[text[run + 1]] == 0) {
+        run += 2;
+      } else {
+        break;
+      }
+    }
+    if (run > i) {
+      if (blankDue_) text_.push_back(' ');
+      blankDue_ = false;
+      text_.insert(text_.end(), text.begin() + static_cast<std::ptrdiff_t>(i),
+                   text.begin() + static_cast<std::ptrdiff_t>(run));
+      if (run == text.size()) break;
+      i = run;
+    }
     const std::uint8_t byte = text[i];
     // Inside a tag a form feed separates as a blank does.
     switch (markup == Markup::inTag && byte == '\f' ? kBlank : kTextClasses[byte]) {

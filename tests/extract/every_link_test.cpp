@@ -198,6 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an_empty_text_in_a_link_line", "<a href=p><img src=x></a>", kDirect, line("p", "")}),
     name);
 
+// The bytes written as references are found wherever they stand in a long
+// address, and bytes near them in value stay as they are.
+TEST(EveryLink, MarkupInAnAddressIsFoundAtEveryPlace) {
+  const std::string near = "!#;=?\xA2\xBC\xBE";
+  for (const char markup : {'"', '<', '>'}) {
+    const std::string reference = markup == '"' ? "&quot;" : markup == '<' ? "&lt;" : "&gt;";
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string address = near + near + near;
+      std::string written = address;
+      address.insert(at, 1, markup);
+      written.insert(at, reference);
+      const char quote = markup == '"' ? '\'' : '"';
+      const std::string page = std::string("<a href=") + quote + address + quote + ">A</a>";
+      EXPECT_EQ(extract(page, kDirect).out, line(written, "A")) << markup << " at " << at;
+    }
+  }
+}
+
 TEST(EveryLink, EachEntryTakesANumberAndLinkLinesNone) {
   const std::string page = "<a href=a>A</a><a href=b>B</a>";
   EXPECT_EQ(extract(page, Options{.lastApp = 7}).numbersGiven, 0);
