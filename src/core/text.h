@@ -2,12 +2,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarn {
 
@@ -77,8 +82,8 @@ inline std::string upperCase(std::string text) {
 
 /// The offset of the first `byte` in [from, to) of `text`, or `to` when
 /// there is none.
-inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from,
-                            std::size_t to, std::uint8_t byte) {
+inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from, std::size_t to,
+                            std::uint8_t byte) {
   if (from >= to) return to;
   const void* hit = std::memchr(text.data() + from, byte, to - from);
   if (hit == nullptr) return to;
@@ -86,15 +91,34 @@ inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from
 }
 
 /// The same up to the end of `text`.
-inline std::size_t findByte(std::span<const std::uint8_t> text,
-                                                   std::size_t from, std::uint8_t byte) {
+inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from,
+                            std::uint8_t byte) {
   return findByte(text, from, text.size(), byte);
+}
+
+/// The same, for a byte that mostly stands close: the 16 bytes from `from`
+/// are looked at first without a call, where the machine compares 16 bytes
+/// at once (SSE2).
+inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t from,
+                                std::uint8_t byte) {
+#if defined(__SSE2__)
+  if (from <= text.size() && text.size() - from >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const int hits =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
+    if (hits != 0)
+      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    from += 16;
+  }
+#endif
+  return findByte(text, from, byte);
 }
 
 /// How many times `byte` stands in `text`.
 inline std::size_t countByte(std::span<const std::uint8_t> text, std::uint8_t byte) {
   std::size_t count = 0;
-  for (std::size_t at = findByte(text, 0, byte); at < text.size(); at = findByte(text, at + 1, byte))
+  for (std::size_t at = findByte(text, 0, byte); at < text.size();
+       at = findByte(text, at + 1, byte))
     ++count;
   return count;
 }

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/limits.h"
 #include "core/text.h"
 #include "extract/link_exchange.h"
@@ -58,9 +62,23 @@ std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
   return address;
 }
 
-/// The first '"', '<' or '>' from `at`, or `end`: eight bytes at a time
-/// where a word's first byte is its lowest, byte by byte elsewhere.
+/// The first '"', '<' or '>' from `at`, or `end`: 16 bytes at a time where
+/// the machine compares them at once (SSE2), else eight at a time where a
+/// word's first byte is its lowest, and byte by byte behind them.
 const std::uint8_t* markupIn(const std::uint8_t* at, const std::uint8_t* end) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i lessThan = _mm_set1_epi8('<');
+  const __m128i greaterThan = _mm_set1_epi8('>');
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, lessThan)),
+                     _mm_cmpeq_epi8(bytes, greaterThan));
+    if (const int marks = _mm_movemask_epi8(hits); marks != 0)
+      return at + std::countr_zero(static_cast<unsigned>(marks));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     constexpr std::uint64_t kEach = 0x0101010101010101u;
     // Marks the bytes that are 00h: exact up to the first one, which is

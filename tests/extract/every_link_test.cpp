@@ -204,7 +204,7 @@ TEST(EveryLink, MarkupInAnAddressIsFoundAtEveryPlace) {
   const std::string near = "!#;=?\xA2\xBC\xBE";
   for (const char markup : {'"', '<', '>'}) {
     const std::string reference = markup == '"' ? "&quot;" : markup == '<' ? "&lt;" : "&gt;";
-    for (std::size_t at = 0; at < 20; ++at) {
+    for (std::size_t at = 0; at <= 3 * near.size(); ++at) {
       std::string address = near + near + near;
       std::string written = address;
       address.insert(at, 1, markup);
