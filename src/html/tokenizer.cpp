@@ -68,23 +68,20 @@ bool isHref(Bytes name) {
   return (word | 0x20202020u) == href;
 }
 
-}  // namespace
-
-Attributes::Attributes(const Token& tag)
-    : bytes_(tag.bytes.subspan(
-          static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
-
-bool Attributes::next(Attribute& attribute) {
-  const std::uint8_t* const begin = bytes_.data();
-  const std::uint8_t* const end = begin + bytes_.size();
-  const std::uint8_t* p = begin + pos_;
+/// Attributes::next on the bytes of a tag and its state, inlined where the
+/// tokenizer walks a tag.
+[[gnu::always_inline]] inline bool nextAttribute(Bytes bytes, std::size_t& pos, bool& closed,
+                                                 bool& selfClosing, Attribute& attribute) {
+  const std::uint8_t* const begin = bytes.data();
+  const std::uint8_t* const end = begin + bytes.size();
+  const std::uint8_t* p = begin + pos;
   // Before attribute name state.
   for (;;) {
     p = skip(p, end, kBlank);
     if (p == end) break;  // the page ended inside the tag
     if (*p == '>') {
-      pos_ = static_cast<std::size_t>(p + 1 - begin);
-      closed_ = true;
+      pos = static_cast<std::size_t>(p + 1 - begin);
+      closed = true;
       return false;
     }
     if (*p != '/') break;
@@ -92,13 +89,13 @@ bool Attributes::next(Attribute& attribute) {
     // passed over and the before attribute name state goes on.
     ++p;
     if (p != end && *p == '>') {
-      pos_ = static_cast<std::size_t>(p + 1 - begin);
-      closed_ = selfClosing_ = true;
+      pos = static_cast<std::size_t>(p + 1 - begin);
+      closed = selfClosing = true;
       return false;
     }
   }
   if (p == end) {
-    pos_ = bytes_.size();
+    pos = bytes.size();
     return false;
   }
   // Attribute name state: the first byte belongs to the name whatever it is,
@@ -130,8 +127,18 @@ bool Attributes::next(Attribute& attribute) {
       attribute.value = {valueAt, p};
     }
   }
-  pos_ = static_cast<std::size_t>(p - begin);
+  pos = static_cast<std::size_t>(p - begin);
   return true;
+}
+
+}  // namespace
+
+Attributes::Attributes(const Token& tag)
+    : bytes_(tag.bytes.subspan(
+          static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
+
+bool Attributes::next(Attribute& attribute) {
+  return nextAttribute(bytes_, pos_, closed_, selfClosing_, attribute);
 }
 
 std::optional<Bytes> attributeValue(const Token& tag, std::string_view name) {
@@ -222,17 +229,20 @@ Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
   if (nameEnd != end && *nameEnd == '>') {
     tagEnd = static_cast<std::size_t>(nameEnd + 1 - page);  // no attributes
   } else {
-    Attributes attributes(Bytes(nameEnd, end));
+    const Bytes rest(nameEnd, end);
+    std::size_t at = 0;
+    bool closed = false;
+    bool selfClosing = false;
     Attribute attribute;
-    while (attributes.next(attribute))
+    while (nextAttribute(rest, at, closed, selfClosing, attribute))
       if (!token.href && isHref(attribute.name)) token.href = attribute.value;
-    if (!attributes.closed()) {
+    if (!closed) {
       pos_ = page_.size();
       token.href.reset();
       return token;
     }
-    token.selfClosing = attributes.selfClosing();
-    tagEnd = static_cast<std::size_t>(nameEnd - page) + attributes.end();
+    token.selfClosing = selfClosing;
+    tagEnd = static_cast<std::size_t>(nameEnd - page) + at;
   }
   // The name is stored from its own values, not read back from the token:
   // a load of 16 bytes just written as two halves waits for them.
