@@ -1,6 +1,7 @@
 #include "extract/every_link.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
@@ -221,20 +222,30 @@ class EveryLink {
     return true;
   }
 
-  /// Opens room for `most` bytes behind the output, for put() to write in;
-  /// close() cuts the output to what was written. The bytes are copied
-  /// through a pointer, as a vector's insert is slow for a few bytes.
-  void open(std::size_t most) {
-    written_ = out_.size();
-    reserveThrough(memory_, out_, written_ + most);
-    out_.resize(written_ + most);
+  /// Opens the room up to lineEnd_ for put() to write in: in line_ when it
+  /// fits there, else behind the output itself; close() puts what was
+  /// written behind the output. The bytes are copied through a pointer, as
+  /// a vector's insert is slow for a few bytes, and a line of the usual
+  /// size is put together beside the output, so that no room is zeroed.
+  void open() {
+    const std::size_t room = lineEnd_ - out_.size();
+    inLine_ = room <= line_.size();
+    if (inLine_) {
+      to_ = line_.data();
+    } else {
+      const std::size_t start = out_.size();
+      out_.resize(lineEnd_);
+      to_ = out_.data() + start;
+    }
   }
-  void close() { out_.resize(written_); }
+  void close() {
+    if (inLine_)
+      out_.insert(out_.end(), line_.data(), to_);
+    else
+      out_.resize(static_cast<std::size_t>(to_ - out_.data()));
+  }
 
-  void put(const std::uint8_t* from, const std::uint8_t* to) {
-    std::copy(from, to, out_.data() + written_);
-    written_ += static_cast<std::size_t>(to - from);
-  }
+  void put(const std::uint8_t* from, const std::uint8_t* to) { to_ = std::copy(from, to, to_); }
   void put(Bytes bytes) { put(bytes.data(), bytes.data() + bytes.size()); }
   void put(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -261,7 +272,9 @@ class EveryLink {
     if (!address(link.href)) return true;
     // Room for the longest line: each address byte may take six bytes.
     const std::size_t most = 64 + 6 * address_.size() + link.text.size();
-    open(most);
+    reserveThrough(memory_, out_, out_.size() + most);
+    lineEnd_ = out_.size() + most;
+    open();
     if (!siteSearch_) {
       put(kLinkLineStart);
       putAddress();
@@ -276,18 +289,16 @@ class EveryLink {
     close();
     if (!numbered) return false;
     numbers_.put(out_);
-    open(most);
+    open();
     put(kEntryNumberEnd);
     putAddress();
     put(kBetweenEntryLines);
     close();
     numbers_.put(out_);
-    open(most);
+    open();
     put(kEntryNumberEnd);
     if (link.text.empty()) put(kEmptyEntryText);
-    std::uint8_t* to = out_.data() + written_;
-    for (std::uint8_t c : link.text) *to++ = entryTextByte(c);
-    written_ += link.text.size();
+    for (std::uint8_t c : link.text) *to_++ = entryTextByte(c);
     put(kEntryLineEnd);
     close();
     return true;
@@ -315,8 +326,13 @@ class EveryLink {
   /// The address to write for the link at hand, and whether "./" goes first.
   Bytes address_;
   bool dotSlash_ = false;
-  /// The end of what is written inside the room that open() made.
-  std::size_t written_ = 0;
+  /// Where the room reserved for the line at hand ends in the output.
+  std::size_t lineEnd_ = 0;
+  /// A line put together, and where put() writes next: in it, or in the
+  /// output (inLine_ false).
+  std::array<std::uint8_t, 1024> line_;
+  bool inLine_ = false;
+  std::uint8_t* to_ = nullptr;
 };
 
 }  // namespace

@@ -216,6 +216,19 @@ TEST(EveryLink, MarkupInAnAddressIsFoundAtEveryPlace) {
   }
 }
 
+// Lines longer than the room a line is usually put together in, among
+// short ones, as link lines and as entries.
+TEST(EveryLink, LongLinesAmongShortOnes) {
+  const std::string path(300, 'p');
+  const std::string text(2000, 't');
+  const std::string page =
+      "<a href=s>S</a><a href='http://h/" + path + "\"<>'>" + text + "</a><a href=u>U</a>";
+  const std::string address = "http://h/" + path + "&quot;&lt;&gt;";
+  EXPECT_EQ(extract(page, kDirect).out, line("s", "S") + line(address, text) + line("u", "U"));
+  EXPECT_EQ(extract(page, kEntries).out, entry(1, "./docs/api/s", "S") + entry(2, address, text) +
+                                             entry(3, "./docs/api/u", "U"));
+}
+
 TEST(EveryLink, EachEntryTakesANumberAndLinkLinesNone) {
   const std::string page = "<a href=a>A</a><a href=b>B</a>";
   EXPECT_EQ(extract(page, Options{.lastApp = 7}).numbersGiven, 0);
