@@ -55,6 +55,8 @@ void OpenElements::grow() {
   reserveThrough(memory_, slots, slots_.size() * 2);
   slots.assign(slots_.size() * 2, 0);
   slots_.swap(slots);
+  // Names may lose their slots here: none is remembered past it.
+  lastSize_ = kNoSize;
   for (std::size_t number = 0; number < names_.size(); ++number) {
     std::span<const std::uint8_t> name(names_[number].bytes, names_[number].size);
     // A name that no longer finds a slot within the probe limit stays
@@ -64,10 +66,22 @@ void OpenElements::grow() {
   }
 }
 
+void OpenElements::remember(std::span<const std::uint8_t> name, std::uint64_t head,
+                            Name number) const {
+  if (name.size() > 8) return;
+  lastHead_ = head;
+  lastSize_ = name.size();
+  lastName_ = number;
+}
+
 OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name, std::uint64_t head) {
+  if (name.size() == lastSize_ && head == lastHead_) return lastName_;
   const Key key = keyOf(name, head);
   std::size_t slot = slotOf(name, key);
-  if (slot != kNoSlot && slots_[slot] != 0) return slots_[slot] - 1;
+  if (slot != kNoSlot && slots_[slot] != 0) {
+    remember(name, head, slots_[slot] - 1);
+    return slots_[slot] - 1;
+  }
   if ((names_.size() + 1) * 2 > slots_.size()) {
     grow();
     slot = slotOf(name, key);
@@ -77,13 +91,17 @@ OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name, std:
   names_.push_back(
       {name.data(), key.head, static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
   slots_[slot] = static_cast<std::uint32_t>(names_.size());
+  remember(name, head, static_cast<Name>(names_.size() - 1));
   return static_cast<Name>(names_.size() - 1);
 }
 
 OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name,
                                       std::uint64_t head) const {
+  if (name.size() == lastSize_ && head == lastHead_) return lastName_;
   const std::size_t slot = slotOf(name, keyOf(name, head));
-  return slot != kNoSlot && slots_[slot] != 0 ? slots_[slot] - 1 : kNoName;
+  if (slot == kNoSlot || slots_[slot] == 0) return kNoName;
+  remember(name, head, slots_[slot] - 1);
+  return slots_[slot] - 1;
 }
 
 void OpenElements::push(Name name, bool foreign) {

@@ -92,6 +92,9 @@ class OpenElements {
   };
   static Key keyOf(std::span<const std::uint8_t> name, std::uint64_t head);
   std::size_t slotOf(std::span<const std::uint8_t> name, const Key& key) const;
+  /// Keeps `number` as the last name found, if `name` has at most eight
+  /// bytes, which its head and size then tell from every other name.
+  void remember(std::span<const std::uint8_t> name, std::uint64_t head, Name number) const;
   void grow();
 
   Memory& memory_;
@@ -104,6 +107,13 @@ class OpenElements {
   std::vector<std::unique_ptr<Open[]>> blocks_;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
+  /// The last name found or interned, as pages repeat their tag names:
+  /// what a lookup of the same head and size gives at once. kNoSize when
+  /// there is none.
+  static constexpr std::size_t kNoSize = static_cast<std::size_t>(-1);
+  mutable std::uint64_t lastHead_ = 0;
+  mutable std::size_t lastSize_ = kNoSize;
+  mutable Name lastName_ = 0;
 };
 
 }  // namespace tarn::html
