@@ -21,7 +21,8 @@ OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> kno
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
-[[gnu::always_inline]] inline OpenElements::Key OpenElements::keyOf(std::span<const std::uint8_t> name, std::uint64_t head) {
+[[gnu::always_inline]] inline OpenElements::Key OpenElements::keyOf(
+    std::span<const std::uint8_t> name, std::uint64_t head) {
   const std::size_t size = name.size();
   std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
   for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
@@ -31,7 +32,8 @@ OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> kno
   return {head, h};
 }
 
-[[gnu::always_inline]] inline std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, const Key& key) const {
+[[gnu::always_inline]] inline std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name,
+                                                               const Key& key) const {
   // Double hashing: an odd step visits every slot of the power-of-two table.
   const std::size_t mask = slots_.size() - 1;
   std::size_t slot = key.hash & mask;
