@@ -63,21 +63,27 @@ std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
   return address;
 }
 
-/// The first '"', '<' or '>' from `at`, or `end`: 16 bytes at a time where
-/// the machine compares them at once (SSE2), else eight at a time where a
-/// word's first byte is its lowest, and byte by byte behind them.
-const std::uint8_t* markupIn(const std::uint8_t* at, const std::uint8_t* end) {
+/// The first '"', '<' or '>' in [at, end), or `end`; `begin` is where the
+/// bytes begin, at or before `at`. Where the machine compares 16 bytes at
+/// once (SSE2) they go 16 at a time, the last ones as the 16 bytes that end
+/// at `end` when there are that many; elsewhere eight at a time where a
+/// word's first byte is its lowest; and byte by byte behind them.
+const std::uint8_t* markupIn(const std::uint8_t* begin, const std::uint8_t* at,
+                             const std::uint8_t* end) {
 #if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i lessThan = _mm_set1_epi8('<');
-  const __m128i greaterThan = _mm_set1_epi8('>');
-  for (; end - at >= 16; at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i hits =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, lessThan)),
-                     _mm_cmpeq_epi8(bytes, greaterThan));
-    if (const int marks = _mm_movemask_epi8(hits); marks != 0)
-      return at + std::countr_zero(static_cast<unsigned>(marks));
+  const auto marks = [](const std::uint8_t* from) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+  };
+  for (; end - at >= 16; at += 16)
+    if (const unsigned found = marks(at); found != 0) return at + std::countr_zero(found);
+  if (at != end && end - begin >= 16) {
+    // The bytes in front of `at` in the last 16 are shifted out.
+    const unsigned found = marks(end - 16) >> (16 - (end - at));
+    return found != 0 ? at + std::countr_zero(found) : end;
   }
 #endif
   if constexpr (std::endian::native == std::endian::little) {
@@ -88,9 +94,9 @@ const std::uint8_t* markupIn(const std::uint8_t* at, const std::uint8_t* end) {
     for (; end - at >= 8; at += 8) {
       std::uint64_t word;
       std::memcpy(&word, at, 8);
-      const std::uint64_t marks =
+      const std::uint64_t found =
           zeros(word ^ kEach * '"') | zeros(word ^ kEach * '<') | zeros(word ^ kEach * '>');
-      if (marks != 0) return at + std::countr_zero(marks) / 8;
+      if (found != 0) return at + std::countr_zero(found) / 8;
     }
   }
   while (at != end && *at != '"' && *at != '<' && *at != '>') ++at;
@@ -257,7 +263,9 @@ class EveryLink {
     // Runs without '"', '<' or '>' are copied whole.
     const std::uint8_t* from = address_.data();
     const std::uint8_t* const end = from + address_.size();
-    for (const std::uint8_t* at = markupIn(from, end); at != end; at = markupIn(at, end)) {
+    const std::uint8_t* const begin = from;
+    for (const std::uint8_t* at = markupIn(begin, from, end); at != end;
+         at = markupIn(begin, at, end)) {
       const std::uint8_t c = *at;
       put(from, at);
       put(c == '"' ? "&quot;" : c == '<' ? "&lt;" : "&gt;");
