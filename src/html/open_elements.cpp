@@ -1,5 +1,8 @@
 #include "html/open_elements.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "core/text.h"
 
 namespace tarn::html {
@@ -16,8 +19,11 @@ constexpr std::size_t kFirstSlots = 64;
 
 OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> known)
     : memory_(memory) {
-  reserveThrough(memory_, slots_, kFirstSlots);
-  slots_.assign(kFirstSlots, 0);
+  // Room for the known names from the start, the table at most half full.
+  const std::size_t first = std::max(kFirstSlots, std::bit_ceil(2 * known.size() + 2));
+  reserveThrough(memory_, slots_, first);
+  slots_.assign(first, 0);
+  reserveThrough(memory_, names_, known.size());
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
@@ -106,33 +112,14 @@ OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name,
   return slots_[slot] - 1;
 }
 
-void OpenElements::push(Name name, bool foreign) {
+void OpenElements::startBlock() {
   // The grant is asked for a block of elements at a time.
-  if (size_ % kBlock == 0) {
-    if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
-    if (size_ / kBlock == blocks_.size()) {
-      try {
-        blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
-      } catch (const std::bad_alloc&) {
-        throw OutOfMemory{};
-      }
-    }
-  }
-  Open open{name, foreign ? 1u : 0u, kNoIndex};
-  if (name < names_.size()) {
-    std::uint32_t& innermost = names_[name].innermost[foreign];
-    open.outer = innermost;
-    innermost = static_cast<std::uint32_t>(size_);
-  }
-  blocks_[size_ / kBlock][size_ % kBlock] = open;
-  ++size_;
-}
-
-void OpenElements::popTo(std::size_t index) {
-  for (; size_ > index; --size_) {
-    ++steps_;
-    const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
-    if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
+  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  if (size_ / kBlock < blocks_.size()) return;
+  try {
+    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory{};
   }
 }
 

@@ -50,7 +50,17 @@ class OpenElements {
   Name find(std::span<const std::uint8_t> name, std::uint64_t head) const;
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
-  void push(Name name, bool foreign);
+  void push(Name name, bool foreign) {
+    if (size_ % kBlock == 0) startBlock();
+    Open open{name, foreign ? 1u : 0u, kNoIndex};
+    if (name < names_.size()) {
+      std::uint32_t& innermost = names_[name].innermost[foreign];
+      open.outer = innermost;
+      innermost = static_cast<std::uint32_t>(size_);
+    }
+    blocks_[size_ / kBlock][size_ % kBlock] = open;
+    ++size_;
+  }
   /// How many elements are open; they are numbered from 0, the outermost.
   std::size_t size() const { return size_; }
   /// The index of the innermost open element of `name` in that namespace,
@@ -61,7 +71,13 @@ class OpenElements {
     return index == kNoIndex ? kNone : index;
   }
   /// Closes the element at `index` and every element opened after it.
-  void popTo(std::size_t index);
+  void popTo(std::size_t index) {
+    for (; size_ > index; --size_) {
+      ++steps_;
+      const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
+      if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
+    }
+  }
 
   /// The steps taken so far: table probes and elements closed. Each call
   /// takes at most a fixed number of probes and closes each element once, so
@@ -96,6 +112,9 @@ class OpenElements {
   /// bytes, which its head and size then tell from every other name.
   void remember(std::span<const std::uint8_t> name, std::uint64_t head, Name number) const;
   void grow();
+  /// Asks the grant for the block that the next element begins, and makes
+  /// it unless an earlier one stays.
+  void startBlock();
 
   Memory& memory_;
   std::vector<Entry> names_;
