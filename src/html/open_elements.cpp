@@ -82,8 +82,8 @@ void OpenElements::remember(std::span<const std::uint8_t> name, std::uint64_t he
   lastName_ = number;
 }
 
-OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name, std::uint64_t head) {
-  if (name.size() == lastSize_ && head == lastHead_) return lastName_;
+OpenElements::Name OpenElements::internAnew(std::span<const std::uint8_t> name,
+                                            std::uint64_t head) {
   const Key key = keyOf(name, head);
   std::size_t slot = slotOf(name, key);
   if (slot != kNoSlot && slots_[slot] != 0) {
@@ -103,9 +103,8 @@ OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name, std:
   return static_cast<Name>(names_.size() - 1);
 }
 
-OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name,
-                                      std::uint64_t head) const {
-  if (name.size() == lastSize_ && head == lastHead_) return lastName_;
+OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
+                                          std::uint64_t head) const {
   const std::size_t slot = slotOf(name, keyOf(name, head));
   if (slot == kNoSlot || slots_[slot] == 0) return kNoName;
   remember(name, head, slots_[slot] - 1);

@@ -43,11 +43,15 @@ class OpenElements {
   /// stay in place as long as this stack lives.
   Name intern(std::span<const std::uint8_t> name) { return intern(name, foldedHead(name)); }
   /// The same, given `head`, which is foldedHead(name).
-  Name intern(std::span<const std::uint8_t> name, std::uint64_t head);
+  Name intern(std::span<const std::uint8_t> name, std::uint64_t head) {
+    return name.size() == lastSize_ && head == lastHead_ ? lastName_ : internAnew(name, head);
+  }
   /// The number of `name`, or kNoName when it was never interned.
   Name find(std::span<const std::uint8_t> name) const { return find(name, foldedHead(name)); }
   /// The same, given `head`, which is foldedHead(name).
-  Name find(std::span<const std::uint8_t> name, std::uint64_t head) const;
+  Name find(std::span<const std::uint8_t> name, std::uint64_t head) const {
+    return name.size() == lastSize_ && head == lastHead_ ? lastName_ : findAnew(name, head);
+  }
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign) {
@@ -111,6 +115,9 @@ class OpenElements {
   /// Keeps `number` as the last name found, if `name` has at most eight
   /// bytes, which its head and size then tell from every other name.
   void remember(std::span<const std::uint8_t> name, std::uint64_t head, Name number) const;
+  /// intern() and find() past the last name found.
+  Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
+  Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
   /// Asks the grant for the block that the next element begins, and makes
   /// it unless an earlier one stays.
