@@ -201,7 +201,9 @@ Token Tokenizer::next() {
   }
 }
 
-Token Tokenizer::readMarkup(std::size_t at) {
+// readMarkup and readTag are inlined into next(), their one caller, so that
+// a token is built once, in the place of next()'s caller.
+[[gnu::always_inline]] inline Token Tokenizer::readMarkup(std::size_t at) {
   const std::uint8_t after = page_[at + 1];
   if (is(after, kLetter)) return readTag(at, TokenKind::startTag, at + 1);
   if (after == '?') return readBogusComment(at, at + 1);
@@ -218,7 +220,8 @@ Token Tokenizer::readMarkup(std::size_t at) {
   return readBogusComment(at, at + 2);
 }
 
-Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
+[[gnu::always_inline]] inline Token Tokenizer::readTag(std::size_t at, TokenKind kind,
+                                                     std::size_t nameAt) {
   const std::uint8_t* const page = page_.data();
   const std::uint8_t* const end = page + page_.size();
   // Tag name state.
