@@ -96,7 +96,7 @@ bool capitalised(Bytes text, const Piece& p) {
 /// Copies `bytes` to `to` and returns the place behind them. Most parts of
 /// a piece are a few bytes long: copied as two words, or two halves of one,
 /// that may overlap, which costs less than a call; longer ones by memcpy.
-std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
+[[gnu::always_inline]] inline std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
   const std::size_t n = bytes.size();
   const std::uint8_t* const from = bytes.data();
   if (n > 16) {
