@@ -64,7 +64,7 @@ void OpenElements::grow() {
   slots.assign(slots_.size() * 2, 0);
   slots_.swap(slots);
   // Names may lose their slots here: none is remembered past it.
-  lastSize_ = kNoSize;
+  recent_.fill(Recent{});
   for (std::size_t number = 0; number < names_.size(); ++number) {
     std::span<const std::uint8_t> name(names_[number].bytes, names_[number].size);
     // A name that no longer finds a slot within the probe limit stays
@@ -77,9 +77,7 @@ void OpenElements::grow() {
 void OpenElements::remember(std::span<const std::uint8_t> name, std::uint64_t head,
                             Name number) const {
   if (name.size() > 8) return;
-  lastHead_ = head;
-  lastSize_ = name.size();
-  lastName_ = number;
+  recent_[recentSlot(head)] = {head, static_cast<std::uint32_t>(name.size()), number};
 }
 
 OpenElements::Name OpenElements::internAnew(std::span<const std::uint8_t> name,

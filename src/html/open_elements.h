@@ -4,6 +4,7 @@
 // page uses.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,13 +45,15 @@ class OpenElements {
   Name intern(std::span<const std::uint8_t> name) { return intern(name, foldedHead(name)); }
   /// The same, given `head`, which is foldedHead(name).
   Name intern(std::span<const std::uint8_t> name, std::uint64_t head) {
-    return name.size() == lastSize_ && head == lastHead_ ? lastName_ : internAnew(name, head);
+    const Recent& recent = recent_[recentSlot(head)];
+    return recent.head == head && recent.size == name.size() ? recent.name : internAnew(name, head);
   }
   /// The number of `name`, or kNoName when it was never interned.
   Name find(std::span<const std::uint8_t> name) const { return find(name, foldedHead(name)); }
   /// The same, given `head`, which is foldedHead(name).
   Name find(std::span<const std::uint8_t> name, std::uint64_t head) const {
-    return name.size() == lastSize_ && head == lastHead_ ? lastName_ : findAnew(name, head);
+    const Recent& recent = recent_[recentSlot(head)];
+    return recent.head == head && recent.size == name.size() ? recent.name : findAnew(name, head);
   }
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
@@ -112,10 +115,10 @@ class OpenElements {
   };
   static Key keyOf(std::span<const std::uint8_t> name, std::uint64_t head);
   std::size_t slotOf(std::span<const std::uint8_t> name, const Key& key) const;
-  /// Keeps `number` as the last name found, if `name` has at most eight
-  /// bytes, which its head and size then tell from every other name.
+  /// Keeps `number` among the names found lately, if `name` has at most
+  /// eight bytes.
   void remember(std::span<const std::uint8_t> name, std::uint64_t head, Name number) const;
-  /// intern() and find() past the last name found.
+  /// intern() and find() for a name not among those found lately.
   Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
   Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
@@ -133,13 +136,22 @@ class OpenElements {
   std::vector<std::unique_ptr<Open[]>> blocks_;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
-  /// The last name found or interned, as pages repeat their tag names:
-  /// what a lookup of the same head and size gives at once. kNoSize when
-  /// there is none.
-  static constexpr std::size_t kNoSize = static_cast<std::size_t>(-1);
-  mutable std::uint64_t lastHead_ = 0;
-  mutable std::size_t lastSize_ = kNoSize;
-  mutable Name lastName_ = 0;
+  /// The names found or interned lately, as pages repeat their tag names:
+  /// a name of up to eight bytes, told from every other by its head and
+  /// size, in the place its head gives; a lookup that meets it there needs
+  /// no probe.
+  struct Recent {
+    std::uint64_t head = 0;
+    /// kNoSize in a place that holds none.
+    std::uint32_t size = kNoSize;
+    Name name = 0;
+  };
+  static constexpr std::uint32_t kNoSize = 0xFFFFFFFF;
+  static constexpr int kRecentBits = 6;
+  static std::size_t recentSlot(std::uint64_t head) {
+    return static_cast<std::size_t>((head * 0x9e3779b97f4a7c15u) >> (64 - kRecentBits));
+  }
+  mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 }  // namespace tarn::html
