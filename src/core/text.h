@@ -96,6 +96,13 @@ inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from
   return findByte(text, from, text.size(), byte);
 }
 
+/// The same between pointers: the first `byte` in [at, end), or `end`.
+inline const std::uint8_t* findByte(const std::uint8_t* at, const std::uint8_t* end,
+                                    std::uint8_t byte) {
+  const void* hit = std::memchr(at, byte, static_cast<std::size_t>(end - at));
+  return hit == nullptr ? end : static_cast<const std::uint8_t*>(hit);
+}
+
 /// The same, for a byte that mostly stands close: the 16 bytes from `from`
 /// are looked at first without a call, where the machine compares 16 bytes
 /// at once (SSE2).

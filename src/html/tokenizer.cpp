@@ -57,16 +57,14 @@ const std::uint8_t* until(const std::uint8_t* p, const std::uint8_t* end, std::u
   return foldCaseWord(word);
 }
 
-/// Whether `name` is "href" in any case.
+/// Whether `name` is "href" in any case, its four bytes folded as one word.
 bool isHref(Bytes name) {
   if (name.size() != 4) return false;
   std::uint32_t word;
-  std::memcpy(&word, name.data(), 4);
-  // Setting bit 5 folds A to Z and leaves a to z; of the bytes that are not
-  // letters none becomes one of "href".
   std::uint32_t href;
+  std::memcpy(&word, name.data(), 4);
   std::memcpy(&href, "href", 4);
-  return (word | 0x20202020u) == href;
+  return foldCaseWord(word) == href;
 }
 
 /// Attributes::next on the bytes of a tag and its state, inlined where the
@@ -115,9 +113,7 @@ bool isHref(Bytes name) {
       // after attribute value (quoted) state reads on as the before
       // attribute name state does.
       const std::uint8_t* const valueAt = p + 1;
-      const void* quote = std::memchr(valueAt, *p, static_cast<std::size_t>(end - valueAt));
-      const std::uint8_t* const valueEnd =
-          quote == nullptr ? end : static_cast<const std::uint8_t*>(quote);
+      const std::uint8_t* const valueEnd = findByte(valueAt, end, *p);
       attribute.value = {valueAt, valueEnd};
       p = valueEnd == end ? end : valueEnd + 1;
     } else if (p != end && *p != '>') {
