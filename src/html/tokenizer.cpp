@@ -46,8 +46,8 @@ const std::uint8_t* until(const std::uint8_t* p, const std::uint8_t* end, std::u
 /// foldedHead of the name from `name` to `nameEnd`, read as one word when
 /// the page holds eight bytes from its start.
 [[gnu::always_inline]] inline std::uint64_t headOf(const std::uint8_t* name,
-                                                 const std::uint8_t* nameEnd,
-                                                 const std::uint8_t* end) {
+                                                   const std::uint8_t* nameEnd,
+                                                   const std::uint8_t* end) {
   const auto size = static_cast<std::size_t>(nameEnd - name);
   if (end - name < 8 || std::endian::native != std::endian::little)
     return foldedHead({name, nameEnd});
@@ -218,7 +218,7 @@ Token Tokenizer::next() {
 }
 
 [[gnu::always_inline]] inline Token Tokenizer::readTag(std::size_t at, TokenKind kind,
-                                                     std::size_t nameAt) {
+                                                       std::size_t nameAt) {
   const std::uint8_t* const page = page_.data();
   const std::uint8_t* const end = page + page_.size();
   // Tag name state.
