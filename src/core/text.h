@@ -2,12 +2,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarn {
 
@@ -18,6 +23,26 @@ constexpr std::uint8_t kEndOfText = 0x1A;
 /// `c` with the letters A to Z turned into a to z; every other byte as it is.
 constexpr std::uint8_t foldCase(std::uint8_t c) {
   return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 0x20) : c;
+}
+
+/// The eight bytes of `word` each with A to Z turned into a to z, at once:
+/// bit 7 marks a byte from 'A' up that is not above 'Z' and below 80h, and
+/// two places further down it is the bit that folding sets.
+constexpr std::uint64_t foldCaseWord(std::uint64_t word) {
+  constexpr std::uint64_t kEach = 0x0101010101010101u;
+  const std::uint64_t low = word & kEach * 0x7F;
+  const std::uint64_t fromA = low + kEach * (0x80 - 'A');
+  const std::uint64_t pastZ = low + kEach * (0x80 - 'Z' - 1);
+  return word | ((fromA & ~pastZ & ~word & kEach * 0x80) >> 2);
+}
+
+/// The first eight bytes of `name`, A to Z folded, as one word (the first
+/// byte the lowest), zero bytes behind a shorter name.
+inline std::uint64_t foldedHead(std::span<const std::uint8_t> name) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < name.size() && i < 8; ++i)
+    head |= std::uint64_t{foldCase(name[i])} << (8 * i);
+  return head;
 }
 
 /// `c` with the letters a to z turned into A to Z; every other byte as it is.
@@ -57,8 +82,8 @@ inline std::string upperCase(std::string text) {
 
 /// The offset of the first `byte` in [from, to) of `text`, or `to` when
 /// there is none.
-inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from,
-                            std::size_t to, std::uint8_t byte) {
+inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from, std::size_t to,
+                            std::uint8_t byte) {
   if (from >= to) return to;
   const void* hit = std::memchr(text.data() + from, byte, to - from);
   if (hit == nullptr) return to;
@@ -66,15 +91,41 @@ inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from
 }
 
 /// The same up to the end of `text`.
-inline std::size_t findByte(std::span<const std::uint8_t> text,
-                                                   std::size_t from, std::uint8_t byte) {
+inline std::size_t findByte(std::span<const std::uint8_t> text, std::size_t from,
+                            std::uint8_t byte) {
   return findByte(text, from, text.size(), byte);
+}
+
+/// The same between pointers: the first `byte` in [at, end), or `end`.
+inline const std::uint8_t* findByte(const std::uint8_t* at, const std::uint8_t* end,
+                                    std::uint8_t byte) {
+  const void* hit = std::memchr(at, byte, static_cast<std::size_t>(end - at));
+  return hit == nullptr ? end : static_cast<const std::uint8_t*>(hit);
+}
+
+/// The same, for a byte that mostly stands close: the 16 bytes from `from`
+/// are looked at first without a call, where the machine compares 16 bytes
+/// at once (SSE2).
+inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t from,
+                                std::uint8_t byte) {
+#if defined(__SSE2__)
+  if (from <= text.size() && text.size() - from >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const int hits =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
+    if (hits != 0)
+      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    from += 16;
+  }
+#endif
+  return findByte(text, from, byte);
 }
 
 /// How many times `byte` stands in `text`.
 inline std::size_t countByte(std::span<const std::uint8_t> text, std::uint8_t byte) {
   std::size_t count = 0;
-  for (std::size_t at = findByte(text, 0, byte); at < text.size(); at = findByte(text, at + 1, byte))
+  for (std::size_t at = findByte(text, 0, byte); at < text.size();
+       at = findByte(text, at + 1, byte))
     ++count;
   return count;
 }

@@ -1,9 +1,16 @@
 #include "extract/every_link.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/limits.h"
 #include "core/text.h"
@@ -52,6 +59,46 @@ std::vector<std::uint8_t> pathAddress(std::string_view path, Memory& memory) {
     }
   }
   return address;
+}
+
+/// The first '"', '<' or '>' in [at, end), or `end`; `begin` is where the
+/// bytes begin, at or before `at`. Where the machine compares 16 bytes at
+/// once (SSE2) they go 16 at a time, the last ones as the 16 bytes that end
+/// at `end` when there are that many; elsewhere eight at a time where a
+/// word's first byte is its lowest; and byte by byte behind them.
+const std::uint8_t* markupIn(const std::uint8_t* begin, const std::uint8_t* at,
+                             const std::uint8_t* end) {
+#if defined(__SSE2__)
+  const auto marks = [](const std::uint8_t* from) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+  };
+  for (; end - at >= 16; at += 16)
+    if (const unsigned found = marks(at); found != 0) return at + std::countr_zero(found);
+  if (at != end && end - begin >= 16) {
+    // The bytes in front of `at` in the last 16 are shifted out.
+    const unsigned found = marks(end - 16) >> (16 - (end - at));
+    return found != 0 ? at + std::countr_zero(found) : end;
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kEach = 0x0101010101010101u;
+    // Marks the bytes that are 00h: exact up to the first one, which is
+    // all that is read of it.
+    const auto zeros = [](std::uint64_t word) { return (word - kEach) & ~word & kEach * 0x80; };
+    for (; end - at >= 8; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, at, 8);
+      const std::uint64_t found =
+          zeros(word ^ kEach * '"') | zeros(word ^ kEach * '<') | zeros(word ^ kEach * '>');
+      if (found != 0) return at + std::countr_zero(found) / 8;
+    }
+  }
+  while (at != end && *at != '"' && *at != '<' && *at != '>') ++at;
+  return at;
 }
 
 class EveryLink {
@@ -212,8 +259,30 @@ class EveryLink {
     return true;
   }
 
-  /// Appends bytes, as pointers so that they are copied as one block.
-  void put(const std::uint8_t* from, const std::uint8_t* to) { out_.insert(out_.end(), from, to); }
+  /// Opens the room up to lineEnd_ for put() to write in: in line_ when it
+  /// fits there, else behind the output itself; close() puts what was
+  /// written behind the output. The bytes are copied through a pointer, as
+  /// a vector's insert is slow for a few bytes, and a line of the usual
+  /// size is put together beside the output, so that no room is zeroed.
+  void open() {
+    const std::size_t room = lineEnd_ - out_.size();
+    inLine_ = room <= line_.size();
+    if (inLine_) {
+      to_ = line_.data();
+    } else {
+      const std::size_t start = out_.size();
+      out_.resize(lineEnd_);
+      to_ = out_.data() + start;
+    }
+  }
+  void close() {
+    if (inLine_)
+      out_.insert(out_.end(), line_.data(), to_);
+    else
+      out_.resize(static_cast<std::size_t>(to_ - out_.data()));
+  }
+
+  void put(const std::uint8_t* from, const std::uint8_t* to) { to_ = std::copy(from, to, to_); }
   void put(Bytes bytes) { put(bytes.data(), bytes.data() + bytes.size()); }
   void put(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -225,12 +294,13 @@ class EveryLink {
     // Runs without '"', '<' or '>' are copied whole.
     const std::uint8_t* from = address_.data();
     const std::uint8_t* const end = from + address_.size();
-    for (const std::uint8_t* at = from; at != end; ++at) {
+    const std::uint8_t* const begin = from;
+    for (const std::uint8_t* at = markupIn(begin, from, end); at != end;
+         at = markupIn(begin, at, end)) {
       const std::uint8_t c = *at;
-      if (c != '"' && c != '<' && c != '>') continue;
       put(from, at);
       put(c == '"' ? "&quot;" : c == '<' ? "&lt;" : "&gt;");
-      from = at + 1;
+      from = ++at;
     }
     put(from, end);
   }
@@ -240,27 +310,36 @@ class EveryLink {
   bool write(const html::Link& link) {
     if (!address(link.href)) return true;
     // Room for the longest line: each address byte may take six bytes.
-    reserveThrough(memory_, out_, out_.size() + 64 + 6 * address_.size() + link.text.size());
+    const std::size_t most = 64 + 6 * address_.size() + link.text.size();
+    reserveThrough(memory_, out_, out_.size() + most);
+    lineEnd_ = out_.size() + most;
+    open();
     if (!siteSearch_) {
       put(kLinkLineStart);
       putAddress();
       put(kLinkLineTagEnd);
       put(link.text);
       put(kLinkLineEnd);
+      close();
       return true;
     }
     const bool numbered = numbers_.next();
     put(kAddressLineStart);
+    close();
     if (!numbered) return false;
     numbers_.put(out_);
+    open();
     put(kEntryNumberEnd);
     putAddress();
     put(kBetweenEntryLines);
+    close();
     numbers_.put(out_);
+    open();
     put(kEntryNumberEnd);
     if (link.text.empty()) put(kEmptyEntryText);
-    for (std::uint8_t c : link.text) out_.push_back(entryTextByte(c));
+    for (std::uint8_t c : link.text) *to_++ = entryTextByte(c);
     put(kEntryLineEnd);
+    close();
     return true;
   }
 
@@ -287,6 +366,13 @@ class EveryLink {
   /// The address to write for the link at hand, and whether "./" goes first.
   Bytes address_;
   bool dotSlash_ = false;
+  /// Where the room reserved for the line at hand ends in the output.
+  std::size_t lineEnd_ = 0;
+  /// A line put together, and where put() writes next: in it, or in the
+  /// output (inLine_ false).
+  std::array<std::uint8_t, 1024> line_;
+  bool inLine_ = false;
+  std::uint8_t* to_ = nullptr;
 };
 
 }  // namespace

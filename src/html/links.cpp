@@ -139,8 +139,12 @@ std::optional<Bytes> LinkReader::attribute(const Token& tag, std::string_view na
 
 bool LinkReader::next(Link& link) {
   for (;;) {
-    const Token token = held_ ? *held_ : tokenizer_.next();
-    held_.reset();
+    const bool again = holding_;
+    holding_ = false;
+    // Text that no link's text takes is passed over in the tokenizer: what
+    // decides it changes only at a tag, never inside a run of text.
+    tokenizer_.passText(!readsText());
+    const Token token = again ? held_ : tokenizer_.next();
     steps_ += token.bytes.size() + 1;
     const bool scriptText = skipText_;
     skipText_ = false;
@@ -155,11 +159,18 @@ bool LinkReader::next(Link& link) {
       case TokenKind::characters:
         if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
         break;
-      case TokenKind::startTag:
-        // An `a` start tag ends the open link; it is then read again.
-        linkEnds = startTag(token);
-        if (linkEnds) held_ = token;
+      case TokenKind::startTag: {
+        // An `a` start tag ends the open link; it is then read again, its
+        // name already interned.
+        const Name name = again ? heldName_ : open_.intern(token.name, token.nameHead);
+        linkEnds = startTag(token, name);
+        if (linkEnds) {
+          holding_ = true;
+          held_ = token;
+          heldName_ = name;
+        }
         break;
+      }
       case TokenKind::endTag:
         linkEnds = endTag(token);
         break;
@@ -173,8 +184,7 @@ bool LinkReader::next(Link& link) {
   }
 }
 
-bool LinkReader::startTag(const Token& tag) {
-  const Name name = open_.intern(tag.name);
+bool LinkReader::startTag(const Token& tag, Name name) {
   if (foreignRoot_ != OpenElements::kNone) {
     const bool endsForeign = (what(name) & kEndsForeign) ||
                              (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||
@@ -194,7 +204,7 @@ bool LinkReader::startTag(const Token& tag) {
   }
   if (readsText()) addTag(tag, name);
   if (kind & kVoid) {
-    if (name == kBase && !templated && !base_) base_ = attribute(tag, "href");
+    if (name == kBase && !templated && !base_) base_ = tag.href;
     return false;
   }
   if (name == kSvg || name == kMath) {
@@ -222,7 +232,7 @@ bool LinkReader::startTag(const Token& tag) {
   }
   if (name == kPlaintext) tokenizer_.switchTo(ContentState::plaintext);
   if (name == kA && !templated) {
-    if (std::optional<Bytes> href = attribute(tag, "href")) {
+    if (const std::optional<Bytes>& href = tag.href) {
       linkOpen_ = true;
       linkIndex_ = open_.size() - 1;
       href_ = *href;
@@ -241,7 +251,7 @@ void LinkReader::foreignStartTag(const Token& tag, Name name) {
 }
 
 bool LinkReader::endTag(const Token& tag) {
-  const Name name = open_.find(tag.name);
+  const Name name = open_.find(tag.name, tag.nameHead);
   if (foreignRoot_ != OpenElements::kNone) {
     // An end tag of an element inside the svg or math closes it; any other
     // is read as in HTML.
@@ -296,6 +306,27 @@ void LinkReader::addText(Bytes text, Markup markup) {
   // blank that was passed over left; a reference writes three more.
   reserveThrough(memory_, text_, text_.size() + text.size() + 1);
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of bytes kept as they are is copied whole, with the single
+    // blanks between them, which stay as they are too.
+    std::size_t run = i;
+    while (run < text.size()) {
+      if (kTextClasses[text[run]] == 0) {
+        ++run;
+      } else if (text[run] == ' ' && run > i && run + 1 < text.size() &&
+                 kTextClasses[text[run + 1]] == 0) {
+        run += 2;
+      } else {
+        break;
+      }
+    }
+    if (run > i) {
+      if (blankDue_) text_.push_back(' ');
+      blankDue_ = false;
+      text_.insert(text_.end(), text.begin() + static_cast<std::ptrdiff_t>(i),
+                   text.begin() + static_cast<std::ptrdiff_t>(run));
+      if (run == text.size()) break;
+      i = run;
+    }
     const std::uint8_t byte = text[i];
     // Inside a tag a form feed separates as a blank does.
     switch (markup == Markup::inTag && byte == '\f' ? kBlank : kTextClasses[byte]) {

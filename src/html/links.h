@@ -76,7 +76,7 @@ class LinkReader {
   std::size_t steps() const { return steps_ + open_.steps(); }
 
  private:
-  bool startTag(const Token& tag);
+  bool startTag(const Token& tag, OpenElements::Name name);
   void foreignStartTag(const Token& tag, OpenElements::Name name);
   bool endTag(const Token& tag);
   void closeTo(std::size_t index);
@@ -99,8 +99,11 @@ class LinkReader {
   std::size_t foreignRoot_ = OpenElements::kNone;
   /// The next characters are the content of a script or style.
   bool skipText_ = false;
-  /// A token that ended a link and is read again by the next call.
-  std::optional<Token> held_;
+  /// A start tag that ended a link, read again by the next call, and the
+  /// number of its name.
+  bool holding_ = false;
+  Token held_;
+  OpenElements::Name heldName_ = 0;
 
   bool linkOpen_ = false;
   /// The index of the open link's `a` element.

@@ -1,48 +1,58 @@
 #include "html/open_elements.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "core/text.h"
 
 namespace tarn::html {
 
 namespace {
 
-constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 /// The most slots a lookup tries. With the table at most half full, names
 /// that are not made to collide need more only with a chance of 2^-64.
 constexpr int kMaxProbes = 64;
 constexpr std::size_t kFirstSlots = 64;
 
-std::uint64_t hashOf(std::span<const std::uint8_t> name) {
-  std::uint64_t h = 0xcbf29ce484222325u;
-  for (std::uint8_t b : name) h = (h ^ foldCase(b)) * 0x100000001b3u;
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdu;
-  h ^= h >> 33;
-  return h;
-}
-
-
 }  // namespace
 
 OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> known)
     : memory_(memory) {
-  reserveThrough(memory_, slots_, kFirstSlots);
-  slots_.assign(kFirstSlots, 0);
+  // Room for the known names from the start, the table at most half full.
+  const std::size_t first = std::max(kFirstSlots, std::bit_ceil(2 * known.size() + 2));
+  reserveThrough(memory_, slots_, first);
+  slots_.assign(first, 0);
+  reserveThrough(memory_, names_, known.size());
   for (std::string_view name : known) intern(bytesOf(name));
 }
 
-std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name, std::uint64_t hash) const {
+[[gnu::always_inline]] inline OpenElements::Key OpenElements::keyOf(
+    std::span<const std::uint8_t> name, std::uint64_t head) {
+  const std::size_t size = name.size();
+  std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
+  for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdu;
+  h ^= h >> 33;
+  return {head, h};
+}
+
+[[gnu::always_inline]] inline std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name,
+                                                               const Key& key) const {
   // Double hashing: an odd step visits every slot of the power-of-two table.
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hash & mask;
-  const std::size_t step = ((hash >> 32) | 1) & mask;
+  std::size_t slot = key.hash & mask;
+  const std::size_t step = ((key.hash >> 32) | 1) & mask;
   for (int probe = 0; probe < kMaxProbes; ++probe) {
     ++steps_;
     const std::uint32_t held = slots_[slot];
     if (held == 0) return slot;
+    // Names of up to eight bytes are equal when their heads and sizes are.
     const Entry& entry = names_[held - 1];
-    if (equalIgnoringCase({entry.bytes, entry.size}, name)) return slot;
+    if (entry.head == key.head && entry.size == name.size() &&
+        (name.size() <= 8 || equalIgnoringCase({entry.bytes + 8, entry.size - 8}, name.subspan(8))))
+      return slot;
     slot = (slot + step) & mask;
   }
   return kNoSlot;
@@ -53,64 +63,60 @@ void OpenElements::grow() {
   reserveThrough(memory_, slots, slots_.size() * 2);
   slots.assign(slots_.size() * 2, 0);
   slots_.swap(slots);
+  // Names may lose their slots here: none is remembered past it.
+  recent_.fill(Recent{});
   for (std::size_t number = 0; number < names_.size(); ++number) {
     std::span<const std::uint8_t> name(names_[number].bytes, names_[number].size);
     // A name that no longer finds a slot within the probe limit stays
     // numbered but can no longer be found: it is untracked from now on.
-    const std::size_t slot = slotOf(name, hashOf(name));
+    const std::size_t slot = slotOf(name, keyOf(name, names_[number].head));
     if (slot != kNoSlot) slots_[slot] = static_cast<std::uint32_t>(number + 1);
   }
 }
 
-OpenElements::Name OpenElements::intern(std::span<const std::uint8_t> name) {
-  const std::uint64_t hash = hashOf(name);
-  std::size_t slot = slotOf(name, hash);
-  if (slot != kNoSlot && slots_[slot] != 0) return slots_[slot] - 1;
+void OpenElements::remember(std::span<const std::uint8_t> name, std::uint64_t head,
+                            Name number) const {
+  if (name.size() > 8) return;
+  recent_[recentSlot(head)] = {head, static_cast<std::uint32_t>(name.size()), number};
+}
+
+OpenElements::Name OpenElements::internAnew(std::span<const std::uint8_t> name,
+                                            std::uint64_t head) {
+  const Key key = keyOf(name, head);
+  std::size_t slot = slotOf(name, key);
+  if (slot != kNoSlot && slots_[slot] != 0) {
+    remember(name, head, slots_[slot] - 1);
+    return slots_[slot] - 1;
+  }
   if ((names_.size() + 1) * 2 > slots_.size()) {
     grow();
-    slot = slotOf(name, hash);
+    slot = slotOf(name, key);
   }
   if (slot == kNoSlot || names_.size() >= kMaxNames) return kUntracked;
   reserveThrough(memory_, names_, names_.size() + 1);
-  names_.push_back({name.data(), static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
+  names_.push_back(
+      {name.data(), key.head, static_cast<std::uint32_t>(name.size()), {kNoIndex, kNoIndex}});
   slots_[slot] = static_cast<std::uint32_t>(names_.size());
+  remember(name, head, static_cast<Name>(names_.size() - 1));
   return static_cast<Name>(names_.size() - 1);
 }
 
-OpenElements::Name OpenElements::find(std::span<const std::uint8_t> name) const {
-  const std::size_t slot = slotOf(name, hashOf(name));
-  return slot != kNoSlot && slots_[slot] != 0 ? slots_[slot] - 1 : kNoName;
+OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
+                                          std::uint64_t head) const {
+  const std::size_t slot = slotOf(name, keyOf(name, head));
+  if (slot == kNoSlot || slots_[slot] == 0) return kNoName;
+  remember(name, head, slots_[slot] - 1);
+  return slots_[slot] - 1;
 }
 
-void OpenElements::push(Name name, bool foreign) {
+void OpenElements::startBlock() {
   // The grant is asked for a block of elements at a time.
-  constexpr std::size_t kBlock = 4096;
-  if (stack_.size() % kBlock == 0 && !memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
-  Open open{name, foreign ? 1u : 0u, kNoIndex};
-  if (name < names_.size()) {
-    std::uint32_t& innermost = names_[name].innermost[foreign];
-    open.outer = innermost;
-    innermost = static_cast<std::uint32_t>(stack_.size());
-  }
+  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  if (size_ / kBlock < blocks_.size()) return;
   try {
-    stack_.push_back(open);
+    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
-  }
-}
-
-std::size_t OpenElements::innermost(Name name, bool foreign) const {
-  if (name >= names_.size()) return kNone;
-  const std::uint32_t index = names_[name].innermost[foreign];
-  return index == kNoIndex ? kNone : index;
-}
-
-void OpenElements::popTo(std::size_t index) {
-  while (stack_.size() > index) {
-    ++steps_;
-    const Open& open = stack_.back();
-    if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
-    stack_.pop_back();
   }
 }
 

@@ -4,14 +4,16 @@
 // page uses.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/memory.h"
+#include "core/text.h"
 
 namespace tarn::html {
 
@@ -29,6 +31,8 @@ class OpenElements {
   /// The most names kept: far more than any page uses, and it bounds the
   /// table of a page that writes a new name in every tag.
   static constexpr std::size_t kMaxNames = 65536;
+  /// An element's index that stands for none.
+  static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
   /// What innermost() gives when no such element is open.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -38,19 +42,49 @@ class OpenElements {
 
   /// The number of `name`, interned now if it is new. The name's bytes must
   /// stay in place as long as this stack lives.
-  Name intern(std::span<const std::uint8_t> name);
+  Name intern(std::span<const std::uint8_t> name) { return intern(name, foldedHead(name)); }
+  /// The same, given `head`, which is foldedHead(name).
+  Name intern(std::span<const std::uint8_t> name, std::uint64_t head) {
+    const Recent& recent = recent_[recentSlot(head)];
+    return recent.head == head && recent.size == name.size() ? recent.name : internAnew(name, head);
+  }
   /// The number of `name`, or kNoName when it was never interned.
-  Name find(std::span<const std::uint8_t> name) const;
+  Name find(std::span<const std::uint8_t> name) const { return find(name, foldedHead(name)); }
+  /// The same, given `head`, which is foldedHead(name).
+  Name find(std::span<const std::uint8_t> name, std::uint64_t head) const {
+    const Recent& recent = recent_[recentSlot(head)];
+    return recent.head == head && recent.size == name.size() ? recent.name : findAnew(name, head);
+  }
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
-  void push(Name name, bool foreign);
+  void push(Name name, bool foreign) {
+    if (size_ % kBlock == 0) startBlock();
+    Open open{name, foreign ? 1u : 0u, kNoIndex};
+    if (name < names_.size()) {
+      std::uint32_t& innermost = names_[name].innermost[foreign];
+      open.outer = innermost;
+      innermost = static_cast<std::uint32_t>(size_);
+    }
+    blocks_[size_ / kBlock][size_ % kBlock] = open;
+    ++size_;
+  }
   /// How many elements are open; they are numbered from 0, the outermost.
-  std::size_t size() const { return stack_.size(); }
+  std::size_t size() const { return size_; }
   /// The index of the innermost open element of `name` in that namespace,
   /// or kNone.
-  std::size_t innermost(Name name, bool foreign) const;
+  std::size_t innermost(Name name, bool foreign) const {
+    if (name >= names_.size()) return kNone;
+    const std::uint32_t index = names_[name].innermost[foreign];
+    return index == kNoIndex ? kNone : index;
+  }
   /// Closes the element at `index` and every element opened after it.
-  void popTo(std::size_t index);
+  void popTo(std::size_t index) {
+    for (; size_ > index; --size_) {
+      ++steps_;
+      const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
+      if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
+    }
+  }
 
   /// The steps taken so far: table probes and elements closed. Each call
   /// takes at most a fixed number of probes and closes each element once, so
@@ -60,6 +94,8 @@ class OpenElements {
  private:
   struct Entry {
     const std::uint8_t* bytes;
+    /// The first eight bytes, folded, as keyOf gives them.
+    std::uint64_t head;
     std::uint32_t size;
     /// The innermost open element of this name, HTML and foreign, or none.
     std::uint32_t innermost[2];
@@ -71,16 +107,51 @@ class OpenElements {
     std::uint32_t outer;
   };
 
-  std::size_t slotOf(std::span<const std::uint8_t> name, std::uint64_t hash) const;
+  /// A name's first eight bytes, A to Z folded, as one word (the first byte
+  /// the lowest, zero behind a shorter name), and the name's hash.
+  struct Key {
+    std::uint64_t head;
+    std::uint64_t hash;
+  };
+  static Key keyOf(std::span<const std::uint8_t> name, std::uint64_t head);
+  std::size_t slotOf(std::span<const std::uint8_t> name, const Key& key) const;
+  /// Keeps `number` among the names found lately, if `name` has at most
+  /// eight bytes.
+  void remember(std::span<const std::uint8_t> name, std::uint64_t head, Name number) const;
+  /// intern() and find() for a name not among those found lately.
+  Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
+  Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
+  /// Asks the grant for the block that the next element begins, and makes
+  /// it unless an earlier one stays.
+  void startBlock();
 
   Memory& memory_;
   std::vector<Entry> names_;
   /// Open addressing: a slot holds a name's number plus one, 0 when free.
   std::vector<std::uint32_t> slots_;
-  /// In blocks, so that a deep stack is never copied as it grows.
-  std::deque<Open> stack_;
+  /// The elements kBlock to a block, so that a deep stack is never copied
+  /// as it grows; a block once made stays for the elements pushed later.
+  static constexpr std::size_t kBlock = 4096;
+  std::vector<std::unique_ptr<Open[]>> blocks_;
+  std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
+  /// The names found or interned lately, as pages repeat their tag names:
+  /// a name of up to eight bytes, told from every other by its head and
+  /// size, in the place its head gives; a lookup that meets it there needs
+  /// no probe.
+  struct Recent {
+    std::uint64_t head = 0;
+    /// kNoSize in a place that holds none.
+    std::uint32_t size = kNoSize;
+    Name name = 0;
+  };
+  static constexpr std::uint32_t kNoSize = 0xFFFFFFFF;
+  static constexpr int kRecentBits = 6;
+  static std::size_t recentSlot(std::uint64_t head) {
+    return static_cast<std::size_t>((head * 0x9e3779b97f4a7c15u) >> (64 - kRecentBits));
+  }
+  mutable std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 }  // namespace tarn::html

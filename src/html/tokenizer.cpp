@@ -1,6 +1,8 @@
 #include "html/tokenizer.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "core/text.h"
 
@@ -29,6 +31,103 @@ constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
 bool is(std::uint8_t c, std::uint8_t cls) { return (kClasses[c] & cls) != 0; }
 
+/// The first byte from `p` that is not of the class `cls`, or `end`.
+const std::uint8_t* skip(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t cls) {
+  while (p != end && is(*p, cls)) ++p;
+  return p;
+}
+
+/// The first byte from `p` that is of the class `cls`, or `end`.
+const std::uint8_t* until(const std::uint8_t* p, const std::uint8_t* end, std::uint8_t cls) {
+  while (p != end && !is(*p, cls)) ++p;
+  return p;
+}
+
+/// foldedHead of the name from `name` to `nameEnd`, read as one word when
+/// the page holds eight bytes from its start.
+[[gnu::always_inline]] inline std::uint64_t headOf(const std::uint8_t* name,
+                                                   const std::uint8_t* nameEnd,
+                                                   const std::uint8_t* end) {
+  const auto size = static_cast<std::size_t>(nameEnd - name);
+  if (end - name < 8 || std::endian::native != std::endian::little)
+    return foldedHead({name, nameEnd});
+  std::uint64_t word;
+  std::memcpy(&word, name, 8);
+  if (size < 8) word &= (std::uint64_t{1} << (8 * size)) - 1;
+  return foldCaseWord(word);
+}
+
+/// Whether `name` is "href" in any case, its four bytes folded as one word.
+bool isHref(Bytes name) {
+  if (name.size() != 4) return false;
+  std::uint32_t word;
+  std::uint32_t href;
+  std::memcpy(&word, name.data(), 4);
+  std::memcpy(&href, "href", 4);
+  return foldCaseWord(word) == href;
+}
+
+/// Attributes::next on the bytes of a tag and its state, inlined where the
+/// tokenizer walks a tag.
+[[gnu::always_inline]] inline bool nextAttribute(Bytes bytes, std::size_t& pos, bool& closed,
+                                                 bool& selfClosing, Attribute& attribute) {
+  const std::uint8_t* const begin = bytes.data();
+  const std::uint8_t* const end = begin + bytes.size();
+  const std::uint8_t* p = begin + pos;
+  // Before attribute name state.
+  for (;;) {
+    p = skip(p, end, kBlank);
+    if (p == end) break;  // the page ended inside the tag
+    if (*p == '>') {
+      pos = static_cast<std::size_t>(p + 1 - begin);
+      closed = true;
+      return false;
+    }
+    if (*p != '/') break;
+    // Self-closing start tag state: "/>" ends the tag, any other '/' is
+    // passed over and the before attribute name state goes on.
+    ++p;
+    if (p != end && *p == '>') {
+      pos = static_cast<std::size_t>(p + 1 - begin);
+      closed = selfClosing = true;
+      return false;
+    }
+  }
+  if (p == end) {
+    pos = bytes.size();
+    return false;
+  }
+  // Attribute name state: the first byte belongs to the name whatever it is,
+  // even '='.
+  const std::uint8_t* const nameAt = p;
+  p = until(p + 1, end, kEndsAttribute);
+  attribute.name = {nameAt, p};
+  attribute.value = {};
+  // After attribute name state.
+  p = skip(p, end, kBlank);
+  if (p != end && *p == '=') {
+    // Before attribute value state.
+    p = skip(p + 1, end, kBlank);
+    if (p != end && (*p == '"' || *p == '\'')) {
+      // Attribute value (double-quoted or single-quoted) state; after it the
+      // after attribute value (quoted) state reads on as the before
+      // attribute name state does.
+      const std::uint8_t* const valueAt = p + 1;
+      const std::uint8_t* const valueEnd = findByte(valueAt, end, *p);
+      attribute.value = {valueAt, valueEnd};
+      p = valueEnd == end ? end : valueEnd + 1;
+    } else if (p != end && *p != '>') {
+      // Attribute value (unquoted) state; a '>' right after '=' leaves the
+      // value empty and ends the tag.
+      const std::uint8_t* const valueAt = p;
+      p = until(p, end, kEndsUnquoted);
+      attribute.value = {valueAt, p};
+    }
+  }
+  pos = static_cast<std::size_t>(p - begin);
+  return true;
+}
+
 }  // namespace
 
 Attributes::Attributes(const Token& tag)
@@ -36,61 +135,7 @@ Attributes::Attributes(const Token& tag)
           static_cast<std::size_t>(tag.name.data() + tag.name.size() - tag.bytes.data()))) {}
 
 bool Attributes::next(Attribute& attribute) {
-  const std::size_t n = bytes_.size();
-  std::size_t p = pos_;
-  // Before attribute name state.
-  for (;;) {
-    while (p < n && is(bytes_[p], kBlank)) ++p;
-    if (p == n) break;  // the page ended inside the tag
-    if (bytes_[p] == '>') {
-      pos_ = p + 1;
-      closed_ = true;
-      return false;
-    }
-    if (bytes_[p] != '/') break;
-    // Self-closing start tag state: "/>" ends the tag, any other '/' is
-    // passed over and the before attribute name state goes on.
-    ++p;
-    if (p < n && bytes_[p] == '>') {
-      pos_ = p + 1;
-      closed_ = selfClosing_ = true;
-      return false;
-    }
-  }
-  if (p == n) {
-    pos_ = n;
-    return false;
-  }
-  // Attribute name state: the first byte belongs to the name whatever it is,
-  // even '='.
-  const std::size_t nameAt = p++;
-  while (p < n && !is(bytes_[p], kEndsAttribute)) ++p;
-  attribute.name = bytes_.subspan(nameAt, p - nameAt);
-  attribute.value = {};
-  // After attribute name state.
-  while (p < n && is(bytes_[p], kBlank)) ++p;
-  if (p < n && bytes_[p] == '=') {
-    // Before attribute value state.
-    ++p;
-    while (p < n && is(bytes_[p], kBlank)) ++p;
-    if (p < n && (bytes_[p] == '"' || bytes_[p] == '\'')) {
-      // Attribute value (double-quoted or single-quoted) state; after it the
-      // after attribute value (quoted) state reads on as the before
-      // attribute name state does.
-      const std::size_t valueAt = p + 1;
-      const std::size_t quote = findByte(bytes_, valueAt, bytes_[p]);
-      attribute.value = bytes_.subspan(valueAt, quote - valueAt);
-      p = quote == n ? n : quote + 1;
-    } else if (p < n && bytes_[p] != '>') {
-      // Attribute value (unquoted) state; a '>' right after '=' leaves the
-      // value empty and ends the tag.
-      const std::size_t valueAt = p;
-      while (p < n && !is(bytes_[p], kEndsUnquoted)) ++p;
-      attribute.value = bytes_.subspan(valueAt, p - valueAt);
-    }
-  }
-  pos_ = p;
-  return true;
+  return nextAttribute(bytes_, pos_, closed_, selfClosing_, attribute);
 }
 
 std::optional<Bytes> attributeValue(const Token& tag, std::string_view name) {
@@ -132,8 +177,8 @@ Token Tokenizer::next() {
   // Data state: a run of text up to the next '<' that opens markup.
   std::size_t from = pos_;
   for (std::size_t p = from;;) {
-    p = findByte(page_, p, '<');
-    if (p == n) return from < n ? characters(from, n) : ended();
+    p = findByteSoon(page_, p, '<');
+    if (p == n) return from < n && !passText_ ? characters(from, n) : ended();
     // Tag open state: does markup begin here, or is the '<' text? "</" at
     // the page's end is text.
     const std::uint8_t after = p + 1 < n ? page_[p + 1] : 0;
@@ -143,7 +188,7 @@ Token Tokenizer::next() {
       ++p;
       continue;
     }
-    if (p > from) return characters(from, p);
+    if (p > from && !passText_) return characters(from, p);
     if (after == '/' && page_[p + 2] == '>') {
       // End tag open state: "</>" is dropped whole.
       from = p = p + 3;
@@ -153,7 +198,9 @@ Token Tokenizer::next() {
   }
 }
 
-Token Tokenizer::readMarkup(std::size_t at) {
+// readMarkup and readTag are inlined into next(), their one caller, so that
+// a token is built once, in the place of next()'s caller.
+[[gnu::always_inline]] inline Token Tokenizer::readMarkup(std::size_t at) {
   const std::uint8_t after = page_[at + 1];
   if (is(after, kLetter)) return readTag(at, TokenKind::startTag, at + 1);
   if (after == '?') return readBogusComment(at, at + 1);
@@ -170,23 +217,42 @@ Token Tokenizer::readMarkup(std::size_t at) {
   return readBogusComment(at, at + 2);
 }
 
-Token Tokenizer::readTag(std::size_t at, TokenKind kind, std::size_t nameAt) {
-  const std::size_t n = page_.size();
+[[gnu::always_inline]] inline Token Tokenizer::readTag(std::size_t at, TokenKind kind,
+                                                       std::size_t nameAt) {
+  const std::uint8_t* const page = page_.data();
+  const std::uint8_t* const end = page + page_.size();
   // Tag name state.
-  std::size_t p = nameAt + 1;
-  while (p < n && !is(page_[p], kEndsName)) ++p;
-  Attributes attributes(page_.subspan(p));
-  Attribute attribute;
-  while (attributes.next(attribute)) {
-  }
-  if (!attributes.closed()) return ended();
+  const std::uint8_t* const nameEnd = until(page + nameAt + 1, end, kEndsName);
+  // Every return gives `token`, so that it is built in the caller's place.
   Token token;
+  std::size_t tagEnd;
+  if (nameEnd != end && *nameEnd == '>') {
+    tagEnd = static_cast<std::size_t>(nameEnd + 1 - page);  // no attributes
+  } else {
+    const Bytes rest(nameEnd, end);
+    std::size_t at = 0;
+    bool closed = false;
+    bool selfClosing = false;
+    Attribute attribute;
+    while (nextAttribute(rest, at, closed, selfClosing, attribute))
+      if (!token.href && isHref(attribute.name)) token.href = attribute.value;
+    if (!closed) {
+      pos_ = page_.size();
+      token.href.reset();
+      return token;
+    }
+    token.selfClosing = selfClosing;
+    tagEnd = static_cast<std::size_t>(nameEnd - page) + at;
+  }
+  // The name is stored from its own values, not read back from the token:
+  // a load of 16 bytes just written as two halves waits for them.
+  const Bytes name(page + nameAt, nameEnd);
   token.kind = kind;
-  token.name = page_.subspan(nameAt, p - nameAt);
-  token.selfClosing = attributes.selfClosing();
-  pos_ = p + attributes.end();
-  token.bytes = page_.subspan(at, pos_ - at);
-  if (kind == TokenKind::startTag) lastStartTag_ = token.name;
+  token.name = name;
+  token.nameHead = headOf(page + nameAt, nameEnd, end);
+  pos_ = tagEnd;
+  token.bytes = page_.subspan(at, tagEnd - at);
+  if (kind == TokenKind::startTag) lastStartTag_ = name;
   return token;
 }
 

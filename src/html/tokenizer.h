@@ -52,8 +52,13 @@ struct Token {
   Bytes bytes;
   /// A tag's name as written, its letters in the page's case.
   Bytes name;
+  /// foldedHead(name), worked out as the name was read.
+  std::uint64_t nameHead = 0;
   /// A tag that ends with "/>".
   bool selfClosing = false;
+  /// The value of a tag's first `href` attribute (its name in any case), as
+  /// attributeValue(*this, "href") gives it, noted while the tag was read.
+  std::optional<Bytes> href;
 };
 
 /// An attribute as written: its name, and its value without the quotes
@@ -117,6 +122,11 @@ class Tokenizer {
   /// be letters only.
   void switchTo(ContentState state) { state_ = state; }
 
+  /// Whether next() passes over the runs of text of the data state, for a
+  /// reader that has no use for them: it then gives the markup behind such
+  /// a run, or endOfFile. Text in the other states is given all the same.
+  void passText(bool pass) { passText_ = pass; }
+
  private:
   Token readMarkup(std::size_t at);
   Token readTag(std::size_t at, TokenKind kind, std::size_t nameAt);
@@ -133,6 +143,7 @@ class Tokenizer {
   Bytes page_;
   std::size_t pos_ = 0;
   ContentState state_ = ContentState::data;
+  bool passText_ = false;
   /// The name of the last start tag, whose end tag ends RCDATA and RAWTEXT.
   Bytes lastStartTag_;
 };

@@ -94,12 +94,24 @@ bool capitalised(Bytes text, const Piece& p) {
 }
 
 /// Copies `bytes` to `to` and returns the place behind them. Most parts of
-/// a piece are a few bytes long: copied in a plain loop, which costs less
-/// than a call; longer ones by memcpy.
-std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
-  if (bytes.size() > 16) return static_cast<std::uint8_t*>(std::memcpy(to, bytes.data(), bytes.size())) + bytes.size();
-  for (std::uint8_t b : bytes) *to++ = b;
-  return to;
+/// a piece are a few bytes long: copied as two words, or two halves of one,
+/// that may overlap, which costs less than a call; longer ones by memcpy.
+[[gnu::always_inline]] inline std::uint8_t* put(std::uint8_t* to, Bytes bytes) {
+  const std::size_t n = bytes.size();
+  const std::uint8_t* const from = bytes.data();
+  if (n > 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    // Two words that overlap in the middle.
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+  return to + n;
 }
 
 /// Writes a piece's line as the page shows it at `line`, which has room for

@@ -284,6 +284,17 @@ std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& mem
   return order;
 }
 
+/// The order of `n` records of one key: each record i after the first goes
+/// in front of the middle one of the i placed before it, at place i / 2,
+/// which keeps the odd numbers rising in front of the even ones falling.
+std::unique_ptr<Index[]> oneKeyOrder(std::size_t n, Memory& memory) {
+  auto order = grantedArray<Index>(memory, n);
+  std::size_t k = 0;
+  for (std::size_t i = 1; i < n; i += 2) order[k++] = static_cast<Index>(i);
+  for (std::size_t i = (n + 1) / 2 * 2; i > 0; i -= 2) order[k++] = static_cast<Index>(i - 2);
+  return order;
+}
+
 }  // namespace
 
 std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory) {
@@ -291,6 +302,7 @@ std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory&
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
   for (std::uint32_t key : keys) differing |= key ^ keys[0];
+  if (differing == 0) return oneKeyOrder(n, memory);
   const auto shift = [](std::size_t j) { return 24 - 8 * j; };
   const auto keyByte = [&](std::size_t r, std::size_t j) {
     return static_cast<std::uint8_t>(keys[r] >> shift(j));

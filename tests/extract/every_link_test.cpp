@@ -269,6 +269,41 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an_empty_text_in_a_link_line", "<a href=p><img src=x></a>", kDirect, line("p", "")}),
     name);
 
+// The bytes written as references are found wherever they stand in a long
+// address, and bytes near them in value stay as they are.
+TEST(EveryLink, MarkupInAnAddressIsFoundAtEveryPlace) {
+  // Bytes from 80h on, in UTF-8 so that the page is read as it stands; the
+  // markup goes between its characters.
+  const std::string near = "!#;=?\xC2\xA2\xC2\xBC\xC2\xBE";
+  for (const char markup : {'"', '<', '>'}) {
+    const std::string reference = markup == '"' ? "&quot;" : markup == '<' ? "&lt;" : "&gt;";
+    for (std::size_t at = 0; at <= 3 * near.size(); ++at) {
+      std::string address = near + near + near;
+      // Within a character the page would no longer be UTF-8.
+      if (at < address.size() && (address[at] & 0xC0) == 0x80) continue;
+      std::string written = address;
+      address.insert(at, 1, markup);
+      written.insert(at, reference);
+      const char quote = markup == '"' ? '\'' : '"';
+      const std::string page = std::string("<a href=") + quote + address + quote + ">A</a>";
+      EXPECT_EQ(extract(page, kDirect).out, line(written, "A")) << markup << " at " << at;
+    }
+  }
+}
+
+// Lines longer than the room a line is usually put together in, among
+// short ones, as link lines and as entries.
+TEST(EveryLink, LongLinesAmongShortOnes) {
+  const std::string path(300, 'p');
+  const std::string text(2000, 't');
+  const std::string page =
+      "<a href=s>S</a><a href='http://h/" + path + "\"<>'>" + text + "</a><a href=u>U</a>";
+  const std::string address = "http://h/" + path + "&quot;&lt;&gt;";
+  EXPECT_EQ(extract(page, kDirect).out, line("s", "S") + line(address, text) + line("u", "U"));
+  EXPECT_EQ(extract(page, kEntries).out, entry(1, "./docs/api/s", "S") + entry(2, address, text) +
+                                             entry(3, "./docs/api/u", "U"));
+}
+
 TEST(EveryLink, EachEntryTakesANumberAndLinkLinesNone) {
   const std::string page = "<a href=a>A</a><a href=b>B</a>";
   EXPECT_EQ(extract(page, Options{.lastApp = 7}).numbersGiven, 0);

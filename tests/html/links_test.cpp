@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LinkCase{"runs_of_blanks_are_one", "<a href=1>\n   Frequently\t asked\r\n  questions  </a>",
                  "1|Frequently asked questions\n"},
+        LinkCase{"single_blanks_between_words_and_at_the_ends",
+                 "<a href=1> x y <i>z</i> w\tv a </a>", "1|x y z w v a\n"},
         LinkCase{"words_on_two_lines_stay_apart", "<a href=1>List\nof problem\r\nreports</a>",
                  "1|List of problem reports\n"},
         LinkCase{"br_is_a_blank", "<a href=1>one<br>two<BR/>three</br>four<br></a>",

@@ -30,6 +30,23 @@ TEST(OpenElements, NamesEqualIgnoringCaseShareANumber) {
   EXPECT_NE(open.intern(bytesOf(other)), number);
 }
 
+// A name looked up again at once, and names that share their first eight
+// bytes, each keep their own number.
+TEST(OpenElements, NamesOfOneHeadStayApart) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  const std::string eight = "Abcdefgh", nine = "abcdefghI", ten = "ABCDEFGHij", other = "abcdefgi";
+  const OpenElements::Name e = open.intern(bytesOf(eight));
+  EXPECT_EQ(open.intern(bytesOf(eight)), e);
+  const OpenElements::Name n = open.intern(bytesOf(nine));
+  EXPECT_NE(n, e);
+  EXPECT_EQ(open.find(bytesOf(eight)), e);
+  EXPECT_EQ(open.find(bytesOf(ten)), OpenElements::kNoName);
+  EXPECT_EQ(open.find(bytesOf(nine)), n);
+  EXPECT_EQ(open.find(bytesOf(other)), OpenElements::kNoName);
+  EXPECT_EQ(open.find(bytesOf(std::string("aBCDEFGH"))), e);
+}
+
 TEST(OpenElements, TheInnermostOfANameInItsNamespace) {
   SystemMemory memory;
   OpenElements open(memory, kKnown);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/text.h"
 
 namespace tarn::html {
 namespace {
@@ -18,9 +22,11 @@ std::string str(Bytes bytes) { return {bytes.begin(), bytes.end()}; }
 /// The tokens of `page`, one word each: "text[...]", "<name>" or "<name/>",
 /// "</name>", "comment[...]". The content of title and textarea is read as
 /// RCDATA, of script and style as RAWTEXT, of plaintext as PLAINTEXT, as a
-/// reader of the tokens switches the tokenizer.
-std::string tokens(const std::string& page) {
+/// reader of the tokens switches the tokenizer. With `passText` the text of
+/// the data state is passed over.
+std::string tokens(const std::string& page, bool passText = false) {
   Tokenizer tokenizer(bytesOf(page));
+  tokenizer.passText(passText);
   std::string out;
   for (;;) {
     const Token token = tokenizer.next();
@@ -118,6 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "<plaintext> text[a</plaintext><p>]"}),
     [](const testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.what); });
 
+TEST(Tokenizer, PassesOverTheTextOfTheDataStateOnly) {
+  EXPECT_EQ(tokens("a<b>c</>d<!--x--><title>t</title>e<script>s</script>f", true),
+            "<b> comment[<!--x-->] <title> text[t] </title> <script> text[s] </script>");
+  EXPECT_EQ(tokens("a < b<plaintext>p", true), "<plaintext> text[p]");
+}
+
 std::string attributes(const std::string& tag) {
   Tokenizer tokenizer(bytesOf(tag));
   const Token token = tokenizer.next();
@@ -164,6 +176,42 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"value_ends_at_gt", "<a x=1>y=2>", "[x=1]"},
         AttributeCase{"end_tags_have_them_too", "</a x=1>", "[x=1]"}),
     [](const testing::TestParamInfo<AttributeCase>& info) { return std::string(info.param.what); });
+
+// The href noted while a tag is read is the one attributeValue finds.
+TEST(Tokenizer, NotesTheFirstHrefOfATag) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"<a HREF=\"one\" href='two'>", "one"},
+      {"<a hre=1 hrefs=2 xhref=3>", std::nullopt},
+      {"<a class=\"href=no\" hReF = yes>", "yes"},
+      {"<base href>", ""},
+      {"<a hre\x06=1 href=2>", "2"},
+      {"</a href=end>", "end"},
+      {"<a/href='x'/>", "x"},
+  };
+  for (const auto& [tag, href] : cases) {
+    Tokenizer tokenizer(bytesOf(tag));
+    const Token token = tokenizer.next();
+    const std::optional<Bytes> looked = attributeValue(token, "href");
+    ASSERT_EQ(token.href.has_value(), href.has_value()) << tag;
+    ASSERT_EQ(looked.has_value(), href.has_value()) << tag;
+    if (href) {
+      EXPECT_EQ(str(*token.href), *href) << tag;
+      EXPECT_EQ(token.href->data(), looked->data()) << tag;
+    }
+  }
+}
+
+// The name's folded head, read as a word where the page holds eight bytes
+// from the name on and byte by byte nearer its end.
+TEST(Tokenizer, FoldsTheHeadOfEveryName) {
+  for (const std::string page : {"<DiV>", "<Di>", "</P x=1>", "<aBcDeFgH>", "<ABCDEFGHIJ>",
+                                 "<a\xC1Z@[>1234567", "</TR\n>"}) {
+    Tokenizer tokenizer(bytesOf(page));
+    const Token token = tokenizer.next();
+    ASSERT_FALSE(token.name.empty()) << page;
+    EXPECT_EQ(token.nameHead, tarn::foldedHead(token.name)) << page;
+  }
+}
 
 TEST(Tokenizer, TheFirstOfTwoAttributesOfOneNameCounts) {
   const std::string page = "<a HREF=\"one\" href='two'>";

@@ -1,0 +1,37 @@
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace tarn {
+namespace {
+
+// Every byte value in every place of the word, between neighbours that are
+// letters of both cases and bytes next to them, folds as foldCase folds it.
+TEST(Text, AWordFoldsAsItsBytesFold) {
+  const std::uint8_t neighbours[] = {'@', 'A', 'Z', '[', '`', 'a', 'z', 0xC1, 0xDA};
+  for (std::uint8_t around : neighbours) {
+    for (int place = 0; place < 8; ++place) {
+      for (int value = 0; value < 256; ++value) {
+        std::uint64_t word = 0;
+        std::uint64_t folded = 0;
+        for (int i = 0; i < 8; ++i) {
+          const auto byte = static_cast<std::uint8_t>(i == place ? value : around);
+          word |= std::uint64_t{byte} << (8 * i);
+          folded |= std::uint64_t{foldCase(byte)} << (8 * i);
+        }
+        ASSERT_EQ(foldCaseWord(word), folded) << value << " at " << place;
+      }
+    }
+  }
+}
+
+TEST(Text, TheFoldedHeadIsTheFirstEightBytes) {
+  EXPECT_EQ(foldedHead(bytesOf("")), 0u);
+  EXPECT_EQ(foldedHead(bytesOf("Di")), std::uint64_t{'i'} << 8 | 'd');
+  EXPECT_EQ(foldedHead(bytesOf("BLOCKQUOTE")), foldedHead(bytesOf("blockquo")));
+}
+
+}  // namespace
+}  // namespace tarn
