@@ -1,8 +1,9 @@
 // The site search build in process. The first two bytes are lastAppNumber
 // (low byte first), the rest is tarnapp.htl; an old tarn.htm waits to be
 // replaced. A build that refuses changes nothing; one that completes writes
-// the page head, every entry renumbered from Last APP in the walking
-// oracle's order, the linksize line and the page tail. A text of whole
+// the page head (naming utf-8 or windows-1252 as the text is UTF-8 or not),
+// every entry renumbered from Last APP in the walking oracle's order, the
+// linksize line and the page tail. A text of whole
 // entries without link tags and within the numbers always completes.
 // Whatever the entries, the script stays one script: between the fixed head
 // and tail the page holds no "</", "<!--" or "<script" (in any case), the
@@ -153,15 +154,57 @@ Strings entryStrings(const std::string& record) {
   return s;
 }
 
+/// Whether `s` is UTF-8 throughout: each byte from 80h on in a whole
+/// sequence of its shortest form, no surrogate, nothing above 10FFFFh.
+bool isUtf8Text(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t more = 0;
+    std::uint32_t point = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      more = 1;
+      point = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2;
+      point = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      more = 3;
+      point = c & 0x07;
+    } else {
+      return false;
+    }
+    for (std::size_t k = 1; k <= more; ++k) {
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+      point = point << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    if ((more == 2 && point < 0x800) || (more == 3 && (point < 0x10000 || point > 0x10FFFF)) ||
+        (point >= 0xD800 && point <= 0xDFFF))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+/// The page's head for the collected text `loaded`: its character set
+/// utf-8 when the text is UTF-8, else windows-1252.
+std::string pageHead(std::string_view loaded) {
+  return std::string(tarn::kSearchPageStart) + std::string(tarn::charsetLine(isUtf8Text(loaded))) +
+         std::string(tarn::kSearchPageHead);
+}
+
 /// The page built from the records, numbered from lastAppNumber + 1, in
 /// the walking oracle's order when `sort` is set, else as they come.
-std::string expectedPage(const std::vector<std::string>& records, std::uint16_t lastApp,
-                         bool sort) {
+std::string expectedPage(const std::string& head, const std::vector<std::string>& records,
+                         std::uint16_t lastApp, bool sort) {
   std::string all;
   for (const std::string& r : records) all += r + '\0';
   std::vector<std::uint8_t> sorted(all.begin(), all.end());
   if (sort) sorted = tarn::test::walkingSortRecords(sorted, records.size(), 0, 4);
-  std::string page(tarn::kSearchPageHead);
+  std::string page(head);
   std::string number = "0";
   for (std::size_t at = 0; at < sorted.size();) {
     std::string record(reinterpret_cast<const char*>(sorted.data()) + at);
@@ -180,10 +223,10 @@ std::string expectedPage(const std::vector<std::string>& records, std::uint16_t 
 /// come from the entries: the script-ending bytes are not among them, and
 /// they are `count` pairs of assignments of one string literal each,
 /// numbered on from `lastApp`, whose texts only format.
-void checkEntryLines(std::string_view page, std::size_t count, std::uint16_t lastApp) {
-  std::string_view lines = page.substr(
-      tarn::kSearchPageHead.size(),
-      page.size() - tarn::kSearchPageHead.size() - tarn::kSearchPageTail.size());
+void checkEntryLines(std::string_view page, std::size_t headSize, std::size_t count,
+                     std::uint16_t lastApp) {
+  std::string_view lines =
+      page.substr(headSize, page.size() - headSize - tarn::kSearchPageTail.size());
   lines = lines.substr(0, lines.rfind("linksize = "));
   std::string folded(lines);
   for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -237,14 +280,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(rig.files.replaced() == std::vector<std::string>{"tarn.htm"},
           "the build replaces tarn.htm alone");
   std::string page = rig.files.text("tarn.htm");
-  checkEntryLines(page, entries->records.size(), lastApp);
+  const std::string head = pageHead(loaded);
+  require(page.starts_with(head), "the page has its head, naming its character set");
+  checkEntryLines(page, head.size(), entries->records.size(), lastApp);
   if (entries->records.size() <= tarn::fuzz::kOracleRecords) {
-    require(page == expectedPage(entries->records, lastApp, true),
+    require(page == expectedPage(head, entries->records, lastApp, true),
             "the page holds the entries in the oracle's order");
   } else {
-    require(page.starts_with(tarn::kSearchPageHead) && page.ends_with(tarn::kSearchPageTail),
-            "the page has its head and tail");
-    require(page.size() == expectedPage(entries->records, lastApp, false).size(),
+    require(page.ends_with(tarn::kSearchPageTail), "the page has its tail");
+    require(page.size() == expectedPage(head, entries->records, lastApp, false).size(),
             "the page holds every entry");
   }
   return 0;
