@@ -80,11 +80,12 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   std::size_t read = 0;
   std::size_t links = 0;
   bool refusedAny = false;
+  WrittenOutputs written;
   Progress progress(output, request.pages.size());
   for (std::size_t i = 0; i < request.pages.size(); ++i) {
     const std::string& page = request.pages[i];
     progress.at(i + 1, page);
-    const ExtractionRun run = extractPage(context, settings, buffers, page, {});
+    const ExtractionRun run = extractPage(context, settings, buffers, page, {}, &written);
     if (run.completed()) {
       settings = run.saved;
       ++read;
@@ -94,7 +95,9 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     } else {
       refusedAny = true;
       progress.clear();
-      print(output.err, refusalLine(page, extractionMessage(run)));
+      // A page refused for another's output is told by the file they share.
+      const bool shared = run.output.outcome == OutputOutcome::writtenAlready;
+      print(output.err, refusalLine(shared ? run.output.name : page, extractionMessage(run)));
     }
   }
   progress.clear();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@ struct FoundFile {
   std::string pathToWrite(const std::string& name) const {
     return status == FsStatus::Ok ? path : name;
   }
+};
+
+/// Which file a name leads to, whatever the name: two names (a hard link,
+/// a symbolic link, another spelling of the folders) lead to one file when
+/// their identities are equal.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
 };
 
 class FileSystem {
@@ -93,6 +103,10 @@ class FileSystem {
   /// Neither file needs to exist; a folder that cannot be resolved makes the
   /// answer false.
   virtual bool samePlace(const std::string& a, const std::string& b) = 0;
+
+  /// The identity of the file `path` leads to (through symbolic links); no
+  /// value when there is none or it cannot be looked at.
+  virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
 
   /// Takes the exclusive lock on the current folder, which every run that
   /// writes working files holds, so that no two of them write at once. When

@@ -194,4 +194,10 @@ bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
          equalIgnoringCase(lastComponent(*placeA), lastComponent(*placeB));
 }
 
+std::optional<FileIdentity> RealFileSystem::identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 }  // namespace tarn

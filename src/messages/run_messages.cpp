@@ -59,6 +59,8 @@ std::vector<std::string> outputMessage(const OutputResult& result) {
       return busyFolderMessage();
     case OutputOutcome::cannotWrite:
       return {"Can not write " + upperCase(result.name) + " !"};
+    case OutputOutcome::writtenAlready:
+      return {"written already by " + result.writtenBy + " in this command"};
     case OutputOutcome::appended:
     case OutputOutcome::created:
       break;

@@ -22,7 +22,7 @@ Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven) {
 
 ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps) {
+                          const ExtractionSteps& steps, WrittenOutputs* written) {
   ExtractionRun run;
   run.saved = settings;
   // Link type 5 reads the page as written; the classic types read it joined.
@@ -51,7 +51,7 @@ ExtractionRun extractPage(const RunContext& context, const Settings& settings,
 
   FolderLock lock(context.files, context.lockPatience);
   run.output = writeExtraction(context, settings, name, page.path, buffers.output,
-                               steps.sortingBegins, lock);
+                               steps.sortingBegins, lock, written);
   if (run.completed()) saveSettings(context.files, run.saved);
   return run;
 }

@@ -62,9 +62,12 @@ Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
 /// on disk: the folder lock taken just before tarnapp.htl is read (or, with
 /// direct output, just before the file is written) and kept until the
 /// settings are saved, so that no other run writes in between. A run that
-/// completes saves run.saved; any other leaves every file as it was.
+/// completes saves run.saved; any other leaves every file as it was. One
+/// command of many pages gives them all the same `written` (as
+/// writeExtraction takes it), so that no page overwrites another's direct
+/// output.
 ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps);
+                          const ExtractionSteps& steps, WrittenOutputs* written = nullptr);
 
 }  // namespace tarn

@@ -59,7 +59,8 @@ OutputResult appendToFile(const RunContext& context, const std::string& pagePath
 OutputResult writeDirectFile(const RunContext& context, const Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins, FolderLock& lock) {
+                             const SortingBegins& sortingBegins, FolderLock& lock,
+                             WrittenOutputs* written) {
   FileSystem& files = context.files;
   // Into the folder where the page was found, which may differ from the
   // typed one in letter case.
@@ -70,6 +71,12 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
   FoundFile found = files.find(output);
   if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWrite, output};
   const std::string path = found.pathToWrite(output);
+  if (written != nullptr && found.status == FsStatus::Ok) {
+    if (const auto identity = files.identity(path)) {
+      if (const auto earlier = written->find(*identity); earlier != written->end())
+        return {OutputOutcome::writtenAlready, output, earlier->second};
+    }
+  }
 
   std::vector<std::uint8_t> sorted;
   std::span<const std::uint8_t> data = lines;
@@ -81,6 +88,9 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
   }
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
   if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
+  if (written != nullptr) {
+    if (const auto identity = files.identity(path)) written->emplace(*identity, name);
+  }
   return {OutputOutcome::created, output};
 }
 
@@ -89,16 +99,18 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
 std::string directOutputName(std::string_view name) {
   std::size_t slash = name.rfind('/');
   std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  std::size_t dot = name.find('.', start);
+  std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos && dot < start) dot = std::string_view::npos;
   return std::string(name.substr(0, dot)) + ".htl";
 }
 
 OutputResult writeExtraction(const RunContext& context, const Settings& settings,
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
-                             const SortingBegins& sortingBegins, FolderLock& lock) {
+                             const SortingBegins& sortingBegins, FolderLock& lock,
+                             WrittenOutputs* written) {
   if (isYes(settings.appendOption)) return appendToFile(context, pagePath, lines, lock);
-  return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock);
+  return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock, written);
 }
 
 std::optional<OutputResult> emptyAppendFile(const RunContext& context) {

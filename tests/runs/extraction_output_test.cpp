@@ -14,7 +14,8 @@ namespace {
 TEST(DirectOutputName, ReplacesTheExtensionOfTheFilesOwnName) {
   const std::pair<const char*, const char*> cases[] = {
       {"index.htm", "index.htl"},       {"readme", "readme.htl"},
-      {"index.html", "index.htl"},      {"a.b.c", "a.htl"},
+      {"index.html", "index.htl"},      {"a.b.c", "a.b.htl"},
+      {"os.path.html", "os.path.htl"},  {"library/os.html", "library/os.htl"},
       {"sub/index.htm", "sub/index.htl"}, {"x/../a.htm", "x/../a.htl"},
       {"v1.0/readme", "v1.0/readme.htl"},
   };

@@ -39,6 +39,7 @@ std::string normal(const std::string& path) {
 
 void MemoryFileSystem::put(const std::string& path, std::string_view bytes, bool writable) {
   files_[path] = File{{bytes.begin(), bytes.end()}, writable, true};
+  ids_.emplace(path, ids_.size() + 1);
 }
 
 std::string MemoryFileSystem::text(const std::string& path) const {
@@ -129,12 +130,21 @@ FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std:
   if (it != files_.end() && !it->second.writable) return FsStatus::Failed;
   if (folders_.count(path)) return FsStatus::Failed;
   files_[path].bytes.assign(data.begin(), data.end());
+  ids_.emplace(path, ids_.size() + 1);
   return FsStatus::Ok;
 }
 
 bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
   if (failsNow("samePlace", a)) return false;
   return equalIgnoringCase(normal(a), normal(b));
+}
+
+std::optional<FileIdentity> MemoryFileSystem::identity(const std::string& path) {
+  if (failsNow("identity", path)) return std::nullopt;
+  const std::string name = normal(path);
+  const auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return FileIdentity{0, ids_.at(name)};
 }
 
 LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience) {

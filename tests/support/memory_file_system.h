@@ -46,8 +46,8 @@ class MemoryFileSystem : public FileSystem {
   std::chrono::milliseconds lockPatience() const { return lockPatience_; }
 
   struct Operation {
-    /// "find", "read", "writable", "replace", "samePlace", "lock" or
-    /// "unlock" (which counts, but never fails)
+    /// "find", "read", "writable", "replace", "samePlace", "identity",
+    /// "lock" or "unlock" (which counts, but never fails)
     std::string kind;
     std::string path;  ///< the name or path it was asked for; "." for the lock
     bool operator==(const Operation&) const = default;
@@ -60,6 +60,9 @@ class MemoryFileSystem : public FileSystem {
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;
+  /// Device 0 and a number of the file's own, given when its name first
+  /// holds a file.
+  std::optional<FileIdentity> identity(const std::string& path) override;
   /// Throws std::logic_error when the lock is held already: the caller is at fault.
   LockStatus lockFolder(std::chrono::milliseconds patience) override;
   void unlockFolder() override;
@@ -72,6 +75,8 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
+  /// Each name's file number, given when the name first holds a file.
+  std::map<std::string, std::uint64_t> ids_;
   std::vector<std::string> replaced_;
   std::vector<Operation> log_;
   int operations_ = 0;
