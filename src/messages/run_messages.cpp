@@ -82,6 +82,8 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
       return {"TARNAPP.HTL is for 'Site Search' it has [] in it.",
               "Please remove file and create with 'Site Search' showing 'NO',",
               "or Edit TARNAPP.HTL and remove the []."};
+    case BuildOutcome::nothingToBuild:
+      return {"TARNAPP.HTL holds no links: nothing to build."};
     case BuildOutcome::damagedEntry:
       return {"TARNAPP.HTL has a damaged entry at line " + std::to_string(result.line) + "."};
     case BuildOutcome::entryNumberTooLarge:

@@ -70,5 +70,34 @@ TEST(SiteDirectOutput, APageWhoseOutputAnEarlierPageWroteIsRefused) {
   }
 }
 
+TEST(SiteBuild, BracketsAndAnchorsInsideLinkTextsBuildIntoBothPages) {
+  for (const char* kind : {"--link-list", "--site-search"}) {
+    SCOPED_TRACE(kind);
+    RunFolder folder;
+    folder.put("notes.htm",
+               "<p>\n<a href=\"http://a.example/\">note [1] #[cfg(test)]</a>\n"
+               "<a href=\"http://b.example/\">see <a href=\"http://c.example/\">c</a></a>\n</p>\n");
+    const test::Run run = command(
+        folder, {"--fresh", "--type=all", "--inner-tags", kind, "notes.htm", "--build", "--replace"});
+    EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_NE(folder.text("tarn.htm").find("ote [1] #[cfg(test)]"), std::string::npos);
+  }
+}
+
+TEST(SiteBuild, NothingCollectedBuildsNothing) {
+  for (const char* kind : {"--link-list", "--site-search"}) {
+    SCOPED_TRACE(kind);
+    RunFolder folder;
+    folder.put("empty.htm", "<p>\nno links here\n</p>\n");
+    folder.put("tarn.htm", "old page\n");
+    const test::Run run =
+        command(folder, {"--fresh", kind, "empty.htm", "--build", "--replace"});
+    EXPECT_EQ(run.result.exitStatus, 1);
+    EXPECT_EQ(run.result.err, "tarn.htm: TARNAPP.HTL holds no links: nothing to build.\n");
+    EXPECT_EQ(folder.text("tarn.htm"), "old page\n");
+  }
+}
+
 }  // namespace
 }  // namespace tarn
