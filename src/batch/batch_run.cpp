@@ -14,10 +14,24 @@ namespace tarn {
 
 namespace {
 
-void print(std::FILE* to, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), to);
-  std::fflush(to);
-}
+/// Writes each line at once to its stream, and remembers whether every
+/// line could be written.
+class Printer {
+ public:
+  explicit Printer(const BatchOutput& output) : output_(output) {}
+  void out(std::string_view text) { print(output_.out, text); }
+  void err(std::string_view text) { print(output_.err, text); }
+  bool allWritten() const { return allWritten_; }
+
+ private:
+  void print(std::FILE* to, std::string_view text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), to) == text.size();
+    allWritten_ = std::fflush(to) == 0 && written && allWritten_;
+  }
+
+  const BatchOutput& output_;
+  bool allWritten_ = true;
+};
 
 /// The settings as tarn.cfg holds them, then as the options set them, each
 /// as its key on the main screen sets it.
@@ -36,40 +50,38 @@ Settings settingsFor(const BatchRequest& request, FileSystem& files) {
 /// Shows, in place, which page of how many the batch is at.
 class Progress {
  public:
-  Progress(const BatchOutput& output, std::size_t pages)
-      : err_(output.err), shown_(output.progress && pages > 1), pages_(pages) {}
+  Progress(const BatchOutput& output, Printer& printer, std::size_t pages)
+      : printer_(printer), shown_(output.progress && pages > 1), pages_(pages) {}
   void at(std::size_t page, const std::string& name) {
-    if (!shown_) return;
-    print(err_, progressLine(page, pages_, name));
+    if (shown_) printer_.err(progressLine(page, pages_, name));
   }
   void clear() {
-    if (shown_) print(err_, kProgressCleared);
+    if (shown_) printer_.err(kProgressCleared);
   }
 
  private:
-  std::FILE* err_;
+  Printer& printer_;
   bool shown_;
   std::size_t pages_;
 };
 
-}  // namespace
-
-int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
-             const BatchOutput& output) {
+/// The batch itself, its lines printed through `printer`.
+int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
+             const BatchOutput& output, Printer& printer) {
   const RunContext context{files, memory};
   Settings settings = settingsFor(request, files);
   if (request.compressOption && isYes(*request.compressOption) &&
       isYes(settings.siteSearchOption)) {
-    print(output.err, kCompressWithSiteSearch);
+    printer.err(kCompressWithSiteSearch);
     return 2;
   }
   if (request.build && !request.replace && pageMayExist(files)) {
-    print(output.err, kPageExists);
+    printer.err(kPageExists);
     return 1;
   }
   if (request.fresh) {
     if (const auto refused = emptyAppendFile(context)) {
-      print(output.err, refusalLine(kAppendFileName, outputMessage(*refused)));
+      printer.err(refusalLine(kAppendFileName, outputMessage(*refused)));
       return 1;
     }
     settings.lastAppNumber = static_cast<std::int16_t>(request.lastApp.value_or(1) - 1);
@@ -81,7 +93,7 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
   std::size_t links = 0;
   bool refusedAny = false;
   WrittenOutputs written;
-  Progress progress(output, request.pages.size());
+  Progress progress(output, printer, request.pages.size());
   for (std::size_t i = 0; i < request.pages.size(); ++i) {
     const std::string& page = request.pages[i];
     progress.at(i + 1, page);
@@ -91,13 +103,13 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
       ++read;
       links += run.links;
       progress.clear();
-      print(output.out, pageLine(page, run, isYes(settings.siteSearchOption)));
+      printer.out(pageLine(page, run, isYes(settings.siteSearchOption)));
     } else {
       refusedAny = true;
       progress.clear();
       // A page refused for another's output is told by the file they share.
       const bool shared = run.output.outcome == OutputOutcome::writtenAlready;
-      print(output.err, refusalLine(shared ? run.output.name : page, extractionMessage(run)));
+      printer.err(refusalLine(shared ? run.output.name : page, extractionMessage(run)));
     }
   }
   progress.clear();
@@ -110,21 +122,30 @@ int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
     } else {
       const BuildResult built = buildPage(context, settings, buffers, {});
       if (built.outcome == BuildOutcome::built) {
-        print(output.out, builtLine(built, isYes(settings.siteSearchOption)));
+        printer.out(builtLine(built, isYes(settings.siteSearchOption)));
       } else {
         refused = buildMessage(built);
       }
     }
     if (!refused.empty()) {
       refusedAny = true;
-      print(output.err, refusalLine(kPageFileName, refused));
+      printer.err(refusalLine(kPageFileName, refused));
     }
   }
 
   if (request.pages.size() > 1) {
-    print(output.out, summaryLine(request.pages.size(), read, links));
+    printer.out(summaryLine(request.pages.size(), read, links));
   }
   return refusedAny ? 1 : 0;
+}
+
+}  // namespace
+
+int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
+             const BatchOutput& output) {
+  Printer printer(output);
+  const int status = runPages(request, files, memory, output, printer);
+  return printer.allWritten() || status != 0 ? status : 1;
 }
 
 }  // namespace tarn

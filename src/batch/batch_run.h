@@ -25,9 +25,11 @@ struct BatchOutput {
 /// (a refused page leaves the settings as they were before it and the batch
 /// goes on); then --build as F10 would, numbering from the Last APP that
 /// stood before the first page; with more than one page, a summary line.
-/// Returns the exit status: 0 when every page and the build completed, 1
-/// when any was refused, 2 for options that tarn.cfg makes impossible
-/// (--compress where 'Site Search' ends up YES), found before any page.
+/// Returns the exit status: 0 when every page and the build completed and
+/// every line could be written, 1 when any was refused or a line could not
+/// be written (a full disk, a closed pipe), 2 for options that tarn.cfg
+/// makes impossible (--compress where 'Site Search' ends up YES), found
+/// before any page.
 int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
              const BatchOutput& output);
 

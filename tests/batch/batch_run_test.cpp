@@ -207,6 +207,22 @@ TEST(RunBatch, ProgressIsOneLineRewrittenInPlaceAndClearedBeforeEachReport) {
   EXPECT_EQ(rig.run(pages({"a.htm"}), true).err, "");  // one page shows none
 }
 
+TEST(RunBatch, LinesThatCannotBeWrittenGiveStatusOne) {
+  for (const bool outputFull : {true, false}) {
+    SCOPED_TRACE(outputFull ? "standard output" : "the progress on standard error");
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    MemoryFile other;
+    const BatchOutput output = outputFull ? BatchOutput{full, other.get(), false}
+                                          : BatchOutput{other.get(), full, true};
+    BatchRig rig;
+    rig.files.put("a.htm", page({"one.org"}));
+    EXPECT_EQ(runBatch(pages({"a.htm", "a.htm"}), rig.files, rig.memory, output), 1);
+    EXPECT_TRUE(rig.files.exists("tarnapp.htl"));  // the pages ran all the same
+    std::fclose(full);
+  }
+}
+
 TEST(RunBatch, MemoryRefusedChangesNoFile) {
   for (int n = 1; n < 40; ++n) {
     BatchRig rig;

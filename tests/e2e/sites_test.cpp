@@ -2,7 +2,9 @@
 // of many pages, and what one command refuses that runs one by one would
 // not notice.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,15 @@ TEST(SiteBuild, NothingCollectedBuildsNothing) {
     EXPECT_EQ(run.result.err, "tarn.htm: TARNAPP.HTL holds no links: nothing to build.\n");
     EXPECT_EQ(folder.text("tarn.htm"), "old page\n");
   }
+}
+
+TEST(SiteCommand, StandardOutputThatCannotBeWrittenGivesStatusOne) {
+  RunFolder folder;
+  folder.put("a.htm", linkTo("a.example"));
+  const std::string shell = "cd '" + folder.path() + "' && '" TARN_BINARY "' a.htm > /dev/full";
+  const int status = std::system(shell.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(folder.text("tarnapp.htl").find("a.example"), std::string::npos);
 }
 
 }  // namespace
