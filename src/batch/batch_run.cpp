@@ -8,6 +8,7 @@
 #include "messages/run_messages.h"
 #include "runs/build.h"
 #include "runs/extraction.h"
+#include "runs/own_files.h"
 #include "settings/settings_file.h"
 
 namespace tarn {
@@ -89,6 +90,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
 
   WorkBuffers buffers;
   const std::int16_t firstLastApp = settings.lastAppNumber;
+  std::size_t counted = 0;
   std::size_t read = 0;
   std::size_t links = 0;
   bool refusedAny = false;
@@ -97,6 +99,12 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
   for (std::size_t i = 0; i < request.pages.size(); ++i) {
     const std::string& page = request.pages[i];
     progress.at(i + 1, page);
+    if (isOwnFile(files, page)) {
+      progress.clear();
+      printer.err(skippedLine(page));
+      continue;
+    }
+    ++counted;
     const ExtractionRun run = extractPage(context, settings, buffers, page, {}, &written);
     if (run.completed()) {
       settings = run.saved;
@@ -133,9 +141,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     }
   }
 
-  if (request.pages.size() > 1) {
-    printer.out(summaryLine(request.pages.size(), read, links));
-  }
+  if (counted > 1) printer.out(summaryLine(counted, read, links));
   return refusedAny ? 1 : 0;
 }
 

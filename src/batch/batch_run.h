@@ -23,8 +23,10 @@ struct BatchOutput {
 /// whole batch before anything is read; --fresh empties tarnapp.htl under
 /// the folder lock; then each page as Enter on the main screen would run it
 /// (a refused page leaves the settings as they were before it and the batch
-/// goes on); then --build as F10 would, numbering from the Last APP that
-/// stood before the first page; with more than one page, a summary line.
+/// goes on), except a page that is one of the working files (isOwnFile),
+/// which is skipped with a line on `err` and counts for nothing; then
+/// --build as F10 would, numbering from the Last APP that stood before the
+/// first page; with more than one page counted, a summary line.
 /// Returns the exit status: 0 when every page and the build completed and
 /// every line could be written, 1 when any was refused or a line could not
 /// be written (a full disk, a closed pipe), 2 for options that tarn.cfg

@@ -6,6 +6,7 @@
 #include "core/limits.h"
 #include "files/path_parts.h"
 #include "lines/append_text.h"
+#include "runs/own_files.h"
 #include "runs/run_lock.h"
 #include "runs/whole_file.h"
 #include "sort/link_lines.h"
@@ -36,7 +37,8 @@ std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) 
 OutputResult appendToFile(const RunContext& context, const std::string& pagePath,
                           std::span<const std::uint8_t> lines, FolderLock& lock) {
   FileSystem& files = context.files;
-  if (files.samePlace(pagePath, appendFilePath(files)))
+  const std::string appendFile = appendFilePath(files);
+  if (files.samePlace(pagePath, appendFile) || sameFile(files, pagePath, appendFile))
     return {OutputOutcome::wouldReplace, kAppendFileName};
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
 

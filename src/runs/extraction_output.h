@@ -69,8 +69,8 @@ using WrittenOutputs = std::map<FileIdentity, std::string>;
 /// release once the settings are saved), as takeRunLock says: busy gives
 /// folderBusy, a lock that fails the file's cannotWrite outcome.
 ///
-/// Append (YES): a page that is the append file (by samePlace) is refused
-/// as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
+/// Append (YES): a page that is the append file (by samePlace, or by
+/// sameFile: a hard link) is refused as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
 /// whole by its old content with the new lines put in by insertLines.
 ///
 /// Direct (NO): the file named by directOutputName, in the folder of

@@ -2,7 +2,9 @@
 // of many pages, and what one command refuses that runs one by one would
 // not notice.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -98,6 +100,53 @@ TEST(SiteBuild, NothingCollectedBuildsNothing) {
     EXPECT_EQ(run.result.exitStatus, 1);
     EXPECT_EQ(run.result.err, "tarn.htm: TARNAPP.HTL holds no links: nothing to build.\n");
     EXPECT_EQ(folder.text("tarn.htm"), "old page\n");
+  }
+}
+
+TEST(SiteOwnFiles, AreSkippedWhateverNameTheyAreGivenUnder) {
+  RunFolder folder;
+  ASSERT_EQ(::mkdir((folder.path() + "/sub").c_str(), 0755), 0);
+  folder.put("a.htm", linkTo("a.example"));
+  folder.put("b.htm", linkTo("b.example"));
+  folder.put("tarn.htm", linkTo("built.example"));
+  folder.put("TARNAPP.HTL", linkTo("collected.example"));
+  folder.put("tarn.cfg", "");
+  const std::string at = folder.path() + "/";
+  ASSERT_EQ(::link((at + "tarn.htm").c_str(), (at + "hard.htm").c_str()), 0);
+  ASSERT_EQ(::symlink("../tarn.htm", (at + "sub/soft.htm").c_str()), 0);
+  const test::Run run = command(
+      folder, {"--link-list", "--type=all", "a.htm", "tarn.htm", "tarnapp.htl", "./Tarn.cfg",
+               "hard.htm", "sub/soft.htm", "sub/../tarn.htm", "b.htm"});
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
+  EXPECT_EQ(run.result.err,
+            "tarn.htm: skipped: TARN builds this file\n"
+            "tarnapp.htl: skipped: TARN builds this file\n"
+            "./Tarn.cfg: skipped: TARN builds this file\n"
+            "hard.htm: skipped: TARN builds this file\n"
+            "sub/soft.htm: skipped: TARN builds this file\n"
+            "sub/../tarn.htm: skipped: TARN builds this file\n");
+  EXPECT_EQ(run.result.out,
+            "a.htm: 1 link appended to tarnapp.htl\n"
+            "b.htm: 1 link appended to tarnapp.htl\n"
+            "2 pages: 2 read, 0 refused, 2 links written\n");
+  EXPECT_EQ(folder.text("TARNAPP.HTL").find("built.example"), std::string::npos);
+}
+
+TEST(SiteOwnFiles, AFolderOfHtmPagesBuildsTheSameListEachTime) {
+  RunFolder folder;
+  folder.put("a.htm", linkTo("a.example"));
+  folder.put("b.htm", linkTo("b.example"));
+  std::string first;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> arguments = {"--fresh", "--link-list", "--type=all", "a.htm", "b.htm"};
+    if (round > 0) arguments.push_back("tarn.htm");  // as *.htm gives it once it is there
+    arguments.insert(arguments.end(), {"--build", "--replace"});
+    const test::Run run = command(folder, arguments);
+    EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
+    EXPECT_NE(run.result.out.find("tarn.htm: link list of 2 links\n"), std::string::npos);
+    if (round == 0) first = folder.text("tarn.htm");
+    EXPECT_EQ(folder.text("tarn.htm"), first);
   }
 }
 
