@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/site_pages.h"
 #include "core/file_names.h"
 #include "messages/batch_words.h"
 #include "messages/run_messages.h"
@@ -66,6 +67,24 @@ class Progress {
   std::size_t pages_;
 };
 
+/// The pages that the command's PAGEs stand for, in their order, each
+/// folder by the pages below it; a folder below one that cannot be read is
+/// refused with a line of its own.
+std::vector<std::string> pagesGiven(const BatchRequest& request, FileSystem& files,
+                                    Printer& printer, bool& refusedAny) {
+  const std::vector<FileIdentity> own = ownFileIdentities(files);
+  std::vector<std::string> pages;
+  for (const std::string& given : request.pages) {
+    PagesOf of = pagesOf(files, given, own);
+    for (const std::string& folder : of.unreadable) {
+      refusedAny = true;
+      printer.err(refusalLine(folder, loadMessage(LoadOutcome::cannotOpen)));
+    }
+    pages.insert(pages.end(), of.pages.begin(), of.pages.end());
+  }
+  return pages;
+}
+
 /// The batch itself, its lines printed through `printer`.
 int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
              const BatchOutput& output, Printer& printer) {
@@ -88,16 +107,17 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     settings.lastAppNumber = static_cast<std::int16_t>(request.lastApp.value_or(1) - 1);
   }
 
+  bool refusedAny = false;
+  const std::vector<std::string> pages = pagesGiven(request, files, printer, refusedAny);
   WorkBuffers buffers;
   const std::int16_t firstLastApp = settings.lastAppNumber;
   std::size_t counted = 0;
   std::size_t read = 0;
   std::size_t links = 0;
-  bool refusedAny = false;
   WrittenOutputs written;
-  Progress progress(output, printer, request.pages.size());
-  for (std::size_t i = 0; i < request.pages.size(); ++i) {
-    const std::string& page = request.pages[i];
+  Progress progress(output, printer, pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string& page = pages[i];
     progress.at(i + 1, page);
     if (isOwnFile(files, page)) {
       progress.clear();

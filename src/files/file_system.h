@@ -52,6 +52,23 @@ struct FileIdentity {
   auto operator<=>(const FileIdentity&) const = default;
 };
 
+/// One name in a folder, as readFolder lists it.
+struct FolderEntry {
+  enum class Kind {
+    /// A regular file, or a symbolic link that leads to one.
+    file,
+    /// A folder itself, not a symbolic link to one.
+    folder,
+    /// Anything else: a symbolic link to a folder, a dangling link, a
+    /// device, a pipe.
+    other,
+  };
+  std::string name;
+  Kind kind = Kind::other;
+  /// For a file: the identity of the file it is, or leads to.
+  FileIdentity identity;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -107,6 +124,12 @@ class FileSystem {
   /// The identity of the file `path` leads to (through symbolic links); no
   /// value when there is none or it cannot be looked at.
   virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+  /// Lists the folder `path`, named as it stands (no letter-case rule; "."
+  /// for the current folder), into `entries` (replaced): every name in it
+  /// but "." and "..", in no particular order. NotFound when `path` is no
+  /// folder; Failed when it cannot be read.
+  virtual FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
 
   /// Takes the exclusive lock on the current folder, which every run that
   /// writes working files holds, so that no two of them write at once. When

@@ -194,6 +194,36 @@ bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
          equalIgnoringCase(lastComponent(*placeA), lastComponent(*placeB));
 }
 
+FsStatus RealFileSystem::readFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  const FolderListing dir(::opendir(path.c_str()));
+  if (!dir) return isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) return errno == 0 ? FsStatus::Ok : FsStatus::Failed;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    FolderEntry listed{std::string(name), FolderEntry::Kind::other, {}};
+    struct stat st {};
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (isAbsence(errno)) continue;  // gone meanwhile
+      return FsStatus::Failed;
+    }
+    // A link counts as the file it leads to, never as a folder.
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) st = {};
+    if (S_ISREG(st.st_mode)) {
+      listed.kind = FolderEntry::Kind::file;
+      listed.identity = {static_cast<std::uint64_t>(st.st_dev),
+                         static_cast<std::uint64_t>(st.st_ino)};
+    } else if (S_ISDIR(st.st_mode) && !link) {
+      listed.kind = FolderEntry::Kind::folder;
+    }
+    entries.push_back(std::move(listed));
+  }
+}
+
 std::optional<FileIdentity> RealFileSystem::identity(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;

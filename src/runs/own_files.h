@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/file_system.h"
 
 namespace tarn {
+
+/// The identities of the current folder's tarn.htm, tarnapp.htl and
+/// tarn.cfg, of those that are there.
+std::vector<FileIdentity> ownFileIdentities(FileSystem& files);
 
 /// Whether the page `name` (found by the case rule) is the same file, by
 /// its identity, as the current folder's tarn.htm, tarnapp.htl or tarn.cfg,

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,67 @@ TEST(SiteOwnFiles, AFolderOfHtmPagesBuildsTheSameListEachTime) {
     if (round == 0) first = folder.text("tarn.htm");
     EXPECT_EQ(folder.text("tarn.htm"), first);
   }
+}
+
+/// Makes the folders of `names` below `folder` and puts a page of one link
+/// in each file.
+void putSite(const RunFolder& folder, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    std::filesystem::create_directories(std::filesystem::path(folder.path() + "/" + name).parent_path());
+    folder.put(name, linkTo("x.example"));
+  }
+}
+
+TEST(SiteFolder, StandsForEveryPageBelowItInByteOrder) {
+  RunFolder folder;
+  putSite(folder, {"site/index.html", "site/a-b.HTM", "site/a/x.Html", "site/a/deep/er/y.htm",
+                   "site/Z.htm", "site/notes.txt", "site/page.htl", "site/.hidden.html",
+                   "site/.git/x.html", "outside/o.html"});
+  ASSERT_EQ(::symlink("../outside", (folder.path() + "/site/linked").c_str()), 0);
+  ASSERT_EQ(::symlink("../outside/o.html", (folder.path() + "/site/o-link.html").c_str()), 0);
+  const test::Run run = command(folder, {"--link-list", "--type=all", "site/"});
+  EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
+  EXPECT_EQ(run.result.out,
+            "site/Z.htm: 1 link appended to tarnapp.htl\n"
+            "site/a-b.HTM: 1 link appended to tarnapp.htl\n"
+            "site/a/deep/er/y.htm: 1 link appended to tarnapp.htl\n"
+            "site/a/x.Html: 1 link appended to tarnapp.htl\n"
+            "site/index.html: 1 link appended to tarnapp.htl\n"
+            "site/o-link.html: 1 link appended to tarnapp.htl\n"
+            "6 pages: 6 read, 0 refused, 6 links written\n");
+  EXPECT_EQ(command(folder, {"--link-list", "--type=all", "site"}).result.out, run.result.out);
+}
+
+TEST(SiteFolder, TheCurrentFolderLeavesOutTheProgramsOwnFiles) {
+  RunFolder folder;
+  putSite(folder, {"index.htm", "sub/page.html", "tarn.htm"});
+  for (const char* current : {".", "./"}) {
+    SCOPED_TRACE(current);
+    const test::Run run = command(folder, {"--fresh", "--link-list", "--type=all", current});
+    EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_EQ(run.result.out,
+              "index.htm: 1 link appended to tarnapp.htl\n"
+              "sub/page.html: 1 link appended to tarnapp.htl\n"
+              "2 pages: 2 read, 0 refused, 2 links written\n");
+  }
+}
+
+TEST(SiteFolder, AFolderThatCannotBeReadIsRefusedAndTheRestCollected) {
+  RunFolder folder;
+  folder.openToAll();
+  putSite(folder, {"site/a.htm", "site/closed/b.htm", "site/z.htm"});
+  std::filesystem::permissions(folder.path() + "/site", std::filesystem::perms(0777));
+  std::filesystem::permissions(folder.path() + "/site/closed", std::filesystem::perms(0));
+  test::RunOptions options = test::unprivileged();
+  options.arguments = {"--link-list", "--type=all", "site"};
+  const test::Run run = folder.run("", options);
+  EXPECT_EQ(run.result.exitStatus, 1);
+  EXPECT_EQ(run.result.err, "site/closed/: File can not be opened !\n");
+  EXPECT_EQ(run.result.out,
+            "site/a.htm: 1 link appended to tarnapp.htl\n"
+            "site/z.htm: 1 link appended to tarnapp.htl\n"
+            "2 pages: 2 read, 0 refused, 2 links written\n");
 }
 
 TEST(SiteCommand, StandardOutputThatCannotBeWrittenGivesStatusOne) {

@@ -147,6 +147,32 @@ std::optional<FileIdentity> MemoryFileSystem::identity(const std::string& path) 
   return FileIdentity{0, ids_.at(name)};
 }
 
+FsStatus MemoryFileSystem::readFolder(const std::string& path,
+                                      std::vector<FolderEntry>& entries) {
+  entries.clear();
+  if (failsNow("readFolder", path)) return FsStatus::Failed;
+  const std::string folder = normal(path);
+  if (!folder.empty() && !isFolder(folder)) return FsStatus::NotFound;
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  std::set<std::string> subfolders;
+  for (const auto& [name, file] : files_) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos)
+      entries.push_back({rest, FolderEntry::Kind::file, {0, ids_.at(name)}});
+    else
+      subfolders.insert(rest.substr(0, slash));
+  }
+  for (const std::string& name : folders_) {
+    if (name.starts_with(prefix) && name.size() > prefix.size() &&
+        name.find('/', prefix.size()) == std::string::npos)
+      subfolders.insert(name.substr(prefix.size()));
+  }
+  for (const std::string& name : subfolders) entries.push_back({name, FolderEntry::Kind::folder, {}});
+  return FsStatus::Ok;
+}
+
 LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience) {
   if (lockHeld_) throw std::logic_error("the folder lock is taken twice");
   lockPatience_ = patience;

@@ -47,7 +47,7 @@ class MemoryFileSystem : public FileSystem {
 
   struct Operation {
     /// "find", "read", "writable", "replace", "samePlace", "identity",
-    /// "lock" or "unlock" (which counts, but never fails)
+    /// "readFolder", "lock" or "unlock" (which counts, but never fails)
     std::string kind;
     std::string path;  ///< the name or path it was asked for; "." for the lock
     bool operator==(const Operation&) const = default;
@@ -63,6 +63,9 @@ class MemoryFileSystem : public FileSystem {
   /// Device 0 and a number of the file's own, given when its name first
   /// holds a file.
   std::optional<FileIdentity> identity(const std::string& path) override;
+  /// The files and folders directly in `path`, files first, each in byte
+  /// order.
+  FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// Throws std::logic_error when the lock is held already: the caller is at fault.
   LockStatus lockFolder(std::chrono::milliseconds patience) override;
   void unlockFolder() override;
