@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "files/real_file_system.h"
@@ -19,6 +22,35 @@ class RealFind : public ::testing::Test {
   ScratchFolder scratch;
   RealFileSystem files;
 };
+
+TEST_F(RealFind, ReadFolderTellsFilesFromFoldersAndLinksToFolders) {
+  ::mkdir("site", 0755);
+  ::mkdir("site/sub", 0755);
+  writeFile("site/page.htm", "page");
+  ASSERT_EQ(::symlink("page.htm", "site/to-page.htm"), 0);
+  ASSERT_EQ(::symlink("sub", "site/to-sub"), 0);
+  ASSERT_EQ(::symlink("gone", "site/dangling"), 0);
+  std::vector<FolderEntry> entries;
+  ASSERT_EQ(files.readFolder("site/", entries), FsStatus::Ok);
+  std::map<std::string, FolderEntry::Kind> kinds;
+  for (const FolderEntry& entry : entries) kinds[entry.name] = entry.kind;
+  using Kind = FolderEntry::Kind;
+  EXPECT_EQ(kinds, (std::map<std::string, Kind>{{"dangling", Kind::other},
+                                                {"page.htm", Kind::file},
+                                                {"sub", Kind::folder},
+                                                {"to-page.htm", Kind::file},
+                                                {"to-sub", Kind::other}}));
+  // A link to a file is that file.
+  EXPECT_EQ(files.identity("site/page.htm"), files.identity("site/to-page.htm"));
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == Kind::file) {
+      EXPECT_EQ(entry.identity, *files.identity("site/page.htm"));
+    }
+  }
+
+  EXPECT_EQ(files.readFolder("site/page.htm", entries), FsStatus::NotFound);
+  EXPECT_EQ(files.readFolder("nothing", entries), FsStatus::NotFound);
+}
 
 TEST_F(RealFind, FollowsTheCaseRule) {
   writeFile("index.htm", "12345");
