@@ -53,6 +53,10 @@ std::vector<std::string> outputMessage(const OutputResult& result) {
       return {"Can not write TARNAPP.HTL ! Nothing appended."};
     case OutputOutcome::appendFileTooLarge:
       return {"TARNAPP.HTL would pass " + fileLimitText() + ". Nothing appended."};
+    case OutputOutcome::holdsEntries:
+      return {"TARNAPP.HTL holds site-search entries: F3 'Site Search' YES adds to it."};
+    case OutputOutcome::holdsLinkLines:
+      return {"TARNAPP.HTL holds link lines: F3 'Site Search' NO adds to it."};
     case OutputOutcome::wouldReplace:
       return {"Output would replace " + upperCase(result.name) + ". Nothing written."};
     case OutputOutcome::folderBusy:

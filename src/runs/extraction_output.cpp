@@ -34,7 +34,16 @@ std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) 
   return refused;
 }
 
-OutputResult appendToFile(const RunContext& context, const std::string& pagePath,
+/// Whether `content`, the append file as read, holds lines of the other
+/// kind than `siteSearch` adds.
+std::optional<OutputOutcome> otherKind(std::span<const std::uint8_t> content, bool siteSearch) {
+  const auto collected = content.first(collectedEnd(content));
+  if (siteSearch && holdsLinkLines(collected)) return OutputOutcome::holdsLinkLines;
+  if (!siteSearch && holdsEntries(collected)) return OutputOutcome::holdsEntries;
+  return std::nullopt;
+}
+
+OutputResult appendToFile(const RunContext& context, bool siteSearch, const std::string& pagePath,
                           std::span<const std::uint8_t> lines, FolderLock& lock) {
   FileSystem& files = context.files;
   const std::string appendFile = appendFilePath(files);
@@ -51,6 +60,9 @@ OutputResult appendToFile(const RunContext& context, const std::string& pagePath
   if (found.status == FsStatus::Ok &&
       readWholeFile(files, context.memory, found, content) == WholeRead::failed)
     return {OutputOutcome::cannotWriteAppendFile, {}};
+  if (!lines.empty()) {
+    if (const auto refused = otherKind(content, siteSearch)) return {*refused, kAppendFileName};
+  }
   if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
   insertLines(context.memory, content, lines);
   if (files.replace(path, content) != FsStatus::Ok)
@@ -111,7 +123,8 @@ OutputResult writeExtraction(const RunContext& context, const Settings& settings
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock,
                              WrittenOutputs* written) {
-  if (isYes(settings.appendOption)) return appendToFile(context, pagePath, lines, lock);
+  if (isYes(settings.appendOption))
+    return appendToFile(context, isYes(settings.siteSearchOption), pagePath, lines, lock);
   return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock, written);
 }
 

@@ -32,6 +32,10 @@ enum class OutputOutcome {
   cannotWriteAppendFile,
   /// tarnapp.htl would pass kMaxFileBytes.
   appendFileTooLarge,
+  /// Link lines would go into a tarnapp.htl that holds site-search entries.
+  holdsEntries,
+  /// Site-search entries would go into a tarnapp.htl that holds link lines.
+  holdsLinkLines,
   /// The direct output file would be the page itself or the append file;
   /// or, for an append, the page is the append file.
   wouldReplace,
@@ -70,8 +74,11 @@ using WrittenOutputs = std::map<FileIdentity, std::string>;
 /// folderBusy, a lock that fails the file's cannotWrite outcome.
 ///
 /// Append (YES): a page that is the append file (by samePlace, or by
-/// sameFile: a hard link) is refused as wouldReplace. Otherwise tarnapp.htl, as found or new, is replaced
-/// whole by its old content with the new lines put in by insertLines.
+/// sameFile: a hard link) is refused as wouldReplace. Otherwise tarnapp.htl,
+/// as found or new, is replaced whole by its old content with the new lines
+/// put in by insertLines; unless there are lines and the text before its
+/// first 1Ah holds lines of the other kind (holdsEntries, holdsLinkLines of
+/// append_text.h), which refuses the run as holdsEntries or holdsLinkLines.
 ///
 /// Direct (NO): the file named by directOutputName, in the folder of
 /// `pagePath` (where the page was found), as found or new, is replaced

@@ -212,6 +212,39 @@ TEST(SiteFolder, AFolderThatCannotBeReadIsRefusedAndTheRestCollected) {
             "2 pages: 2 read, 0 refused, 2 links written\n");
 }
 
+TEST(SiteKinds, LinesOfTheOtherKindAreRefusedOnTheScreenAndTheCommandLine) {
+  const std::string entry = "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n";
+  const std::string link = "<A HREF=\"http://a/\">a</A><BR>\r\n";
+  const struct {
+    const char* kind;
+    std::string keys;  // from the default settings: 'Site Search' NO
+    std::string collected;
+    std::string message;
+  } cases[] = {
+      {"--link-list", "", entry,
+       "TARNAPP.HTL holds site-search entries: F3 'Site Search' YES adds to it."},
+      {"--site-search", test::keys::kF3, link,
+       "TARNAPP.HTL holds link lines: F3 'Site Search' NO adds to it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    RunFolder folder;
+    folder.put("a.htm", linkTo("a.example"));
+    folder.put("tarnapp.htl", c.collected);
+    const auto before = folder.files();
+    const test::Run batch = command(folder, {c.kind, "a.htm"});
+    EXPECT_EQ(batch.result.exitStatus, 1);
+    EXPECT_EQ(batch.result.err, "a.htm: " + c.message + "\n");
+    EXPECT_TRUE(test::sameFiles(before, folder.files()));
+
+    const test::Run screen = folder.run(c.keys + "a.htm" + test::keys::kEnter);
+    EXPECT_EQ(screen.result.exitStatus, 1);
+    EXPECT_EQ(screen.row(15), c.message);
+    EXPECT_EQ(screen.bells(), 1);
+    EXPECT_TRUE(test::sameFiles(before, folder.files()));
+  }
+}
+
 TEST(SiteCommand, StandardOutputThatCannotBeWrittenGivesStatusOne) {
   RunFolder folder;
   folder.put("a.htm", linkTo("a.example"));
