@@ -245,6 +245,44 @@ TEST(SiteKinds, LinesOfTheOtherKindAreRefusedOnTheScreenAndTheCommandLine) {
   }
 }
 
+/// Runs `make` quietly in `folder`, with this build's tarn first on the PATH.
+int make(const RunFolder& folder) {
+  const std::string binary = TARN_BINARY;
+  const std::string shell = "cd '" + folder.path() + "' && PATH='" +
+                            binary.substr(0, binary.rfind('/')) + "':\"$PATH\" make -s >/dev/null 2>&1";
+  const int status = std::system(shell.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The Makefile that the README and the manual give for a site.
+TEST(SiteRecipe, ARefusedPageLeavesNoTarnHtmForMakeToFindUpToDate) {
+  if (std::system("command -v make >/dev/null") != 0) GTEST_SKIP() << "make is not installed";
+  RunFolder folder;
+  folder.put("Makefile",
+             ".DELETE_ON_ERROR:\n"
+             "PAGES := $(shell find site -path '*/.*' -prune -o -type f \\\n"
+             "  \\( -iname '*.htm' -o -iname '*.html' \\) -print)\n"
+             "tarn.htm: $(PAGES)\n"
+             "\ttarn --fresh --type=every --site-search site/ --build --replace\n");
+  putSite(folder, {"site/index.html", "site/guide/intro.htm"});
+  folder.put("site/guide/next.htm", "<p>\n<a href=\"intro.htm\">Introduction</a>\n</p>\n");
+  // More entries than the numbers go to: the page is refused.
+  std::string crowded = "<p>\n";
+  for (int n = 0; n < 10000; ++n) crowded += "<a href=\"p" + std::to_string(n) + ".html\">p</a>\n";
+  folder.put("site/crowded.html", crowded);
+
+  EXPECT_NE(make(folder), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/tarn.htm"));
+
+  std::filesystem::remove(folder.path() + "/site/crowded.html");
+  EXPECT_EQ(make(folder), 0);
+  const std::string built = folder.text("tarn.htm");
+  EXPECT_NE(built.find("./site/guide/intro.htm"), std::string::npos);
+  const auto builtAt = std::filesystem::last_write_time(folder.path() + "/tarn.htm");
+  EXPECT_EQ(make(folder), 0);  // up to date: not built again
+  EXPECT_EQ(std::filesystem::last_write_time(folder.path() + "/tarn.htm"), builtAt);
+}
+
 TEST(SiteCommand, StandardOutputThatCannotBeWrittenGivesStatusOne) {
   RunFolder folder;
   folder.put("a.htm", linkTo("a.example"));
