@@ -99,8 +99,9 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     printer.err(kPageExists);
     return 1;
   }
+  SharedFiles shared(context, true);
   if (request.fresh) {
-    if (const auto refused = emptyAppendFile(context)) {
+    if (const auto refused = shared.append.startEmpty(context, shared.lock)) {
       printer.err(refusalLine(kAppendFileName, outputMessage(*refused)));
       return 1;
     }
@@ -114,7 +115,10 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
   std::size_t counted = 0;
   std::size_t read = 0;
   std::size_t links = 0;
-  WrittenOutputs written;
+  bool completedAny = false;
+  // The lines of appended pages, printed once tarnapp.htl holds them.
+  std::vector<std::string> appendedLines;
+  std::size_t appendedLinks = 0;
   Progress progress(output, printer, pages.size());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string& page = pages[i];
@@ -125,22 +129,38 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
       continue;
     }
     ++counted;
-    const ExtractionRun run = extractPage(context, settings, buffers, page, {}, &written);
+    const ExtractionRun run = collectPage(context, settings, buffers, page, {}, shared);
+    progress.clear();
     if (run.completed()) {
       settings = run.saved;
+      completedAny = true;
       ++read;
       links += run.links;
-      progress.clear();
-      printer.out(pageLine(page, run, isYes(settings.siteSearchOption)));
+      const std::string line = pageLine(page, run, isYes(settings.siteSearchOption));
+      if (run.output.outcome == OutputOutcome::appended) {
+        appendedLines.push_back(line);
+        appendedLinks += run.links;
+      } else {
+        printer.out(line);
+      }
     } else {
       refusedAny = true;
-      progress.clear();
       // A page refused for another's output is told by the file they share.
-      const bool shared = run.output.outcome == OutputOutcome::writtenAlready;
-      printer.err(refusalLine(shared ? run.output.name : page, extractionMessage(run)));
+      const bool sharedOutput = run.output.outcome == OutputOutcome::writtenAlready;
+      printer.err(refusalLine(sharedOutput ? run.output.name : page, extractionMessage(run)));
     }
   }
   progress.clear();
+
+  if (finishPages(context, shared, completedAny ? &settings : nullptr)) {
+    for (const std::string& line : appendedLines) printer.out(line);
+  } else {
+    refusedAny = true;
+    printer.err(
+        refusalLine(kAppendFileName, outputMessage({OutputOutcome::cannotWriteAppendFile, {}})));
+    read -= appendedLines.size();
+    links -= appendedLinks;
+  }
 
   if (request.build) {
     settings.lastAppNumber = firstLastApp;
@@ -148,7 +168,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     if (appendFileMissing(files)) {
       refused = noAppendFileMessage();
     } else {
-      const BuildResult built = buildPage(context, settings, buffers, {});
+      const BuildResult built = buildPage(context, settings, buffers, {}, shared.lock);
       if (built.outcome == BuildOutcome::built) {
         printer.out(builtLine(built, isYes(settings.siteSearchOption)));
       } else {

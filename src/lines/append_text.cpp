@@ -14,7 +14,11 @@ std::size_t collectedEnd(std::span<const std::uint8_t> content) {
 
 void insertLines(Memory& memory, std::vector<std::uint8_t>& content,
                  std::span<const std::uint8_t> lines) {
-  const std::size_t end = collectedEnd(content);
+  insertLinesAt(memory, content, collectedEnd(content), lines);
+}
+
+void insertLinesAt(Memory& memory, std::vector<std::uint8_t>& content, std::size_t end,
+                   std::span<const std::uint8_t> lines) {
   appendThrough(memory, content, lines);
   std::rotate(content.begin() + static_cast<std::ptrdiff_t>(end),
               content.end() - static_cast<std::ptrdiff_t>(lines.size()), content.end());
@@ -41,6 +45,11 @@ bool startsWith(std::span<const std::uint8_t> line, std::string_view prefix) {
 }
 
 }  // namespace
+
+std::size_t lineStartBefore(std::span<const std::uint8_t> text, std::size_t at) {
+  while (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') --at;
+  return at;
+}
 
 bool holdsLinkLines(std::span<const std::uint8_t> text) {
   static constexpr std::string_view kLinkLineStart = "<A HREF";

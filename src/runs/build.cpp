@@ -20,6 +20,11 @@ bool pageMayExist(FileSystem& files) {
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps) {
   FolderLock lock(context.files, context.lockPatience);
+  return buildPage(context, settings, buffers, steps, lock);
+}
+
+BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                      const BuildSteps& steps, FolderLock& lock) {
   switch (takeRunLock(lock)) {
     case RunLock::goOn:
       break;

@@ -3,12 +3,9 @@
 #include <vector>
 
 #include "core/file_names.h"
-#include "core/limits.h"
 #include "files/path_parts.h"
-#include "lines/append_text.h"
-#include "runs/own_files.h"
+#include "runs/append_file.h"
 #include "runs/run_lock.h"
-#include "runs/whole_file.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
@@ -32,42 +29,6 @@ std::optional<OutputResult> lockRefusal(FolderLock& lock, OutputResult refused) 
       break;
   }
   return refused;
-}
-
-/// Whether `content`, the append file as read, holds lines of the other
-/// kind than `siteSearch` adds.
-std::optional<OutputOutcome> otherKind(std::span<const std::uint8_t> content, bool siteSearch) {
-  const auto collected = content.first(collectedEnd(content));
-  if (siteSearch && holdsLinkLines(collected)) return OutputOutcome::holdsLinkLines;
-  if (!siteSearch && holdsEntries(collected)) return OutputOutcome::holdsEntries;
-  return std::nullopt;
-}
-
-OutputResult appendToFile(const RunContext& context, bool siteSearch, const std::string& pagePath,
-                          std::span<const std::uint8_t> lines, FolderLock& lock) {
-  FileSystem& files = context.files;
-  const std::string appendFile = appendFilePath(files);
-  if (files.samePlace(pagePath, appendFile) || sameFile(files, pagePath, appendFile))
-    return {OutputOutcome::wouldReplace, kAppendFileName};
-  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWriteAppendFile, {}})) return *refused;
-
-  FoundFile found = files.find(kAppendFileName);
-  if (found.status == FsStatus::Failed) return {OutputOutcome::cannotWriteAppendFile, {}};
-
-  std::vector<std::uint8_t> content;
-  const std::string path = found.pathToWrite(kAppendFileName);
-  // A file already past the limit is too large whatever is appended.
-  if (found.status == FsStatus::Ok &&
-      readWholeFile(files, context.memory, found, content) == WholeRead::failed)
-    return {OutputOutcome::cannotWriteAppendFile, {}};
-  if (!lines.empty()) {
-    if (const auto refused = otherKind(content, siteSearch)) return {*refused, kAppendFileName};
-  }
-  if (content.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
-  insertLines(context.memory, content, lines);
-  if (files.replace(path, content) != FsStatus::Ok)
-    return {OutputOutcome::cannotWriteAppendFile, {}};
-  return {OutputOutcome::appended, {}};
 }
 
 OutputResult writeDirectFile(const RunContext& context, const Settings& settings,
@@ -122,22 +83,10 @@ OutputResult writeExtraction(const RunContext& context, const Settings& settings
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock,
-                             WrittenOutputs* written) {
+                             AppendFile& append, WrittenOutputs* written) {
   if (isYes(settings.appendOption))
-    return appendToFile(context, isYes(settings.siteSearchOption), pagePath, lines, lock);
+    return append.add(context, isYes(settings.siteSearchOption), pagePath, lines, lock);
   return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock, written);
-}
-
-std::optional<OutputResult> emptyAppendFile(const RunContext& context) {
-  const OutputResult cannotWrite{OutputOutcome::cannotWrite, kAppendFileName};
-  FolderLock lock(context.files, context.lockPatience);
-  if (auto refused = lockRefusal(lock, cannotWrite)) return refused;
-  const FoundFile found = context.files.find(kAppendFileName);
-  if (found.status != FsStatus::Failed) {
-    if (context.files.replace(found.pathToWrite(kAppendFileName), {}) == FsStatus::Ok)
-      return std::nullopt;
-  }
-  return cannotWrite;
 }
 
 }  // namespace tarn

@@ -67,18 +67,16 @@ struct OutputResult {
 /// name of the page it was written for.
 using WrittenOutputs = std::map<FileIdentity, std::string>;
 
+class AppendFile;
+
 /// Puts `lines` on disk as settings.appendOption says. `name` is the page's
 /// name as given, `pagePath` the page as found. `lock` is taken just before
 /// the file is read or written that is replaced (and kept for the caller to
 /// release once the settings are saved), as takeRunLock says: busy gives
 /// folderBusy, a lock that fails the file's cannotWrite outcome.
 ///
-/// Append (YES): a page that is the append file (by samePlace, or by
-/// sameFile: a hard link) is refused as wouldReplace. Otherwise tarnapp.htl,
-/// as found or new, is replaced whole by its old content with the new lines
-/// put in by insertLines; unless there are lines and the text before its
-/// first 1Ah holds lines of the other kind (holdsEntries, holdsLinkLines of
-/// append_text.h), which refuses the run as holdsEntries or holdsLinkLines.
+/// Append (YES): the lines go into `append` (AppendFile::add), which
+/// tarnapp.htl holds once the caller has written it.
 ///
 /// Direct (NO): the file named by directOutputName, in the folder of
 /// `pagePath` (where the page was found), as found or new, is replaced
@@ -93,11 +91,6 @@ OutputResult writeExtraction(const RunContext& context, const Settings& settings
                              const std::string& name, const std::string& pagePath,
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock,
-                             WrittenOutputs* written = nullptr);
-
-/// Empties tarnapp.htl (as found, or new) under the folder lock, before a
-/// batch's first page. No value when it is empty; otherwise the refusal:
-/// folderBusy, or cannotWrite naming the append file.
-std::optional<OutputResult> emptyAppendFile(const RunContext& context);
+                             AppendFile& append, WrittenOutputs* written = nullptr);
 
 }  // namespace tarn

@@ -2,15 +2,21 @@
 // of many pages, and what one command refuses that runs one by one would
 // not notice.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/limits.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -281,6 +287,122 @@ TEST(SiteRecipe, ARefusedPageLeavesNoTarnHtmForMakeToFindUpToDate) {
   const auto builtAt = std::filesystem::last_write_time(folder.path() + "/tarn.htm");
   EXPECT_EQ(make(folder), 0);  // up to date: not built again
   EXPECT_EQ(std::filesystem::last_write_time(folder.path() + "/tarn.htm"), builtAt);
+}
+
+/// A page of `links` links, each to a host of its own.
+std::string pageOf(int links, const std::string& prefix) {
+  std::string page = "<p>\n";
+  for (int n = 0; n < links; ++n)
+    page += "<a href=\"http://" + prefix + std::to_string(n) + ".example/\">" + prefix + "</a>\n";
+  return page + "</p>\n";
+}
+
+struct LinearCase {
+  const char* what;
+  std::vector<std::string> options;
+  std::map<std::string, std::string> files;
+  std::vector<std::string> pages;
+};
+
+TEST(SiteLinear, OneCommandLeavesTheFilesAndLinesOfItsPagesRunOneByOne) {
+  const LinearCase cases[] = {
+      {"refusals in the middle, entries past 9999 on the way",
+       {"--site-search", "--type=all", "--last-app=9996"},
+       {{"a.htm", pageOf(2, "a")}, {"b.htm", pageOf(3, "b")}, {"c.htm", pageOf(1, "c")},
+        {"crunched.htm", "<a href=\"http://x/\">x</a>"}},
+       {"a.htm", "missing.htm", "crunched.htm", "b.htm", "c.htm"}},
+      {"16M reached on the way",
+       {"--link-list", "--type=all"},
+       {{"tarnapp.htl", std::string(kMaxFileBytes - 150, '>')},
+        {"a.htm", pageOf(1, "a")}, {"b.htm", pageOf(9, "b")}, {"c.htm", pageOf(1, "c")}},
+       {"a.htm", "b.htm", "c.htm"}},
+      {"direct outputs",
+       {"--direct", "--link-list", "--type=all"},
+       {{"a.htm", pageOf(2, "a")}, {"b.htm", pageOf(1, "b")}},
+       {"a.htm", "missing.htm", "b.htm"}},
+  };
+  for (const LinearCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFolder together, oneByOne;
+    for (const RunFolder* folder : {&together, &oneByOne})
+      for (const auto& [name, bytes] : c.files) folder->put(name, bytes);
+
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), c.pages.begin(), c.pages.end());
+    const test::Run run = command(together, arguments);
+
+    std::string out, err;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) {
+      // The first run sets what the others find in tarn.cfg.
+      std::vector<std::string> single = i == 0 ? c.options : std::vector<std::string>{};
+      single.push_back(c.pages[i]);
+      const test::Run page = command(oneByOne, single);
+      out += page.result.out;
+      err += page.result.err;
+    }
+    EXPECT_EQ(run.result.exitStatus, 1);
+    EXPECT_TRUE(test::sameFiles(oneByOne.files(), together.files()));
+    EXPECT_EQ(run.result.err, err);
+    EXPECT_EQ(run.result.out.substr(0, out.size()), out);
+  }
+}
+
+TEST(SiteLinear, AReplaceThatFailsAtTheEndClaimsNoAppend) {
+  RunFolder folder;
+  folder.openToAll();
+  folder.put("a.htm", pageOf(1, "a"));
+  folder.put("b.htm", pageOf(2, "b"));
+  folder.put("tarnapp.htl", "<A HREF=\"http://old/\">old</A><BR>\r\n", 0444);
+  const auto before = folder.files();
+  test::RunOptions options = test::unprivileged();
+  options.arguments = {"--link-list", "--type=all", "a.htm", "b.htm"};
+  const test::Run run = folder.run("", options);
+  EXPECT_EQ(run.result.exitStatus, 1);
+  EXPECT_EQ(run.result.err, "tarnapp.htl: Can not write TARNAPP.HTL ! Nothing appended.\n");
+  EXPECT_EQ(run.result.out, "2 pages: 0 read, 2 refused, 0 links written\n");
+  EXPECT_TRUE(test::sameFiles(before, folder.files()));
+}
+
+TEST(SiteLinear, ACommandKilledBeforeItsEndLeavesBothFilesAsTheyWere) {
+  RunFolder folder;
+  std::vector<std::string> arguments = {"--link-list", "--type=all"};
+  for (int n = 0; n < 400; ++n) {
+    const std::string name = "p" + std::to_string(n) + ".htm";
+    folder.put(name, pageOf(20, "p" + std::to_string(n) + "-"));
+    arguments.push_back(name);
+  }
+  folder.put("tarnapp.htl", "<A HREF=\"http://old/\">old</A><BR>\r\n");
+  folder.put("tarn.cfg", "");
+  const std::string oldAppend = folder.text("tarnapp.htl");
+  std::vector<char*> argv = {const_cast<char*>(TARN_BINARY)};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int killedBefore = 0;
+  for (int round = 1; round <= 8; ++round) {
+    folder.put("tarnapp.htl", oldAppend);
+    folder.put("tarn.cfg", "");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+      const int nothing = ::open("/dev/null", O_WRONLY);
+      ::dup2(nothing, 1);
+      ::dup2(nothing, 2);
+      ::execv(TARN_BINARY, argv.data());
+      ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string append = folder.text("tarnapp.htl");
+    const std::string config = folder.text("tarn.cfg");
+    if (WIFSIGNALED(status) && append == oldAppend && config.empty()) ++killedBefore;
+    // Never the links of some of the pages: the old file, or every page's.
+    EXPECT_TRUE(append == oldAppend || append.size() > oldAppend.size() + 400 * 20 * 30) << round;
+    EXPECT_TRUE(config.empty() || append != oldAppend) << round;
+  }
+  EXPECT_GT(killedBefore, 0);
 }
 
 TEST(SiteCommand, StandardOutputThatCannotBeWrittenGivesStatusOne) {

@@ -8,6 +8,7 @@
 
 #include "core/limits.h"
 #include "core/text.h"
+#include "runs/append_file.h"
 #include "support/memory_file_system.h"
 
 namespace tarn {
@@ -37,7 +38,11 @@ OutputResult appendTo(test::MemoryFileSystem& files, const std::string& old,
   SystemMemory memory;
   const RunContext context{files, memory};
   FolderLock lock(files, context.lockPatience);
-  return writeExtraction(context, settings, "index.htm", "index.htm", bytesOf(lines), [] {}, lock);
+  AppendFile append;
+  const OutputResult result = writeExtraction(context, settings, "index.htm", "index.htm",
+                                              bytesOf(lines), [] {}, lock, append);
+  EXPECT_TRUE(append.write(files));
+  return result;
 }
 
 TEST(AppendOutput, TheNewLinesGoJustBeforeTheFirst1Ah) {
