@@ -132,12 +132,19 @@ class FileSystem {
   virtual FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
 
   /// Takes the exclusive lock on the current folder, which every run that
-  /// writes working files holds, so that no two of them write at once. When
-  /// another run holds it, tries again until `patience` has passed. Held
-  /// means this process holds it until unlockFolder; meanwhile a stop
-  /// (SIGTSTP) waits and takes effect once the lock is released. Any other
-  /// answer leaves nothing held. Not to be called while the lock is held.
-  virtual LockStatus lockFolder(std::chrono::milliseconds patience) = 0;
+  /// writes working files holds, so that no two of them write at once; and,
+  /// for each of `linked` (names in the current folder, found by the case
+  /// rule) that is a symbolic link, the lock on the folder that holds the
+  /// file it leads to, so that runs in two folders whose files lead to one
+  /// take turns too. The folders are locked in one order, by their
+  /// identities, so that two runs never wait on each other; a folder the
+  /// link leads to that cannot be opened or locked is passed over. When
+  /// another run holds a lock, tries again until `patience` has passed.
+  /// Held means this process holds them all until unlockFolder; meanwhile a
+  /// stop (SIGTSTP) waits and takes effect once they are released. Any
+  /// other answer leaves nothing held. Not to be called while it is held.
+  virtual LockStatus lockFolder(std::chrono::milliseconds patience,
+                                const std::vector<std::string>& linked) = 0;
 
   /// Releases the lock that lockFolder took; nothing when none is held.
   virtual void unlockFolder() = 0;

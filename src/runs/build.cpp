@@ -19,7 +19,7 @@ bool pageMayExist(FileSystem& files) {
 
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps) {
-  FolderLock lock(context.files, context.lockPatience);
+  FolderLock lock = runFolderLock(context);
   return buildPage(context, settings, buffers, steps, lock);
 }
 

@@ -17,6 +17,7 @@
 #include "runs/extraction_output.h"
 #include "runs/page_file.h"
 #include "runs/run_context.h"
+#include "runs/run_lock.h"
 
 namespace tarn {
 
@@ -64,8 +65,7 @@ Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
 /// the command ends; tarnapp.htl as the pages leave it; and, when one
 /// command runs many pages, the direct outputs they wrote.
 struct SharedFiles {
-  SharedFiles(const RunContext& context, bool manyPages)
-      : lock(context.files, context.lockPatience) {
+  SharedFiles(const RunContext& context, bool manyPages) : lock(runFolderLock(context)) {
     if (manyPages) written.emplace();
   }
   FolderLock lock;

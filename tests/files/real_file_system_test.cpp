@@ -230,16 +230,34 @@ constexpr std::chrono::milliseconds kNoWait{0};
 
 TEST_F(RealLock, OneRunAtATimeAndNothingNewInTheFolder) {
   writeFile("tarnapp.htl", "old");
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
-  EXPECT_EQ(second.lockFolder(std::chrono::milliseconds(30)), LockStatus::Busy);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(std::chrono::milliseconds(30), {}), LockStatus::Busy);
   first.unlockFolder();
-  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Held);
   second.unlockFolder();
   second.unlockFolder();  // nothing held: nothing to do
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator("."))
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"tarnapp.htl"});
+}
+
+TEST_F(RealLock, AWorkingFileThatIsALinkLocksTheFolderOfItsTargetToo) {
+  for (const char* folder : {"common", "a", "b"}) ::mkdir(folder, 0755);
+  writeFile("common/tarnapp.htl", "");
+  ASSERT_EQ(::symlink("../common/tarnapp.htl", "a/tarnapp.htl"), 0);
+  ASSERT_EQ(::symlink("../common/tarnapp.htl", "b/TARNAPP.HTL"), 0);
+  const std::vector<std::string> linked = {"tarn.cfg", "tarnapp.htl", "tarn.htm"};
+  ASSERT_EQ(::chdir("a"), 0);
+  ASSERT_EQ(first.lockFolder(kNoWait, linked), LockStatus::Held);
+  ASSERT_EQ(::chdir("../b"), 0);
+  EXPECT_EQ(second.lockFolder(kNoWait, linked), LockStatus::Busy);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Held);  // b itself is free
+  second.unlockFolder();
+  first.unlockFolder();
+  EXPECT_EQ(second.lockFolder(kNoWait, linked), LockStatus::Held);
+  second.unlockFolder();
+  ASSERT_EQ(::chdir(".."), 0);
 }
 
 TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
@@ -249,7 +267,7 @@ TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RealFileSystem files;
-    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    char held = files.lockFolder(kNoWait, {}) == LockStatus::Held;
     if (::write(ready[1], &held, 1) != 1) ::_exit(2);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     files.unlockFolder();
@@ -258,7 +276,7 @@ TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
   char held = 0;
   ASSERT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_TRUE(held);
-  EXPECT_EQ(second.lockFolder(std::chrono::seconds(30)), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(std::chrono::seconds(30), {}), LockStatus::Held);
   second.unlockFolder();
   ::waitpid(child, nullptr, 0);
   ::close(ready[0]);
@@ -272,7 +290,7 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RealFileSystem files;
-    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    char held = files.lockFolder(kNoWait, {}) == LockStatus::Held;
     if (::write(ready[1], &held, 1) != 1) ::_exit(2);
     ::pause();  // until killed, the lock still held
     ::_exit(3);
@@ -280,10 +298,10 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
   char held = 0;
   ASSERT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_TRUE(held);
-  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Busy);
+  EXPECT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Busy);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
-  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   first.unlockFolder();
   ::close(ready[0]);
   ::close(ready[1]);
@@ -291,9 +309,9 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
 
 TEST_F(RealLock, StopsWaitWhileTheLockIsHeld) {
   ASSERT_FALSE(stopsHeld());
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   EXPECT_TRUE(stopsHeld());
-  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Busy);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Busy);
   EXPECT_TRUE(stopsHeld());  // still the first one's
   first.unlockFolder();
   EXPECT_FALSE(stopsHeld());
@@ -302,7 +320,7 @@ TEST_F(RealLock, StopsWaitWhileTheLockIsHeld) {
   ::sigemptyset(&stop);
   ::sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_BLOCK, &stop, &before);
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   first.unlockFolder();
   EXPECT_TRUE(stopsHeld());  // held before the lock, so held after it
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -315,10 +333,10 @@ TEST_F(RealLock, AReadOnlyFolderLocksAndAnUnreadableOneCannotBeLocked) {
     RealFileSystem files;
     int failed = 0;
     if (::chdir("read-only") != 0) return 1;
-    failed |= files.lockFolder(kNoWait) == LockStatus::Held ? 0 : 2;
+    failed |= files.lockFolder(kNoWait, {}) == LockStatus::Held ? 0 : 2;
     files.unlockFolder();
     if (::chdir("../unreadable") != 0) return 1;
-    failed |= files.lockFolder(kNoWait) == LockStatus::Unavailable ? 0 : 4;
+    failed |= files.lockFolder(kNoWait, {}) == LockStatus::Unavailable ? 0 : 4;
     failed |= stopsHeld() ? 8 : 0;
     return failed;
   });

@@ -173,7 +173,9 @@ FsStatus MemoryFileSystem::readFolder(const std::string& path,
   return FsStatus::Ok;
 }
 
-LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience) {
+LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience,
+                                        const std::vector<std::string>& linked) {
+  lockLinked_ = linked;
   if (lockHeld_) throw std::logic_error("the folder lock is taken twice");
   lockPatience_ = patience;
   if (failsNow("lock", ".")) return LockStatus::Failed;

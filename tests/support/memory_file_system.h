@@ -42,6 +42,8 @@ class MemoryFileSystem : public FileSystem {
   void setLockAnswer(LockStatus answer) { lockAnswer_ = answer; }
   /// Whether the folder lock is held now.
   bool lockHeld() const { return lockHeld_; }
+  /// The names whose linked folders lockFolder was last asked to lock too.
+  const std::vector<std::string>& lockLinked() const { return lockLinked_; }
   /// The patience that lockFolder was last asked with.
   std::chrono::milliseconds lockPatience() const { return lockPatience_; }
 
@@ -67,7 +69,8 @@ class MemoryFileSystem : public FileSystem {
   /// order.
   FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// Throws std::logic_error when the lock is held already: the caller is at fault.
-  LockStatus lockFolder(std::chrono::milliseconds patience) override;
+  LockStatus lockFolder(std::chrono::milliseconds patience,
+                        const std::vector<std::string>& linked) override;
   void unlockFolder() override;
 
  private:
@@ -88,6 +91,7 @@ class MemoryFileSystem : public FileSystem {
   LockStatus lockAnswer_ = LockStatus::Held;
   bool lockHeld_ = false;
   std::chrono::milliseconds lockPatience_{0};
+  std::vector<std::string> lockLinked_;
 };
 
 }  // namespace tarn::test
