@@ -69,7 +69,8 @@ OutputResult AppendFile::add(const RunContext& context, bool siteSearch,
     if (siteSearch && holdsLinkLines_) return {OutputOutcome::holdsLinkLines, kAppendFileName};
     if (!siteSearch && holdsEntries_) return {OutputOutcome::holdsEntries, kAppendFileName};
   }
-  if (content_.size() + lines.size() > kMaxFileBytes) return {OutputOutcome::appendFileTooLarge, {}};
+  if (content_.size() + lines.size() > kMaxFileBytes)
+    return {OutputOutcome::appendFileTooLarge, {}};
   const std::size_t lastLine = lineStartBefore(content_, end_);
   insertLinesAt(context.memory, content_, end_, lines);
   end_ += lines.size();

@@ -196,6 +196,9 @@ TEST(RunBatch, EveryRunWaitsTheProgramsPatienceForTheLock) {
   request.fresh = true;
   EXPECT_EQ(rig.run(request).status, 0);
   EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
+  // The folders of the working files' link targets are locked too.
+  EXPECT_EQ(rig.files.lockLinked(),
+            (std::vector<std::string>{"tarn.cfg", "tarnapp.htl", "tarn.htm"}));
 }
 
 TEST(RunBatch, ProgressIsOneLineRewrittenInPlaceAndClearedBeforeEachReport) {

@@ -88,8 +88,8 @@ TEST(SiteBuild, BracketsAndAnchorsInsideLinkTextsBuildIntoBothPages) {
     folder.put("notes.htm",
                "<p>\n<a href=\"http://a.example/\">note [1] #[cfg(test)]</a>\n"
                "<a href=\"http://b.example/\">see <a href=\"http://c.example/\">c</a></a>\n</p>\n");
-    const test::Run run = command(
-        folder, {"--fresh", "--type=all", "--inner-tags", kind, "notes.htm", "--build", "--replace"});
+    const test::Run run = command(folder, {"--fresh", "--type=all", "--inner-tags", kind,
+                                           "notes.htm", "--build", "--replace"});
     EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
     EXPECT_EQ(run.result.err, "");
     EXPECT_NE(folder.text("tarn.htm").find("ote [1] #[cfg(test)]"), std::string::npos);
@@ -161,7 +161,8 @@ TEST(SiteOwnFiles, AFolderOfHtmPagesBuildsTheSameListEachTime) {
 /// in each file.
 void putSite(const RunFolder& folder, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    std::filesystem::create_directories(std::filesystem::path(folder.path() + "/" + name).parent_path());
+    const std::filesystem::path path = folder.path() + "/" + name;
+    std::filesystem::create_directories(path.parent_path());
     folder.put(name, linkTo("x.example"));
   }
 }
@@ -255,7 +256,8 @@ TEST(SiteKinds, LinesOfTheOtherKindAreRefusedOnTheScreenAndTheCommandLine) {
 int make(const RunFolder& folder) {
   const std::string binary = TARN_BINARY;
   const std::string shell = "cd '" + folder.path() + "' && PATH='" +
-                            binary.substr(0, binary.rfind('/')) + "':\"$PATH\" make -s >/dev/null 2>&1";
+                            binary.substr(0, binary.rfind('/')) +
+                            "':\"$PATH\" make -s >/dev/null 2>&1";
   const int status = std::system(shell.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -169,7 +169,8 @@ FsStatus MemoryFileSystem::readFolder(const std::string& path,
         name.find('/', prefix.size()) == std::string::npos)
       subfolders.insert(name.substr(prefix.size()));
   }
-  for (const std::string& name : subfolders) entries.push_back({name, FolderEntry::Kind::folder, {}});
+  for (const std::string& name : subfolders)
+    entries.push_back({name, FolderEntry::Kind::folder, {}});
   return FsStatus::Ok;
 }
 
