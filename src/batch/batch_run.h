@@ -20,14 +20,23 @@ struct BatchOutput {
 
 /// Runs `request`: the settings read from tarn.cfg and set by the options;
 /// with --build and no --replace, a tarn.htm that may be there refuses the
-/// whole batch before anything is read; --fresh empties tarnapp.htl under
-/// the folder lock; then each page as Enter on the main screen would run it
-/// (a refused page leaves the settings as they were before it and the batch
-/// goes on); then --build as F10 would, numbering from the Last APP that
-/// stood before the first page; with more than one page, a summary line.
-/// Returns the exit status: 0 when every page and the build completed, 1
-/// when any was refused, 2 for options that tarn.cfg makes impossible
-/// (--compress where 'Site Search' ends up YES), found before any page.
+/// whole batch before anything is read; --fresh takes the folder lock and
+/// starts from an empty tarnapp.htl (AppendFile::startEmpty); then each
+/// page (pagesOf) as Enter on the main screen would run it, all under one
+/// SharedFiles (collectPage: a refused page leaves the settings as they
+/// were before it, its line on `err` at once, and the batch goes on),
+/// except a page that is one of the working files (isOwnFile), which is
+/// skipped with a line on `err` and counts for nothing; then finishPages
+/// with the settings of the last completed page, after which the appended
+/// pages' lines are printed (or, when tarnapp.htl cannot be written, one
+/// line that says so); then --build as F10 would, under the same lock,
+/// numbering from the Last APP that stood before the first page; with more
+/// than one page counted, a summary line.
+/// Returns the exit status: 0 when every page and the build completed and
+/// every line could be written, 1 when any was refused or a line could not
+/// be written (a full disk, a closed pipe), 2 for options that tarn.cfg
+/// makes impossible (--compress where 'Site Search' ends up YES), found
+/// before any page.
 int runBatch(const BatchRequest& request, FileSystem& files, Memory& memory,
              const BatchOutput& output);
 

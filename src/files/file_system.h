@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,32 @@ struct FoundFile {
   std::string pathToWrite(const std::string& name) const {
     return status == FsStatus::Ok ? path : name;
   }
+};
+
+/// Which file a name leads to, whatever the name: two names (a hard link,
+/// a symbolic link, another spelling of the folders) lead to one file when
+/// their identities are equal.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+
+/// One name in a folder, as readFolder lists it.
+struct FolderEntry {
+  enum class Kind {
+    /// A regular file, or a symbolic link that leads to one.
+    file,
+    /// A folder itself, not a symbolic link to one.
+    folder,
+    /// Anything else: a symbolic link to a folder, a dangling link, a
+    /// device, a pipe.
+    other,
+  };
+  std::string name;
+  Kind kind = Kind::other;
+  /// For a file: the identity of the file it is, or leads to.
+  FileIdentity identity;
 };
 
 class FileSystem {
@@ -94,13 +121,30 @@ class FileSystem {
   /// answer false.
   virtual bool samePlace(const std::string& a, const std::string& b) = 0;
 
+  /// The identity of the file `path` leads to (through symbolic links); no
+  /// value when there is none or it cannot be looked at.
+  virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
+
+  /// Lists the folder `path`, named as it stands (no letter-case rule; "."
+  /// for the current folder), into `entries` (replaced): every name in it
+  /// but "." and "..", in no particular order. NotFound when `path` is no
+  /// folder; Failed when it cannot be read.
+  virtual FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) = 0;
+
   /// Takes the exclusive lock on the current folder, which every run that
-  /// writes working files holds, so that no two of them write at once. When
-  /// another run holds it, tries again until `patience` has passed. Held
-  /// means this process holds it until unlockFolder; meanwhile a stop
-  /// (SIGTSTP) waits and takes effect once the lock is released. Any other
-  /// answer leaves nothing held. Not to be called while the lock is held.
-  virtual LockStatus lockFolder(std::chrono::milliseconds patience) = 0;
+  /// writes working files holds, so that no two of them write at once; and,
+  /// for each of `linked` (names in the current folder, found by the case
+  /// rule) that is a symbolic link, the lock on the folder that holds the
+  /// file it leads to, so that runs in two folders whose files lead to one
+  /// take turns too. The folders are locked in one order, by their
+  /// identities, so that two runs never wait on each other; a folder the
+  /// link leads to that cannot be opened or locked is passed over. When
+  /// another run holds a lock, tries again until `patience` has passed.
+  /// Held means this process holds them all until unlockFolder; meanwhile a
+  /// stop (SIGTSTP) waits and takes effect once they are released. Any
+  /// other answer leaves nothing held. Not to be called while it is held.
+  virtual LockStatus lockFolder(std::chrono::milliseconds patience,
+                                const std::vector<std::string>& linked) = 0;
 
   /// Releases the lock that lockFolder took; nothing when none is held.
   virtual void unlockFolder() = 0;

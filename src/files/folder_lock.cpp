@@ -3,7 +3,7 @@
 namespace tarn {
 
 LockStatus FolderLock::take() {
-  if (!status_) status_ = files_.lockFolder(patience_);
+  if (!status_) status_ = files_.lockFolder(patience_, linked_);
   return *status_;
 }
 

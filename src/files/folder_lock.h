@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/file_system.h"
 
@@ -18,9 +21,12 @@ constexpr std::chrono::seconds kLockPatience{10};
 /// after its last rename.
 class FolderLock {
  public:
-  /// A hold that, when taken, waits up to `patience` for another run.
-  FolderLock(FileSystem& files, std::chrono::milliseconds patience)
-      : files_(files), patience_(patience) {}
+  /// A hold that, when taken, waits up to `patience` for another run, on
+  /// the current folder and on the folders that `linked` lead to
+  /// (FileSystem::lockFolder).
+  FolderLock(FileSystem& files, std::chrono::milliseconds patience,
+             std::vector<std::string> linked = {})
+      : files_(files), patience_(patience), linked_(std::move(linked)) {}
   ~FolderLock() { release(); }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -35,6 +41,7 @@ class FolderLock {
  private:
   FileSystem& files_;
   std::chrono::milliseconds patience_;
+  std::vector<std::string> linked_;
   std::optional<LockStatus> status_;
 };
 

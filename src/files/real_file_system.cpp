@@ -105,6 +105,26 @@ FoundFile findIn(const std::string& folder, const std::string& part, Kind kind) 
   return best;
 }
 
+/// The identity of the open folder `fd`.
+FileIdentity folderIdentity(int fd) {
+  struct stat st {};
+  ::fstat(fd, &st);
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+/// When `found` is a symbolic link: the folder that holds the file it leads
+/// to, opened for reading; -1 otherwise, or when that cannot be opened.
+int linkedFolder(const FoundFile& found) {
+  struct stat st {};
+  if (found.status != FsStatus::Ok || ::lstat(found.path.c_str(), &st) != 0 ||
+      !S_ISLNK(st.st_mode))
+    return -1;
+  std::unique_ptr<char, decltype(&std::free)> target(::realpath(found.path.c_str(), nullptr),
+                                                     &std::free);
+  if (!target) return -1;
+  return ::open(folderOrCurrent(target.get()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
 }  // namespace
 
 FoundFile RealFileSystem::find(const std::string& name) {
@@ -153,37 +173,66 @@ bool RealFileSystem::writable(const std::string& path) {
 }
 
 FsStatus RealFileSystem::replace(const std::string& path, std::span<const std::uint8_t> data) {
-  return replaceFile(path, data, lockFd_ >= 0) ? FsStatus::Ok : FsStatus::Failed;
+  return replaceFile(path, data, !lockFds_.empty()) ? FsStatus::Ok : FsStatus::Failed;
 }
 
-LockStatus RealFileSystem::lockFolder(std::chrono::milliseconds patience) {
-  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno == EACCES ? LockStatus::Unavailable : LockStatus::Failed;
+LockStatus RealFileSystem::lockFolder(std::chrono::milliseconds patience,
+                                      const std::vector<std::string>& linked) {
+  const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (here < 0) return errno == EACCES ? LockStatus::Unavailable : LockStatus::Failed;
+  std::vector<std::pair<FileIdentity, int>> folders = {{folderIdentity(here), here}};
+  for (const std::string& name : linked) {
+    const int fd = linkedFolder(find(name));
+    if (fd < 0) continue;
+    const FileIdentity identity = folderIdentity(fd);
+    if (std::any_of(folders.begin(), folders.end(),
+                    [&](const auto& folder) { return folder.first == identity; })) {
+      ::close(fd);
+      continue;
+    }
+    folders.emplace_back(identity, fd);
+  }
+  std::sort(folders.begin(), folders.end());
+  auto closeAll = [&folders] {
+    for (const auto& folder : folders) ::close(folder.second);  // gives each lock back
+  };
+
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    // Held back before the lock is had, so that no stop can fall between.
-    stopsHeld_.emplace(kLockHeldSignals);
+  std::size_t held = 0;
+  while (held < folders.size()) {
+    // Held back before the first lock is had, so that no stop can fall
+    // between; while none is held, a stop may come between two tries.
+    if (!stopsHeld_) stopsHeld_.emplace(kLockHeldSignals);
+    const int fd = folders[held].second;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      lockFd_ = fd;
-      return LockStatus::Held;
+      ++held;
+      continue;
     }
     const int error = errno;
-    stopsHeld_.reset();
     if (error == EINTR) continue;
+    if (fd != here && error != EWOULDBLOCK && locksUnsupported(error)) {
+      ::close(fd);  // a folder a link leads to that cannot be locked
+      folders.erase(folders.begin() + static_cast<std::ptrdiff_t>(held));
+      continue;
+    }
     if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-      ::close(fd);
+      closeAll();
+      stopsHeld_.reset();
       if (error == EWOULDBLOCK) return LockStatus::Busy;
       return locksUnsupported(error) ? LockStatus::Unavailable : LockStatus::Failed;
     }
+    if (held == 0) stopsHeld_.reset();
     const timespec pause{0, kLockRetryNanoseconds};
     ::nanosleep(&pause, nullptr);
   }
+  for (const auto& folder : folders) lockFds_.push_back(folder.second);
+  return LockStatus::Held;
 }
 
 void RealFileSystem::unlockFolder() {
-  if (lockFd_ < 0) return;
-  ::close(lockFd_);  // gives the lock back
-  lockFd_ = -1;
+  if (lockFds_.empty()) return;
+  for (int fd : lockFds_) ::close(fd);  // gives the locks back
+  lockFds_.clear();
   stopsHeld_.reset();  // a stop that came meanwhile takes effect now
 }
 
@@ -192,6 +241,42 @@ bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
   std::optional<std::string> placeB = resolvedPlace(b);
   return placeA && placeB && folderPart(*placeA) == folderPart(*placeB) &&
          equalIgnoringCase(lastComponent(*placeA), lastComponent(*placeB));
+}
+
+FsStatus RealFileSystem::readFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  const FolderListing dir(::opendir(path.c_str()));
+  if (!dir) return isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) return errno == 0 ? FsStatus::Ok : FsStatus::Failed;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    FolderEntry listed{std::string(name), FolderEntry::Kind::other, {}};
+    struct stat st {};
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (isAbsence(errno)) continue;  // gone meanwhile
+      return FsStatus::Failed;
+    }
+    // A link counts as the file it leads to, never as a folder.
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) st = {};
+    if (S_ISREG(st.st_mode)) {
+      listed.kind = FolderEntry::Kind::file;
+      listed.identity = {static_cast<std::uint64_t>(st.st_dev),
+                         static_cast<std::uint64_t>(st.st_ino)};
+    } else if (S_ISDIR(st.st_mode) && !link) {
+      listed.kind = FolderEntry::Kind::folder;
+    }
+    entries.push_back(std::move(listed));
+  }
+}
+
+std::optional<FileIdentity> RealFileSystem::identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 }  // namespace tarn

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "files/file_system.h"
 #include "files/held_signals.h"
@@ -22,16 +24,19 @@ class RealFileSystem : public FileSystem {
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;
+  std::optional<FileIdentity> identity(const std::string& path) override;
+  FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// An exclusive flock on the current folder, opened for reading only, so
   /// that nothing new stands in the folder and a read-only folder locks too.
   /// Locks are not supported where flock says so (or where it cannot take an
   /// exclusive lock through a descriptor opened for reading, as on NFS).
-  LockStatus lockFolder(std::chrono::milliseconds patience) override;
+  LockStatus lockFolder(std::chrono::milliseconds patience,
+                        const std::vector<std::string>& linked) override;
   void unlockFolder() override;
 
  private:
-  /// The current folder, open while the lock is held; -1 otherwise.
-  int lockFd_ = -1;
+  /// The folders locked, open while the lock is held; none otherwise.
+  std::vector<int> lockFds_;
   /// The stop signals, held back while the lock is.
   std::optional<HeldSignals> stopsHeld_;
 };

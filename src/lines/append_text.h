@@ -23,12 +23,22 @@ std::size_t collectedEnd(std::span<const std::uint8_t> content);
 void insertLines(Memory& memory, std::vector<std::uint8_t>& content,
                  std::span<const std::uint8_t> lines);
 
-/// Whether `text` holds what marks link lines for the search page's
-/// builder: a '<' followed by "A HREF" in any letter case.
+/// The same, `end` being collectedEnd(content) already known.
+void insertLinesAt(Memory& memory, std::vector<std::uint8_t>& content, std::size_t end,
+                   std::span<const std::uint8_t> lines);
+
+/// Where the line that holds the byte before `at` begins: behind the last
+/// CR or LF before `at`, or 0. What lines are added at `at` can change only
+/// the lines from there on.
+std::size_t lineStartBefore(std::span<const std::uint8_t> text, std::size_t at);
+
+/// Whether a line of `text` is a link line: one that begins with "<A HREF"
+/// in any letter case. A line begins at the text's start and behind each CR
+/// and LF; a "<a href" further on in a line (in a link text) does not count.
 bool holdsLinkLines(std::span<const std::uint8_t> text);
 
-/// Whether `text` holds what marks site-search entries for the link list's
-/// builder: a '[' or a ']'.
+/// Whether a line of `text` is a site-search entry's: one that begins with
+/// "urlsArray[" or "namesArray[". A '[' further on in a line does not count.
 bool holdsEntries(std::span<const std::uint8_t> text);
 
 }  // namespace tarn

@@ -39,6 +39,10 @@ std::string pageLine(const std::string& page, const ExtractionRun& run, bool sit
          "\n";
 }
 
+std::string skippedLine(const std::string& page) {
+  return page + ": skipped: TARN builds this file\n";
+}
+
 std::string builtLine(const BuildResult& built, bool siteSearch) {
   return std::string(kPageFileName) + ": " +
          (siteSearch ? "site search page of " : "link list of ") + std::to_string(built.count) +

@@ -26,6 +26,10 @@ std::string refusalLine(const std::string& name, const std::vector<std::string>&
 /// set the system cannot convert.
 std::string pageLine(const std::string& page, const ExtractionRun& run, bool siteSearch);
 
+/// A page that is one of the program's own working files, which the batch
+/// passes over: "tarn.htm: skipped: TARN builds this file".
+std::string skippedLine(const std::string& page);
+
 /// A completed build: "tarn.htm: site search page of 3 entries", or
 /// "tarn.htm: link list of 3 links".
 std::string builtLine(const BuildResult& built, bool siteSearch);

@@ -53,12 +53,18 @@ std::vector<std::string> outputMessage(const OutputResult& result) {
       return {"Can not write TARNAPP.HTL ! Nothing appended."};
     case OutputOutcome::appendFileTooLarge:
       return {"TARNAPP.HTL would pass " + fileLimitText() + ". Nothing appended."};
+    case OutputOutcome::holdsEntries:
+      return {"TARNAPP.HTL holds site-search entries: F3 'Site Search' YES adds to it."};
+    case OutputOutcome::holdsLinkLines:
+      return {"TARNAPP.HTL holds link lines: F3 'Site Search' NO adds to it."};
     case OutputOutcome::wouldReplace:
       return {"Output would replace " + upperCase(result.name) + ". Nothing written."};
     case OutputOutcome::folderBusy:
       return busyFolderMessage();
     case OutputOutcome::cannotWrite:
       return {"Can not write " + upperCase(result.name) + " !"};
+    case OutputOutcome::writtenAlready:
+      return {"written already by " + result.writtenBy + " in this command"};
     case OutputOutcome::appended:
     case OutputOutcome::created:
       break;
@@ -80,6 +86,8 @@ std::vector<std::string> buildMessage(const BuildResult& result) {
       return {"TARNAPP.HTL is for 'Site Search' it has [] in it.",
               "Please remove file and create with 'Site Search' showing 'NO',",
               "or Edit TARNAPP.HTL and remove the []."};
+    case BuildOutcome::nothingToBuild:
+      return {"TARNAPP.HTL holds no links: nothing to build."};
     case BuildOutcome::damagedEntry:
       return {"TARNAPP.HTL has a damaged entry at line " + std::to_string(result.line) + "."};
     case BuildOutcome::entryNumberTooLarge:

@@ -14,10 +14,15 @@ enum class BuildOutcome {
   cannotReadAppendFile,
   /// tarnapp.htl holds more than the largest file the program takes.
   appendFileTooLarge,
-  /// The site search builder met link lines ('<' and "A HREF").
+  /// The site search builder met link lines (a line that begins with
+  /// "<A HREF" in any letter case).
   holdsLinkLines,
-  /// The link list builder met site-search entries ('[' or ']').
+  /// The link list builder met site-search entries (a line that begins
+  /// with "urlsArray[" or "namesArray[").
   holdsSiteSearchEntries,
+  /// The builder found nothing to build: for the link list no '>', for the
+  /// search page no entry (nothing but blank lines).
+  nothingToBuild,
   /// A site-search entry is not whole; `line` says where it begins.
   damagedEntry,
   /// Numbering the entries would pass the highest entry number.

@@ -15,8 +15,8 @@ namespace tarn {
 /// its first 1Ah: sorted by sortLinkLines and compressed into one line when
 /// settings.compressOption is YES; its count is the number of lines. A text
 /// that holds site-search entries (holdsEntries) is refused as
-/// holdsSiteSearchEntries, before `sortingBegins` is called just before the
-/// sort.
+/// holdsSiteSearchEntries, then one without a '>' as nothingToBuild, before
+/// `sortingBegins` is called just before the sort.
 BuiltPage buildLinkListPage(std::span<const std::uint8_t> collected, const Settings& settings,
                             Memory& memory, const SortingBegins& sortingBegins);
 

@@ -22,6 +22,9 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
+
+/// A byte of a blank line: a blank, a tab, or a line end.
+bool isBlank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == kLf; }
 /// Appends the entry's record: nameText capitalised, a line feed, the entry
 /// through the opening quote, the leading tags with '"' as '\'', a NUL.
 void appendRecord(Memory& memory, Bytes text, const EntryAt& e,
@@ -155,6 +158,8 @@ BuiltPage buildSiteSearchPage(Bytes collected, std::int16_t lastAppNumber, Memor
                               std::vector<std::uint8_t>& records,
                               const SortingBegins& sortingBegins) {
   if (holdsLinkLines(collected)) return {{BuildOutcome::holdsLinkLines, 0}, {}};
+  if (std::all_of(collected.begin(), collected.end(), isBlank))
+    return {{BuildOutcome::nothingToBuild, 0}, {}};
   std::size_t count = 0;
   if (auto line = makeSiteRecords(memory, collected, records, count))
     return {{BuildOutcome::damagedEntry, *line}, {}};

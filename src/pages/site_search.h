@@ -23,7 +23,8 @@ namespace tarn {
 /// nothing of it is left), both written as safe script strings
 /// (appendScriptString). Refusals come before `sortingBegins` is called just
 /// before the sort, in this order: the text holds link lines
-/// (holdsLinkLines), an entry is damaged (readEntry), the numbers would
+/// (holdsLinkLines), it holds nothing but blank lines (nothingToBuild; an
+/// empty text too), an entry is damaged (readEntry), the numbers would
 /// pass kMaxEntryNumber. The entries' records are made in `records`.
 BuiltPage buildSiteSearchPage(std::span<const std::uint8_t> collected, std::int16_t lastAppNumber,
                               Memory& memory, std::vector<std::uint8_t>& records,

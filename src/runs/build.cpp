@@ -19,7 +19,12 @@ bool pageMayExist(FileSystem& files) {
 
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps) {
-  FolderLock lock(context.files, context.lockPatience);
+  FolderLock lock = runFolderLock(context);
+  return buildPage(context, settings, buffers, steps, lock);
+}
+
+BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                      const BuildSteps& steps, FolderLock& lock) {
   switch (takeRunLock(lock)) {
     case RunLock::goOn:
       break;

@@ -8,6 +8,7 @@
 #include "core/settings_values.h"
 #include "core/sorting.h"
 #include "files/file_system.h"
+#include "files/folder_lock.h"
 #include "pages/build_outcome.h"
 #include "runs/run_context.h"
 
@@ -39,5 +40,10 @@ bool pageMayExist(FileSystem& files);
 /// is asked: whether an old tarn.htm may go is the caller's to settle first.
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps);
+
+/// The same under `lock`, which a command's pages may hold already (taking
+/// it again gives its first answer) and which the caller releases.
+BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                      const BuildSteps& steps, FolderLock& lock);
 
 }  // namespace tarn

@@ -2,7 +2,6 @@
 
 #include "core/text.h"
 #include "extract/every_link.h"
-#include "files/folder_lock.h"
 #include "lines/entry.h"
 #include "settings/settings_file.h"
 
@@ -20,9 +19,9 @@ Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven) {
   return saved;
 }
 
-ExtractionRun extractPage(const RunContext& context, const Settings& settings,
+ExtractionRun collectPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps) {
+                          const ExtractionSteps& steps, SharedFiles& shared) {
   ExtractionRun run;
   run.saved = settings;
   // Link type 5 reads the page as written; the classic types read it joined.
@@ -49,10 +48,25 @@ ExtractionRun extractPage(const RunContext& context, const Settings& settings,
   run.lastEntry = static_cast<std::uint16_t>(run.firstEntry + run.links - 1);
   run.saved = savedSettings(settings, extraction.numbersGiven);
 
-  FolderLock lock(context.files, context.lockPatience);
   run.output = writeExtraction(context, settings, name, page.path, buffers.output,
-                               steps.sortingBegins, lock);
-  if (run.completed()) saveSettings(context.files, run.saved);
+                               steps.sortingBegins, shared.lock, shared.append,
+                               shared.written ? &*shared.written : nullptr);
+  return run;
+}
+
+bool finishPages(const RunContext& context, SharedFiles& shared, const Settings* saved) {
+  if (!shared.append.write(context.files)) return false;
+  if (saved != nullptr) saveSettings(context.files, *saved);
+  return true;
+}
+
+ExtractionRun extractPage(const RunContext& context, const Settings& settings,
+                          WorkBuffers& buffers, const std::string& name,
+                          const ExtractionSteps& steps) {
+  SharedFiles shared(context, false);
+  ExtractionRun run = collectPage(context, settings, buffers, name, steps, shared);
+  if (run.completed() && !finishPages(context, shared, &run.saved))
+    run.output = {OutputOutcome::cannotWriteAppendFile, {}};
   return run;
 }
 

@@ -6,15 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/memory.h"
 #include "core/settings_values.h"
 #include "core/sorting.h"
 #include "extract/link_extractor.h"
+#include "runs/append_file.h"
 #include "runs/extraction_output.h"
 #include "runs/page_file.h"
 #include "runs/run_context.h"
+#include "runs/run_lock.h"
 
 namespace tarn {
 
@@ -57,12 +60,42 @@ struct ExtractionSteps {
 /// for byte as its users' tools know it).
 Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
 
+/// What the pages of one command share: the folder lock, taken where the
+/// first page is about to read or write a file it replaces and kept until
+/// the command ends; tarnapp.htl as the pages leave it; and, when one
+/// command runs many pages, the direct outputs they wrote.
+struct SharedFiles {
+  SharedFiles(const RunContext& context, bool manyPages) : lock(runFolderLock(context)) {
+    if (manyPages) written.emplace();
+  }
+  FolderLock lock;
+  AppendFile append;
+  std::optional<WrittenOutputs> written;
+};
+
 /// Loads the page `name` (found by the case rule) into buffers.source,
-/// extracts its links into buffers.output as `settings` say, and puts them
-/// on disk: the folder lock taken just before tarnapp.htl is read (or, with
-/// direct output, just before the file is written) and kept until the
-/// settings are saved, so that no other run writes in between. A run that
-/// completes saves run.saved; any other leaves every file as it was.
+/// extracts its links into buffers.output as `settings` say, and hands
+/// them to writeExtraction with `shared`'s lock, append file and written
+/// outputs: a direct output is on disk when this returns, an append once
+/// finishPages has written the append file. Nothing is saved. A run that is
+/// refused leaves every file as it was and adds nothing.
+ExtractionRun collectPage(const RunContext& context, const Settings& settings,
+                          WorkBuffers& buffers, const std::string& name,
+                          const ExtractionSteps& steps, SharedFiles& shared);
+
+/// Ends the pages of one command: shared.append is written (false when it
+/// cannot be, which leaves tarnapp.htl as it was and saves nothing), then,
+/// with `saved`, the settings are saved. The lock stays held, for a build
+/// that follows; the caller releases it.
+bool finishPages(const RunContext& context, SharedFiles& shared, const Settings* saved);
+
+/// One page as Enter runs it: collectPage, then, when it completed,
+/// finishPages with run.saved, a failed write of tarnapp.htl making the
+/// output cannotWriteAppendFile. The lock is taken just before tarnapp.htl
+/// is read (or, with direct output, just before the file is written) and
+/// kept until the settings are saved, so that no other run writes in
+/// between. A run that completes saves run.saved; any other leaves every
+/// file as it was.
 ExtractionRun extractPage(const RunContext& context, const Settings& settings,
                           WorkBuffers& buffers, const std::string& name,
                           const ExtractionSteps& steps);

@@ -1,5 +1,7 @@
 #include "runs/run_lock.h"
 
+#include "core/file_names.h"
+
 namespace tarn {
 
 RunLock takeRunLock(FolderLock& lock) {
@@ -13,6 +15,11 @@ RunLock takeRunLock(FolderLock& lock) {
       break;
   }
   return RunLock::failed;
+}
+
+FolderLock runFolderLock(const RunContext& context) {
+  return FolderLock(context.files, context.lockPatience,
+                    {kSettingsFileName, kAppendFileName, kPageFileName});
 }
 
 }  // namespace tarn

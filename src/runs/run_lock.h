@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/folder_lock.h"
+#include "runs/run_context.h"
 
 namespace tarn {
 
@@ -23,5 +24,10 @@ enum class RunLock {
 /// Takes `lock` (or gives its first answer again) and says what that means
 /// for the run.
 RunLock takeRunLock(FolderLock& lock);
+
+/// The hold a run takes: the current folder, and the folders that hold the
+/// files its working files lead to when they are symbolic links, waiting
+/// up to the context's patience.
+FolderLock runFolderLock(const RunContext& context);
 
 }  // namespace tarn

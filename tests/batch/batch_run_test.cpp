@@ -196,6 +196,9 @@ TEST(RunBatch, EveryRunWaitsTheProgramsPatienceForTheLock) {
   request.fresh = true;
   EXPECT_EQ(rig.run(request).status, 0);
   EXPECT_EQ(rig.files.lockPatience(), std::chrono::seconds(10));
+  // The folders of the working files' link targets are locked too.
+  EXPECT_EQ(rig.files.lockLinked(),
+            (std::vector<std::string>{"tarn.cfg", "tarnapp.htl", "tarn.htm"}));
 }
 
 TEST(RunBatch, ProgressIsOneLineRewrittenInPlaceAndClearedBeforeEachReport) {
@@ -205,6 +208,22 @@ TEST(RunBatch, ProgressIsOneLineRewrittenInPlaceAndClearedBeforeEachReport) {
   EXPECT_EQ(rig.run(pages({"a.htm", "b.htm"}), true).err,
             "\r\x1b[K[1/2] a.htm\r\x1b[K\r\x1b[K[2/2] b.htm\r\x1b[K\r\x1b[K");
   EXPECT_EQ(rig.run(pages({"a.htm"}), true).err, "");  // one page shows none
+}
+
+TEST(RunBatch, LinesThatCannotBeWrittenGiveStatusOne) {
+  for (const bool outputFull : {true, false}) {
+    SCOPED_TRACE(outputFull ? "standard output" : "the progress on standard error");
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    MemoryFile other;
+    const BatchOutput output = outputFull ? BatchOutput{full, other.get(), false}
+                                          : BatchOutput{other.get(), full, true};
+    BatchRig rig;
+    rig.files.put("a.htm", page({"one.org"}));
+    EXPECT_EQ(runBatch(pages({"a.htm", "a.htm"}), rig.files, rig.memory, output), 1);
+    EXPECT_TRUE(rig.files.exists("tarnapp.htl"));  // the pages ran all the same
+    std::fclose(full);
+  }
 }
 
 TEST(RunBatch, MemoryRefusedChangesNoFile) {

@@ -426,14 +426,12 @@ run(every, F10);
 const everySearch = path.join(every, 'search.htm');
 fs.renameSync(path.join(every, 'tarn.htm'), everySearch);
 fresh();
-const everyListed = everyPageNames.filter((name) => name !== 'docs-index.html');
+// Every page, docs-index.html too, whose link texts hold square brackets.
+const everyListed = everyPageNames;
 everyListed.forEach(appendLines);
 run(every, F10);
 const everyList = path.join(every, 'list.htm');
 fs.renameSync(path.join(every, 'tarn.htm'), everyList);
-fresh();
-appendLines('docs-index.html');
-assert.match(run(every, F10, { status: 1 }), /TARNAPP.HTL is for 'Site Search' it has \[\] in it\./);
 
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];

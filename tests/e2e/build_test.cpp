@@ -179,6 +179,12 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
        12, "TARNAPP.HTL has a damaged entry at line 5."},
       {"entry numbers past 9999", kEntries, 0644, siteSearchShowing(9999).bytes(), kF10, asRoot, 12,
        "Entry number passes 9999. Please lower Last APP."},
+      {"an empty append file for a link list", "", 0644, "", kF10, asRoot, 12,
+       "TARNAPP.HTL holds no links: nothing to build."},
+      {"no '>' before the 1Ah", "words\r\n\x1A" + kLinkLines, 0644, "", kF10, asRoot, 12,
+       "TARNAPP.HTL holds no links: nothing to build."},
+      {"blank lines for a site search", "\r\n\r\n", 0644, siteSearch, kF10, asRoot, 12,
+       "TARNAPP.HTL holds no links: nothing to build."},
       {"tarn.htm the user may not write", kLinkLines, 0644, "", kF10, nobody, 16,
        "Can not write TARN.HTM !"},
   };

@@ -158,6 +158,13 @@ TEST(EndToEndExtraction, RefusalsLeaveEveryFileAsItWas) {
       {"output would be the append file", [](const RunFolder& f) { f.put("tarnapp.htm", kPage); },
        kF5 + "tarnapp.htm" + kEnter, asRoot, 15,
        "Output would replace TARNAPP.HTL. Nothing written.", 1},
+      {"the append file under another name (a hard link)",
+       [](const RunFolder& f) {
+         ASSERT_EQ(::link((f.path() + "/tarnapp.htl").c_str(), (f.path() + "/copy.htm").c_str()),
+                   0);
+       },
+       kF9 + "copy.htm" + kEnter, asRoot, 15, "Output would replace TARNAPP.HTL. Nothing written.",
+       1},
       {"append file would pass 16M",
        [](const RunFolder& f) { f.put("tarnapp.htl", std::string(kMaxFileBytes - 100, 'x')); },
        "index.htm" + kEnter, asRoot, 15, "TARNAPP.HTL would pass 16M. Nothing appended.", 1},

@@ -1,5 +1,6 @@
 // The real program started many times at once in one folder: two, three and
-// six appends side by side, of different pages, and F10 beside appends, with
+// six appends side by side, of different pages, and F10 beside appends, also
+// in two folders whose tarnapp.htl are symbolic links to one file, with
 // a reader polling the working files all the while. Every run that says
 // "File APPENDED to TARNAPP.HTL" must have all its lines there, every run
 // whose lines are there must say so, and the reader must only ever see
@@ -173,13 +174,18 @@ struct Tally {
 };
 
 /// One round: `appends` runs of their own pages, and F10 beside them when
-/// `build` is set, all started at one moment in a fresh folder.
-void runRound(const Kind& kind, int round, int appends, bool build, const std::string& folder,
-              Tally& tally) {
+/// `build` is set, all started at one moment in a fresh folder; with
+/// `shared`, in two folders (a and b, the runs taking turns between them,
+/// F10 in a) whose tarnapp.htl are symbolic links to one file in a third.
+void runRound(const Kind& kind, int round, int appends, bool build, bool shared,
+              const std::string& roundFolder, Tally& tally) {
   SCOPED_TRACE(std::string(kind.name) + ", round " + number(round) + ", " + number(appends) +
-               " appends" + (build ? " and F10" : ""));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directory(folder);
+               " appends" + (build ? " and F10" : "") + (shared ? ", two folders" : ""));
+  std::filesystem::remove_all(roundFolder);
+  std::filesystem::create_directory(roundFolder);
+  // The folder the reader watches and F10 runs in, and the one of run `run`.
+  const std::string folder = shared ? roundFolder + "/a" : roundFolder;
+  auto folderOf = [&](int run) { return shared && run % 2 == 1 ? roundFolder + "/b" : folder; };
   std::string seed;
   for (const auto& [address, text] : kSeedLinks)
     seed += isYes(kind.siteSearch) ? entry(1, address, text) : linkLine(address, text);
@@ -193,17 +199,28 @@ void runRound(const Kind& kind, int round, int appends, bool build, const std::s
     files[pages.back().name] = pages.back().html;
     blocks.push_back(blockOf(kind, pages.back().links));
   }
-  putFiles(folder, files);
+  if (shared) {
+    for (const char* name : {"a", "b", "common"})
+      std::filesystem::create_directory(roundFolder + "/" + name);
+    putFiles(roundFolder + "/common", {{"tarnapp.htl", seed}});
+    files.erase("tarnapp.htl");
+    for (const char* name : {"/a", "/b"}) {
+      putFiles(roundFolder + name, files);
+      std::filesystem::create_symlink("../common/tarnapp.htl", roundFolder + name + "/tarnapp.htl");
+    }
+  } else {
+    putFiles(folder, files);
+  }
 
   StartGate gate;
   std::vector<pid_t> children;
   for (int run = 0; run <= appends; ++run) {
     if (run == appends && !build) break;
     Start start;
-    start.folder = folder;
+    start.folder = run < appends ? folderOf(run) : folder;
     start.keys = run < appends ? pages[static_cast<std::size_t>(run)].name + keys::kEnter
                                : keys::kF10 + "y";
-    start.out = folder + "." + number(run) + ".out";
+    start.out = roundFolder + "." + number(run) + ".out";
     children.push_back(startTarn(TARN_BINARY, start, &gate));
   }
   std::atomic<bool> stop = false;
@@ -221,7 +238,7 @@ void runRound(const Kind& kind, int round, int appends, bool build, const std::s
       last ? blocksIn(*last, plainSeed, blocks) : std::nullopt;
   EXPECT_TRUE(order.has_value()) << "the append file at the end is no whole file";
   for (int run = 0; run < appends; ++run) {
-    const std::string out = fileText(folder + "." + number(run) + ".out");
+    const std::string out = fileText(roundFolder + "." + number(run) + ".out");
     const bool said = showsRow(RunResult{out, "", 0, 0}, "File APPENDED to TARNAPP.HTL");
     const bool there = order && std::count(order->begin(), order->end(), run) != 0;
     const int links = static_cast<int>(pages[static_cast<std::size_t>(run)].links.size());
@@ -232,7 +249,7 @@ void runRound(const Kind& kind, int round, int appends, bool build, const std::s
   }
   if (build) {
     ++tally.builds;
-    const std::string out = fileText(folder + "." + number(appends) + ".out");
+    const std::string out = fileText(roundFolder + "." + number(appends) + ".out");
     const bool said = showsRow(RunResult{out, "", 0, 0}, "TARN.HTM 'Site Search' created !");
     tally.refused += exitStatusOf(statuses.back()) != 0;
     const std::optional<std::string> page = readWhole(folder + "/tarn.htm");
@@ -284,15 +301,19 @@ TEST(ConcurrentRuns, NoLinkIsLostNoMessageIsFalseAndNoFileIsSeenTorn) {
     int appends;
     bool build;
     int rounds;
+    bool shared;
   };
-  const Group groups[] = {{2, false, 30}, {3, false, 24}, {6, false, 12}, {3, true, 12}};
+  const Group groups[] = {{2, false, 30, false}, {3, false, 24, false}, {6, false, 12, false},
+                          {3, true, 12, false},  {2, false, 20, true},  {6, false, 12, true},
+                          {3, true, 12, true}};
   ScratchFolder scratch;
   for (const Kind& kind : kKinds) {
     Tally tally;
     int round = 0;
     for (const Group& group : groups)
       for (int i = 0; i < group.rounds; ++i)
-        runRound(kind, ++round, group.appends, group.build, scratch.root() + "/round", tally);
+        runRound(kind, ++round, group.appends, group.build, group.shared,
+                 scratch.root() + "/round", tally);
     std::printf(
         "%s: %d rounds, %d appends and %d builds; %d links lost, %d false messages, %d runs "
         "refused; the reader made %ld reads and checked %ld states: %d not whole\n",

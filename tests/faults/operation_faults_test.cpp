@@ -77,8 +77,10 @@ struct Flow {
 /// What an append passes over: the check that the page is not the append
 /// file (with the look-up of the append file it compares with), and giving
 /// the folder lock back, which cannot fail.
+// The collision checks with the append file: by place, then by identity.
 const std::set<std::string> kAppendPassedOver = {"find tarnapp.htl #1", "samePlace index.htm #1",
-                                                 "unlock . #1"};
+                                                 "identity index.htm #1",
+                                                 "identity tarnapp.htl #1", "unlock . #1"};
 
 const Flow kFlows[] = {
     {"append, site-search entries",

@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "files/real_file_system.h"
@@ -19,6 +22,35 @@ class RealFind : public ::testing::Test {
   ScratchFolder scratch;
   RealFileSystem files;
 };
+
+TEST_F(RealFind, ReadFolderTellsFilesFromFoldersAndLinksToFolders) {
+  ::mkdir("site", 0755);
+  ::mkdir("site/sub", 0755);
+  writeFile("site/page.htm", "page");
+  ASSERT_EQ(::symlink("page.htm", "site/to-page.htm"), 0);
+  ASSERT_EQ(::symlink("sub", "site/to-sub"), 0);
+  ASSERT_EQ(::symlink("gone", "site/dangling"), 0);
+  std::vector<FolderEntry> entries;
+  ASSERT_EQ(files.readFolder("site/", entries), FsStatus::Ok);
+  std::map<std::string, FolderEntry::Kind> kinds;
+  for (const FolderEntry& entry : entries) kinds[entry.name] = entry.kind;
+  using Kind = FolderEntry::Kind;
+  EXPECT_EQ(kinds, (std::map<std::string, Kind>{{"dangling", Kind::other},
+                                                {"page.htm", Kind::file},
+                                                {"sub", Kind::folder},
+                                                {"to-page.htm", Kind::file},
+                                                {"to-sub", Kind::other}}));
+  // A link to a file is that file.
+  EXPECT_EQ(files.identity("site/page.htm"), files.identity("site/to-page.htm"));
+  for (const FolderEntry& entry : entries) {
+    if (entry.kind == Kind::file) {
+      EXPECT_EQ(entry.identity, *files.identity("site/page.htm"));
+    }
+  }
+
+  EXPECT_EQ(files.readFolder("site/page.htm", entries), FsStatus::NotFound);
+  EXPECT_EQ(files.readFolder("nothing", entries), FsStatus::NotFound);
+}
 
 TEST_F(RealFind, FollowsTheCaseRule) {
   writeFile("index.htm", "12345");
@@ -198,16 +230,34 @@ constexpr std::chrono::milliseconds kNoWait{0};
 
 TEST_F(RealLock, OneRunAtATimeAndNothingNewInTheFolder) {
   writeFile("tarnapp.htl", "old");
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
-  EXPECT_EQ(second.lockFolder(std::chrono::milliseconds(30)), LockStatus::Busy);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(std::chrono::milliseconds(30), {}), LockStatus::Busy);
   first.unlockFolder();
-  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Held);
   second.unlockFolder();
   second.unlockFolder();  // nothing held: nothing to do
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator("."))
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"tarnapp.htl"});
+}
+
+TEST_F(RealLock, AWorkingFileThatIsALinkLocksTheFolderOfItsTargetToo) {
+  for (const char* folder : {"common", "a", "b"}) ::mkdir(folder, 0755);
+  writeFile("common/tarnapp.htl", "");
+  ASSERT_EQ(::symlink("../common/tarnapp.htl", "a/tarnapp.htl"), 0);
+  ASSERT_EQ(::symlink("../common/tarnapp.htl", "b/TARNAPP.HTL"), 0);
+  const std::vector<std::string> linked = {"tarn.cfg", "tarnapp.htl", "tarn.htm"};
+  ASSERT_EQ(::chdir("a"), 0);
+  ASSERT_EQ(first.lockFolder(kNoWait, linked), LockStatus::Held);
+  ASSERT_EQ(::chdir("../b"), 0);
+  EXPECT_EQ(second.lockFolder(kNoWait, linked), LockStatus::Busy);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Held);  // b itself is free
+  second.unlockFolder();
+  first.unlockFolder();
+  EXPECT_EQ(second.lockFolder(kNoWait, linked), LockStatus::Held);
+  second.unlockFolder();
+  ASSERT_EQ(::chdir(".."), 0);
 }
 
 TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
@@ -217,7 +267,7 @@ TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RealFileSystem files;
-    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    char held = files.lockFolder(kNoWait, {}) == LockStatus::Held;
     if (::write(ready[1], &held, 1) != 1) ::_exit(2);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     files.unlockFolder();
@@ -226,7 +276,7 @@ TEST_F(RealLock, AWaitingRunGetsTheLockOnceItIsGivenBack) {
   char held = 0;
   ASSERT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_TRUE(held);
-  EXPECT_EQ(second.lockFolder(std::chrono::seconds(30)), LockStatus::Held);
+  EXPECT_EQ(second.lockFolder(std::chrono::seconds(30), {}), LockStatus::Held);
   second.unlockFolder();
   ::waitpid(child, nullptr, 0);
   ::close(ready[0]);
@@ -240,7 +290,7 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RealFileSystem files;
-    char held = files.lockFolder(kNoWait) == LockStatus::Held;
+    char held = files.lockFolder(kNoWait, {}) == LockStatus::Held;
     if (::write(ready[1], &held, 1) != 1) ::_exit(2);
     ::pause();  // until killed, the lock still held
     ::_exit(3);
@@ -248,10 +298,10 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
   char held = 0;
   ASSERT_EQ(::read(ready[0], &held, 1), 1);
   EXPECT_TRUE(held);
-  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Busy);
+  EXPECT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Busy);
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
-  EXPECT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  EXPECT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   first.unlockFolder();
   ::close(ready[0]);
   ::close(ready[1]);
@@ -259,9 +309,9 @@ TEST_F(RealLock, TheLockGoesWithTheProcess) {
 
 TEST_F(RealLock, StopsWaitWhileTheLockIsHeld) {
   ASSERT_FALSE(stopsHeld());
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   EXPECT_TRUE(stopsHeld());
-  EXPECT_EQ(second.lockFolder(kNoWait), LockStatus::Busy);
+  EXPECT_EQ(second.lockFolder(kNoWait, {}), LockStatus::Busy);
   EXPECT_TRUE(stopsHeld());  // still the first one's
   first.unlockFolder();
   EXPECT_FALSE(stopsHeld());
@@ -270,7 +320,7 @@ TEST_F(RealLock, StopsWaitWhileTheLockIsHeld) {
   ::sigemptyset(&stop);
   ::sigaddset(&stop, SIGTSTP);
   ::sigprocmask(SIG_BLOCK, &stop, &before);
-  ASSERT_EQ(first.lockFolder(kNoWait), LockStatus::Held);
+  ASSERT_EQ(first.lockFolder(kNoWait, {}), LockStatus::Held);
   first.unlockFolder();
   EXPECT_TRUE(stopsHeld());  // held before the lock, so held after it
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -283,10 +333,10 @@ TEST_F(RealLock, AReadOnlyFolderLocksAndAnUnreadableOneCannotBeLocked) {
     RealFileSystem files;
     int failed = 0;
     if (::chdir("read-only") != 0) return 1;
-    failed |= files.lockFolder(kNoWait) == LockStatus::Held ? 0 : 2;
+    failed |= files.lockFolder(kNoWait, {}) == LockStatus::Held ? 0 : 2;
     files.unlockFolder();
     if (::chdir("../unreadable") != 0) return 1;
-    failed |= files.lockFolder(kNoWait) == LockStatus::Unavailable ? 0 : 4;
+    failed |= files.lockFolder(kNoWait, {}) == LockStatus::Unavailable ? 0 : 4;
     failed |= stopsHeld() ? 8 : 0;
     return failed;
   });

@@ -160,7 +160,7 @@ TEST_F(RealReplace, ATemporaryFileOfARunThatIsGoneIsRemovedOnlyUnderTheLock) {
   for (bool underLock : {true, false}) {
     for (const Case& c : cases) writeFile(c.name, "left");
     if (underLock) {
-      ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0)), LockStatus::Held);
+      ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0), {}), LockStatus::Held);
     }
     EXPECT_EQ(replace("tarn.cfg", "cfg"), FsStatus::Ok);
     files.unlockFolder();
@@ -180,7 +180,7 @@ TEST_F(RealReplace, AStaleTemporaryFileIsRemovedNeverWrittenThrough) {
   const std::string gone = temporaryOf("tarn.htm", goneProcess());
   ASSERT_EQ(::symlink("victim.htm", own.c_str()), 0);
   ASSERT_EQ(::symlink("victim.htm", gone.c_str()), 0);
-  ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0)), LockStatus::Held);
+  ASSERT_EQ(files.lockFolder(std::chrono::milliseconds(0), {}), LockStatus::Held);
   EXPECT_EQ(replace("tarn.htm", "page"), FsStatus::Ok);
   files.unlockFolder();
   EXPECT_EQ(fileText("tarn.htm"), "page");

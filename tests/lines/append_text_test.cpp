@@ -37,8 +37,16 @@ TEST(AppendText, TellsTheTwoKindsOfLineApart) {
       {"<A HREF=\"a\">b</A><BR>\r\n", true, false},
       {"<a hReF", true, false},
       {"< A HREF=", false, false},
+      {"x<A HREF=\"a\">", false, false},
       {"urlsArray[1]=\"a\"\r\n", false, true},
-      {"only ]", false, true},
+      {"namesArray[1]=\"a\"\r\n", false, true},
+      {"URLSARRAY[1]=\"a\"\r\n", false, false},
+      {"only ]", false, false},
+      {"<A HREF=\"a\">[1] #[cfg(test)]</A><BR>\r\n", true, false},
+      {"urlsArray[1]=\"a\"\r\nnamesArray[1]=\"<a href=x>\"\r\n", false, true},
+      {"line one\r\n<A HREF=\"a\">", true, false},
+      {"line one\r<a href", true, false},
+      {"line one\n\nnamesArray[", false, true},
       {"plain text", false, false},
   };
   for (const auto& c : cases) {

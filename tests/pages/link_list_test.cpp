@@ -90,8 +90,6 @@ TEST(BuildLinkListPage, Pieces) {
       {"lines longer than 1,001 bytes",
        link(std::string(1500, 'h'), "LONG " + std::string(1500, 't')) + link("a", "b"),
        link("a", "B") + link(std::string(1500, 'h'), "Long " + std::string(1500, 't'))},
-      {"no '>' at all", "plain words\r\n", ""},
-      {"empty append file", "", ""},
       {"1Ah ends the text", link("a", "one") + "\032[tail]", link("a", "One")},
       {"bytes from 80h up sort last", link("a", "\xE9t\xE9") + link("b", "zulu"),
        link("b", "Zulu") + link("a", "\xE9t\xE9")},
@@ -120,7 +118,10 @@ TEST(BuildLinkListPage, RefusesBeforeWritingAnything) {
       {"too large", std::string(kMaxFileBytes + 1, '>'), BuildOutcome::appendFileTooLarge},
       {"site-search entries", "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
        BuildOutcome::holdsSiteSearchEntries},
-      {"a closing bracket in a link line", link("a", "x]"), BuildOutcome::holdsSiteSearchEntries},
+      {"an entry line among link lines", link("a", "x") + "namesArray[1]=\"b\"\r\n",
+       BuildOutcome::holdsSiteSearchEntries},
+      {"nothing", "", BuildOutcome::nothingToBuild},
+      {"lines without a '>'", "one\r\n\r\ntwo\r\n", BuildOutcome::nothingToBuild},
   };
   for (const auto& c : cases) {
     BuildRig rig(c.append);
@@ -129,6 +130,12 @@ TEST(BuildLinkListPage, RefusesBeforeWritingAnything) {
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
   }
+}
+
+TEST(BuildLinkListPage, BracketsInALinkTextAreNoEntries) {
+  BuildRig rig(link("b", "[source]") + link("a", "#[cfg(test)] [1]"));
+  EXPECT_TRUE(isBuilt(rig.linkList()));
+  EXPECT_EQ(rig.files.text("tarn.htm"), link("a", "#[cfg(test)] [1]") + link("b", "[source]"));
 }
 
 TEST(BuildLinkListPage, TheLargestAppendFileBuilds) {
@@ -211,6 +218,10 @@ TEST(BuildLinkListPage, OddTextKeepsEveryByteOfItsPieces) {
   for (int round = 0; round < 3000; ++round) {
     std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
+    if (text.find('>') == std::string::npos) {
+      EXPECT_EQ(rig.linkList(), (BuildResult{BuildOutcome::nothingToBuild, 0})) << text;
+      continue;
+    }
     ASSERT_TRUE(isBuilt(rig.linkList())) << text;
     // Lines only move and gain "!!" or a last line feed; letters only change case.
     std::string page = rig.files.text("tarn.htm");

@@ -116,7 +116,8 @@ TEST(BuildSiteSearchPage, SmallFixtures) {
        "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
       {"strings without their closing quotes", "urlsArray[4]=\"a.b/\r\nnamesArray[4]=\"short\r\n",
        "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
-      {"empty append file", "", "", 0},
+      {"a link inside an entry's text", entry(1, "a", "see <a href=\"x\">x</a> [1]"),
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"See x [1]\"\r\n", 1},
       {"1Ah ends the text", entry(1, "a", "b") + "\032garbage [<a href",
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1},
       {"a text that begins with '<' but is no tag", entry(1, "a", "<- back"),
@@ -190,8 +191,12 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
       {"too large beats link content", "<A HREF" + std::string(kMaxFileBytes, 'x'), 0,
        {BuildOutcome::appendFileTooLarge, 0}},
       {"link content", good + "<a hReF=\"x\">", 0, {BuildOutcome::holdsLinkLines, 0}},
-      {"link content after a '<' that breaks off", "<<A HREF", 0,
+      {"a '<' before \"<A HREF\" makes no link line", "<<A HREF", 0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"an entry's text that holds a link", good + "urlsArray[2]=\"x\"\r\n<a href=x>\r\n", 0,
        {BuildOutcome::holdsLinkLines, 0}},
+      {"nothing", "", 0, {BuildOutcome::nothingToBuild, 0}},
+      {"blank lines only", "\r\n \t\r\n\n", 0, {BuildOutcome::nothingToBuild, 0}},
       {"blank first line", "\r\n" + good, 0, {BuildOutcome::damagedEntry, 1}},
       {"stray last line", good + "hello\r\n", 0, {BuildOutcome::damagedEntry, 3}},
       {"last line without LF", good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"", 0,
@@ -215,7 +220,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
       {"a NUL inside an entry",
        std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n", 0,
        {BuildOutcome::damagedEntry, 1}},
-      {"damaged beats the entry numbers", "\n", 9999, {BuildOutcome::damagedEntry, 1}},
+      {"damaged beats the entry numbers", "x\n", 9999, {BuildOutcome::damagedEntry, 1}},
       {"entry number 10000", good + entry(2, "c", "d"), 9998,
        {BuildOutcome::entryNumberTooLarge, 0}},
       {"entry numbers wrap past 65535", good, -1, {BuildOutcome::built, 0, 1}},
@@ -329,7 +334,8 @@ TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
                                            "b\"\r\n"};
   std::mt19937 random(7);
   int built = 0;
-  for (int round = 0; round < 3000; ++round) {
+  // Enough rounds that more than 30 of them hold an entry before any 1Ah.
+  for (int round = 0; round < 5000; ++round) {
     std::string text = test::stitch(random, tokens);
     test::BuildRig rig(text);
     if (isBuilt(rig.siteSearch())) {

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/limits.h"
+#include "core/text.h"
+#include "runs/append_file.h"
 #include "support/memory_file_system.h"
 
 namespace tarn {
@@ -14,7 +17,8 @@ namespace {
 TEST(DirectOutputName, ReplacesTheExtensionOfTheFilesOwnName) {
   const std::pair<const char*, const char*> cases[] = {
       {"index.htm", "index.htl"},       {"readme", "readme.htl"},
-      {"index.html", "index.htl"},      {"a.b.c", "a.htl"},
+      {"index.html", "index.htl"},      {"a.b.c", "a.b.htl"},
+      {"os.path.html", "os.path.htl"},  {"library/os.html", "library/os.htl"},
       {"sub/index.htm", "sub/index.htl"}, {"x/../a.htm", "x/../a.htl"},
       {"v1.0/readme", "v1.0/readme.htl"},
   };
@@ -23,17 +27,22 @@ TEST(DirectOutputName, ReplacesTheExtensionOfTheFilesOwnName) {
 
 const std::string kLines = "<A HREF=\"a.htm\">Alpha</A><BR>\r\n";
 
-/// Appends kLines to an append file that holds `old`.
-OutputResult appendTo(test::MemoryFileSystem& files, const std::string& old) {
+/// Appends `lines` (link lines, or with `siteSearch` entries) to an append
+/// file that holds `old`.
+OutputResult appendTo(test::MemoryFileSystem& files, const std::string& old,
+                      const std::string& lines = kLines, bool siteSearch = false) {
   files.put("tarnapp.htl", old);
   Settings settings;
   settings.appendOption = kYes;
+  settings.siteSearchOption = siteSearch ? kYes : kNo;
   SystemMemory memory;
   const RunContext context{files, memory};
   FolderLock lock(files, context.lockPatience);
-  const std::span<const std::uint8_t> lines(reinterpret_cast<const std::uint8_t*>(kLines.data()),
-                                            kLines.size());
-  return writeExtraction(context, settings, "index.htm", "index.htm", lines, [] {}, lock);
+  AppendFile append;
+  const OutputResult result = writeExtraction(context, settings, "index.htm", "index.htm",
+                                              bytesOf(lines), [] {}, lock, append);
+  EXPECT_TRUE(append.write(files));
+  return result;
 }
 
 TEST(AppendOutput, TheNewLinesGoJustBeforeTheFirst1Ah) {
@@ -66,6 +75,34 @@ TEST(AppendOutput, TheLimitCountsTheBytesAfterThe1AhToo) {
   test::MemoryFileSystem full;
   EXPECT_EQ(appendTo(full, "o" + fits).outcome, OutputOutcome::appendFileTooLarge);
   EXPECT_EQ(full.text("tarnapp.htl"), "o" + fits);
+}
+
+TEST(AppendOutput, LinesOfTheOtherKindAreRefused) {
+  const std::string entry = "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"b\"\r\n";
+  const struct {
+    const char* what;
+    std::string old;
+    std::string lines;
+    bool siteSearch;
+    OutputOutcome outcome;
+  } cases[] = {
+      {"link lines to entries", entry, kLines, false, OutputOutcome::holdsEntries},
+      {"entries to link lines", kLines, entry, true, OutputOutcome::holdsLinkLines},
+      {"link lines to link lines with brackets", "<A HREF=\"x\">[1]</A><BR>\r\n", kLines, false,
+       OutputOutcome::appended},
+      {"entries after the 1Ah", "\x1A" + entry, kLines, false, OutputOutcome::appended},
+      {"no lines to entries", entry, "", false, OutputOutcome::appended},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::MemoryFileSystem files;
+    const OutputResult result = appendTo(files, c.old, c.lines, c.siteSearch);
+    EXPECT_EQ(result.outcome, c.outcome);
+    if (c.outcome != OutputOutcome::appended) {
+      EXPECT_EQ(files.text("tarnapp.htl"), c.old);
+      EXPECT_EQ(files.replaced(), std::vector<std::string>{});
+    }
+  }
 }
 
 }  // namespace

@@ -467,9 +467,9 @@ TEST(ExtractionRun, TheFolderLockIsHeldFromTheOutputUntilTheSettingsAreSaved) {
   const std::vector<std::string> pageRead = {"find index.htm", "read index.htm"};
   const Case cases[] = {
       {"append", kYes, kYes,
-       {"find tarnapp.htl", "samePlace index.htm", "lock .", "find tarnapp.htl",
-        "read tarnapp.htl", "replace tarnapp.htl", "find tarn.cfg", "replace tarn.cfg",
-        "unlock ."}},
+       {"find tarnapp.htl", "samePlace index.htm", "identity index.htm", "identity tarnapp.htl",
+        "lock .", "find tarnapp.htl", "read tarnapp.htl", "replace tarnapp.htl", "find tarn.cfg",
+        "replace tarn.cfg", "unlock ."}},
       // Link lines are sorted first: the lock comes only after the sort.
       {"direct link lines", kNo, kNo,
        {"samePlace index.htl", "find tarnapp.htl", "samePlace index.htl", "find index.htl",
@@ -527,8 +527,9 @@ TEST(ExtractionRun, AFolderThatCannotBeLockedIsWrittenAsBefore) {
 }
 
 TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
-  // Operations in order: find and read the page; the check that the page is
-  // not the append file (the append file looked up for it); the folder lock;
+  // Operations in order: find and read the page; the checks that the page is
+  // not the append file (the append file looked up for it, then the place
+  // and the two identities compared); the folder lock;
   // find, read and replace the append file; find and replace the settings
   // file; the lock given back. A check that fails answers "not the same
   // file"; a lock that fails is a write that fails.
@@ -539,9 +540,10 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
     bool settingsSaved;
   };
   const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
-                               {"", true},            {kCannotWrite, false}, {kCannotWrite, false},
-                               {kCannotWrite, false}, {kCannotWrite, false}, {"", false},
-                               {"", false},           {"", true}};
+                               {"", true},            {"", true},            {"", true},
+                               {kCannotWrite, false}, {kCannotWrite, false}, {kCannotWrite, false},
+                               {kCannotWrite, false}, {"", false},           {"", false},
+                               {"", true}};
   int n = 1;
   for (;; ++n) {
     Rig rig;
@@ -559,7 +561,7 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
       expectCompleted(rig, ending);
       break;
     }
-    ASSERT_LE(n, 11) << "more operations than expected";
+    ASSERT_LE(n, 13) << "more operations than expected";
     const Expected& e = expected[n - 1];
     if (std::string(e.message).empty()) {
       EXPECT_EQ(ending, Ending{0}) << n;
@@ -573,7 +575,7 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
       EXPECT_EQ(snapshot(rig.files), before) << n;
     }
   }
-  EXPECT_EQ(n, 12);
+  EXPECT_EQ(n, 14);
 }
 
 TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
@@ -607,7 +609,7 @@ TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
       expectCompleted(rig, ending);
       break;
     }
-    ASSERT_LE(n, 11) << "more operations than expected";
+    ASSERT_LE(n, 13) << "more operations than expected";
     const Expected& e = expected[n - 1];
     if (std::string(e.message).empty()) {
       EXPECT_EQ(ending, Ending{0}) << n;

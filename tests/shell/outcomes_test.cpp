@@ -100,6 +100,13 @@ TEST(ReportOutput, ReportsAndRefusals) {
         Ending{1}, 20}},
       {{OutputOutcome::cannotWrite, "index.htl"}, kNo,
        {"cannot write", 15, {"Can not write INDEX.HTL !"}, 1, Ending{1}, 20}},
+      {{OutputOutcome::holdsEntries, "tarnapp.htl"}, kNo,
+       {"link lines to entries", 15,
+        {"TARNAPP.HTL holds site-search entries: F3 'Site Search' YES adds to it."}, 1, Ending{1},
+        20}},
+      {{OutputOutcome::holdsLinkLines, "tarnapp.htl"}, kYes,
+       {"entries to link lines", 15,
+        {"TARNAPP.HTL holds link lines: F3 'Site Search' NO adds to it."}, 1, Ending{1}, 20}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown.name);
@@ -137,6 +144,9 @@ TEST(EndBuild, ClosingLinesAndRefusals) {
       {{BuildOutcome::holdsSiteSearchEntries, 0},
        {"entries", 12, {bracketsLines[0], bracketsLines[1], bracketsLines[2], ""}, 1, Ending{1},
         20}},
+      {{BuildOutcome::nothingToBuild, 0},
+       {"nothing to build", 12, {"TARNAPP.HTL holds no links: nothing to build.", ""}, 1,
+        Ending{1}, 20}},
       {{BuildOutcome::damagedEntry, 7},
        {"damaged", 12, {"TARNAPP.HTL has a damaged entry at line 7.", ""}, 1, Ending{1}, 20}},
       {{BuildOutcome::entryNumberTooLarge, 0},

@@ -39,6 +39,7 @@ std::string normal(const std::string& path) {
 
 void MemoryFileSystem::put(const std::string& path, std::string_view bytes, bool writable) {
   files_[path] = File{{bytes.begin(), bytes.end()}, writable, true};
+  ids_.emplace(path, ids_.size() + 1);
 }
 
 std::string MemoryFileSystem::text(const std::string& path) const {
@@ -129,6 +130,7 @@ FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std:
   if (it != files_.end() && !it->second.writable) return FsStatus::Failed;
   if (folders_.count(path)) return FsStatus::Failed;
   files_[path].bytes.assign(data.begin(), data.end());
+  ids_.emplace(path, ids_.size() + 1);
   return FsStatus::Ok;
 }
 
@@ -137,7 +139,44 @@ bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
   return equalIgnoringCase(normal(a), normal(b));
 }
 
-LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience) {
+std::optional<FileIdentity> MemoryFileSystem::identity(const std::string& path) {
+  if (failsNow("identity", path)) return std::nullopt;
+  const std::string name = normal(path);
+  const auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return FileIdentity{0, ids_.at(name)};
+}
+
+FsStatus MemoryFileSystem::readFolder(const std::string& path,
+                                      std::vector<FolderEntry>& entries) {
+  entries.clear();
+  if (failsNow("readFolder", path)) return FsStatus::Failed;
+  const std::string folder = normal(path);
+  if (!folder.empty() && !isFolder(folder)) return FsStatus::NotFound;
+  const std::string prefix = folder.empty() ? "" : folder + "/";
+  std::set<std::string> subfolders;
+  for (const auto& [name, file] : files_) {
+    if (!name.starts_with(prefix)) continue;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos)
+      entries.push_back({rest, FolderEntry::Kind::file, {0, ids_.at(name)}});
+    else
+      subfolders.insert(rest.substr(0, slash));
+  }
+  for (const std::string& name : folders_) {
+    if (name.starts_with(prefix) && name.size() > prefix.size() &&
+        name.find('/', prefix.size()) == std::string::npos)
+      subfolders.insert(name.substr(prefix.size()));
+  }
+  for (const std::string& name : subfolders)
+    entries.push_back({name, FolderEntry::Kind::folder, {}});
+  return FsStatus::Ok;
+}
+
+LockStatus MemoryFileSystem::lockFolder(std::chrono::milliseconds patience,
+                                        const std::vector<std::string>& linked) {
+  lockLinked_ = linked;
   if (lockHeld_) throw std::logic_error("the folder lock is taken twice");
   lockPatience_ = patience;
   if (failsNow("lock", ".")) return LockStatus::Failed;

@@ -42,12 +42,14 @@ class MemoryFileSystem : public FileSystem {
   void setLockAnswer(LockStatus answer) { lockAnswer_ = answer; }
   /// Whether the folder lock is held now.
   bool lockHeld() const { return lockHeld_; }
+  /// The names whose linked folders lockFolder was last asked to lock too.
+  const std::vector<std::string>& lockLinked() const { return lockLinked_; }
   /// The patience that lockFolder was last asked with.
   std::chrono::milliseconds lockPatience() const { return lockPatience_; }
 
   struct Operation {
-    /// "find", "read", "writable", "replace", "samePlace", "lock" or
-    /// "unlock" (which counts, but never fails)
+    /// "find", "read", "writable", "replace", "samePlace", "identity",
+    /// "readFolder", "lock" or "unlock" (which counts, but never fails)
     std::string kind;
     std::string path;  ///< the name or path it was asked for; "." for the lock
     bool operator==(const Operation&) const = default;
@@ -60,8 +62,15 @@ class MemoryFileSystem : public FileSystem {
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;
+  /// Device 0 and a number of the file's own, given when its name first
+  /// holds a file.
+  std::optional<FileIdentity> identity(const std::string& path) override;
+  /// The files and folders directly in `path`, files first, each in byte
+  /// order.
+  FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// Throws std::logic_error when the lock is held already: the caller is at fault.
-  LockStatus lockFolder(std::chrono::milliseconds patience) override;
+  LockStatus lockFolder(std::chrono::milliseconds patience,
+                        const std::vector<std::string>& linked) override;
   void unlockFolder() override;
 
  private:
@@ -72,6 +81,8 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
+  /// Each name's file number, given when the name first holds a file.
+  std::map<std::string, std::uint64_t> ids_;
   std::vector<std::string> replaced_;
   std::vector<Operation> log_;
   int operations_ = 0;
@@ -80,6 +91,7 @@ class MemoryFileSystem : public FileSystem {
   LockStatus lockAnswer_ = LockStatus::Held;
   bool lockHeld_ = false;
   std::chrono::milliseconds lockPatience_{0};
+  std::vector<std::string> lockLinked_;
 };
 
 }  // namespace tarn::test
