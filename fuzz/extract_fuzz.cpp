@@ -23,8 +23,8 @@
 #include "extract/page_join.h"
 #include "html/links.h"
 #include "link_list_reference.h"
-#include "settings/settings_file.h"
 #include "runs/extraction.h"
+#include "settings/settings_file.h"
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
 #include "support/rig.h"
@@ -88,9 +88,11 @@ void checkLinkLines(std::string_view out, int mode, bool keepTags) {
     std::string_view line = out.substr(at, cr - at);
     require(line.find('\n') == npos, "no line feed inside a line");
     std::string_view start = "<A HREF=\"";
-    if (mode == 4) start = line.starts_with("<A HREF=\"https://") ? "<A HREF=\"https://" : "<A HREF=\"http://";
-    require(line.starts_with(start) && line.ends_with("</A><BR>") &&
-                line.size() >= start.size() + 8, "a link line has its start and end");
+    if (mode == 4)
+      start = line.starts_with("<A HREF=\"https://") ? "<A HREF=\"https://" : "<A HREF=\"http://";
+    require(
+        line.starts_with(start) && line.ends_with("</A><BR>") && line.size() >= start.size() + 8,
+        "a link line has its start and end");
     std::string_view body = line.substr(start.size(), line.size() - start.size() - 8);
     std::size_t tagEnd = body.find('>');
     require(tagEnd != npos, "the tag is written through its '>'");
@@ -127,9 +129,10 @@ std::size_t checkEntries(std::string_view out, std::uint16_t first, int mode, bo
     // Modes 3 and 4 write an https address with its scheme in small
     // letters, and tested it behind the scheme.
     std::string_view secure = "https://";
-    bool tested = passesTests(address, address.size(), mode) ||
-                  (mode >= 3 && address.starts_with(secure) &&
-                   passesTests(address.substr(secure.size()), address.size() - secure.size(), mode));
+    bool tested =
+        passesTests(address, address.size(), mode) ||
+        (mode >= 3 && address.starts_with(secure) &&
+         passesTests(address.substr(secure.size()), address.size() - secure.size(), mode));
     require(tested, "the link-type and Link Exchange tests hold");
     std::string_view name = readEntryLine(out, at, "namesArray[", number);
     require(!name.empty(), "an empty link text is written as !!");
@@ -153,8 +156,7 @@ void checkEveryLinkLines(std::string_view out, bool keepTags) {
     const std::size_t quote = line.find('"', kStart.size());
     require(quote != npos && line.substr(quote, 2) == "\">", "the address ends with \">");
     const std::string_view address = line.substr(kStart.size(), quote - kStart.size());
-    const std::string_view linkText =
-        line.substr(quote + 2, line.size() - quote - 2 - kEnd.size());
+    const std::string_view linkText = line.substr(quote + 2, line.size() - quote - 2 - kEnd.size());
 
     tarn::SystemMemory memory;
     const tarn::html::TextForm form =
@@ -201,7 +203,8 @@ void checkJoin(std::string_view page, std::string_view joined, bool lineBreak) {
       if (static_cast<unsigned char>(c) > 32) kept += c;
     return kept;
   };
-  for (char c : joined) require(static_cast<unsigned char>(c) >= 32, "the join drops bytes below 32");
+  for (char c : joined)
+    require(static_cast<unsigned char>(c) >= 32, "the join drops bytes below 32");
   require(above32(joined) == above32(page), "the join keeps every byte above 32");
   bool early = false;
   for (std::size_t i = 0; i + 2 < page.size(); ++i) early |= page[i] == '\r' || page[i] == '\n';

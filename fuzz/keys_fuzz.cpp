@@ -9,15 +9,33 @@
 namespace {
 
 bool known(std::uint16_t word) {
-  if (word < 0x100) return word != 0x1B && word != 0x0D && word != 0x0A && word != 0x08 &&
-                            word != 0x7F && word != 0x03;
+  if (word < 0x100)
+    return word != 0x1B && word != 0x0D && word != 0x0A && word != 0x08 && word != 0x7F &&
+           word != 0x03;
   switch (word) {
-    case tarn::key::kEnter: case tarn::key::kBackspace: case tarn::key::kEsc:
-    case tarn::key::kF1: case tarn::key::kF2: case tarn::key::kF3: case tarn::key::kF4:
-    case tarn::key::kF5: case tarn::key::kF6: case tarn::key::kF7: case tarn::key::kF8:
-    case tarn::key::kF9: case tarn::key::kF10: case tarn::key::kHome: case tarn::key::kUp:
-    case tarn::key::kPgUp: case tarn::key::kLeft: case tarn::key::kRight: case tarn::key::kEnd:
-    case tarn::key::kDown: case tarn::key::kPgDn: case tarn::key::kInsert: case tarn::key::kDelete:
+    case tarn::key::kEnter:
+    case tarn::key::kBackspace:
+    case tarn::key::kEsc:
+    case tarn::key::kF1:
+    case tarn::key::kF2:
+    case tarn::key::kF3:
+    case tarn::key::kF4:
+    case tarn::key::kF5:
+    case tarn::key::kF6:
+    case tarn::key::kF7:
+    case tarn::key::kF8:
+    case tarn::key::kF9:
+    case tarn::key::kF10:
+    case tarn::key::kHome:
+    case tarn::key::kUp:
+    case tarn::key::kPgUp:
+    case tarn::key::kLeft:
+    case tarn::key::kRight:
+    case tarn::key::kEnd:
+    case tarn::key::kDown:
+    case tarn::key::kPgDn:
+    case tarn::key::kInsert:
+    case tarn::key::kDelete:
       return true;
     default:
       return false;

@@ -4,8 +4,8 @@
 // oracle's order, compressed on request; tarn.cfg is never written.
 #include <algorithm>
 
-#include "link_list_reference.h"
 #include "core/limits.h"
+#include "link_list_reference.h"
 #include "pages/build_rig.h"
 
 namespace {
@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string file(reinterpret_cast<const char*>(data), size);
   // The loaded text ends at the first end-of-text byte.
   std::string loaded = file.substr(0, file.find('\x1a'));
-  bool refused = size > tarn::kMaxFileBytes ||
-                 loaded.find_first_of("[]") != std::string::npos;
+  bool refused = size > tarn::kMaxFileBytes || loaded.find_first_of("[]") != std::string::npos;
 
   Build plain = build(file, 1, refused);
   Build packed = build(file, 0, refused);

@@ -88,13 +88,13 @@ inline void checkLinkList(std::string_view text, std::string_view page) {
     require(sortedLines(page) == sortedLines(lines), "the page's lines are the pieces' lines");
     return;
   }
-  std::vector<std::uint8_t> sorted =
-      test::walkingSortRecords(bytes(records), pieces.size(), 0, 4);
+  std::vector<std::uint8_t> sorted = test::walkingSortRecords(bytes(records), pieces.size(), 0, 4);
   std::string expected;
   for (std::size_t at = 0; at < sorted.size();) {
-    std::string_view record(reinterpret_cast<const char*>(sorted.data()) + at,
-                            std::find(sorted.begin() + static_cast<std::ptrdiff_t>(at),
-                                      sorted.end(), 0) - sorted.begin() - static_cast<std::ptrdiff_t>(at));
+    std::string_view record(
+        reinterpret_cast<const char*>(sorted.data()) + at,
+        std::find(sorted.begin() + static_cast<std::ptrdiff_t>(at), sorted.end(), 0) -
+            sorted.begin() - static_cast<std::ptrdiff_t>(at));
     std::size_t lf = record.find('\n');
     expected += record.substr(lf + 1);
     expected += record.substr(0, lf);

@@ -100,10 +100,18 @@ std::string scriptString(std::string_view text) {
     std::string rest(text.substr(i + 1, 6));
     for (char& c : rest) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     switch (text[i]) {
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
       case '<':
         if (rest.starts_with("/")) {
           out += "<\\/";
@@ -112,7 +120,8 @@ std::string scriptString(std::string_view text) {
           out += rest.starts_with("!--") || rest.starts_with("script") ? "\\x3C" : "<";
         }
         break;
-      default: out += text[i];
+      default:
+        out += text[i];
     }
   }
   return out;

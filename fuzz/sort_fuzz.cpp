@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> records = splitRecords(source, count);
   if (records.size() > kOracleRecords) return 0;
 
-  std::vector<std::uint8_t> sorted = tarn::sortRecords(input.span(), count, keyOffset, keyLength, memory);
+  std::vector<std::uint8_t> sorted =
+      tarn::sortRecords(input.span(), count, keyOffset, keyLength, memory);
   require(sorted == tarn::test::walkingSortRecords(input.span(), count, keyOffset, keyLength),
           "the sort equals the walking oracle");
 

@@ -9,7 +9,8 @@ namespace {
 std::string sortLines(std::span<const std::uint8_t> text, bool compress) {
   tarn::SystemMemory memory;
   int sorts = 0;
-  std::vector<std::uint8_t> lines = tarn::sortLinkLines(text, compress, memory, [&] { ++sorts; }).text;
+  std::vector<std::uint8_t> lines =
+      tarn::sortLinkLines(text, compress, memory, [&] { ++sorts; }).text;
   tarn::fuzz::require(sorts == 1, "the sort is announced once");
   return tarn::fuzz::text(lines);
 }

@@ -24,8 +24,8 @@ std::string shown(std::string_view argument) {
 }
 
 /// The link types by name, in the order of their numbers.
-constexpr std::string_view kTypeNames[] = {"files", "all", "web", "strip", "web-no-exchange",
-                                           "every"};
+constexpr std::string_view kTypeNames[] = {"files",           "all",  "web", "strip",
+                                           "web-no-exchange", "every"};
 
 std::optional<std::int16_t> urlTypeOf(std::string_view value) {
   for (std::size_t n = 0; n < std::size(kTypeNames); ++n)
@@ -99,7 +99,7 @@ class Reader {
     if (argument == "-h" || argument == "--help" || argument == "-V" || argument == "--version") {
       if (!answer_)
         answer_ = argument == "-h" || argument == "--help" ? Invocation::Kind::help
-                                                            : Invocation::Kind::version;
+                                                           : Invocation::Kind::version;
       return;
     }
     BatchRequest& r = request();

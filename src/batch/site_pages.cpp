@@ -36,7 +36,7 @@ PagesOf pagesOf(FileSystem& files, const std::string& name, const std::vector<Fi
   }
   // The folders still to read, each named as its pages will be.
   std::vector<std::string> folders = {prefixOf(name)};
-  for (FsStatus status = top; !folders.empty(); ) {
+  for (FsStatus status = top; !folders.empty();) {
     const std::string folder = folders.back();
     folders.pop_back();
     if (status != FsStatus::Ok) {

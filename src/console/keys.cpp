@@ -9,13 +9,20 @@ namespace {
 /// The arrows, Home and End: the final bytes that ESC [ and ESC O share.
 std::uint16_t cursorKey(std::uint8_t final) {
   switch (final) {
-    case 'A': return key::kUp;
-    case 'B': return key::kDown;
-    case 'C': return key::kRight;
-    case 'D': return key::kLeft;
-    case 'H': return key::kHome;
-    case 'F': return key::kEnd;
-    default: return 0;
+    case 'A':
+      return key::kUp;
+    case 'B':
+      return key::kDown;
+    case 'C':
+      return key::kRight;
+    case 'D':
+      return key::kLeft;
+    case 'H':
+      return key::kHome;
+    case 'F':
+      return key::kEnd;
+    default:
+      return 0;
   }
 }
 
@@ -29,11 +36,11 @@ std::uint16_t csiKey(std::string_view body, std::uint8_t final) {
     std::uint16_t key;
   };
   static constexpr Tilde kTilde[] = {
-      {"1", key::kHome},  {"2", key::kInsert}, {"3", key::kDelete}, {"4", key::kEnd},
-      {"5", key::kPgUp},  {"6", key::kPgDn},   {"7", key::kHome},   {"8", key::kEnd},
-      {"11", key::kF1},   {"12", key::kF2},    {"13", key::kF3},    {"14", key::kF4},
-      {"15", key::kF5},   {"17", key::kF6},    {"18", key::kF7},    {"19", key::kF8},
-      {"20", key::kF9},   {"21", key::kF10},
+      {"1", key::kHome}, {"2", key::kInsert}, {"3", key::kDelete}, {"4", key::kEnd},
+      {"5", key::kPgUp}, {"6", key::kPgDn},   {"7", key::kHome},   {"8", key::kEnd},
+      {"11", key::kF1},  {"12", key::kF2},    {"13", key::kF3},    {"14", key::kF4},
+      {"15", key::kF5},  {"17", key::kF6},    {"18", key::kF7},    {"19", key::kF8},
+      {"20", key::kF9},  {"21", key::kF10},
   };
   for (const Tilde& t : kTilde)
     if (t.number == body) return t.key;
@@ -43,11 +50,16 @@ std::uint16_t csiKey(std::string_view body, std::uint8_t final) {
 /// The key of ESC O and `final` (40h to 7Eh); 0 when there is none.
 std::uint16_t ss3Key(std::uint8_t final) {
   switch (final) {
-    case 'P': return key::kF1;
-    case 'Q': return key::kF2;
-    case 'R': return key::kF3;
-    case 'S': return key::kF4;
-    default: return cursorKey(final);
+    case 'P':
+      return key::kF1;
+    case 'Q':
+      return key::kF2;
+    case 'R':
+      return key::kF3;
+    case 'S':
+      return key::kF4;
+    default:
+      return cursorKey(final);
   }
 }
 
@@ -57,15 +69,26 @@ void emit(std::uint16_t key, std::vector<std::uint16_t>& keys) {
 
 }  // namespace
 
-void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint16_t>& keys) {
+void KeyDecoder::feed(const std::uint8_t* bytes, std::size_t size,
+                      std::vector<std::uint16_t>& keys) {
   for (std::size_t i = 0; i < size; ++i) {
     std::uint8_t b = bytes[i];
     switch (mode_) {
-      case Mode::Ground: ground(b, keys); break;
-      case Mode::Escape: escape(b, keys); break;
-      case Mode::Csi: csi(b, keys); break;
-      case Mode::CsiBracket: csiBracket(b, keys); break;
-      case Mode::Ss3: ss3(b, keys); break;
+      case Mode::Ground:
+        ground(b, keys);
+        break;
+      case Mode::Escape:
+        escape(b, keys);
+        break;
+      case Mode::Csi:
+        csi(b, keys);
+        break;
+      case Mode::CsiBracket:
+        csiBracket(b, keys);
+        break;
+      case Mode::Ss3:
+        ss3(b, keys);
+        break;
     }
   }
 }
@@ -74,15 +97,25 @@ void KeyDecoder::ground(std::uint8_t b, std::vector<std::uint16_t>& keys) {
   bool afterCr = lastWasCr_;
   lastWasCr_ = b == '\r';
   switch (b) {
-    case key::kEscCode: mode_ = Mode::Escape; break;
-    case '\r': keys.push_back(key::kEnter); break;
+    case key::kEscCode:
+      mode_ = Mode::Escape;
+      break;
+    case '\r':
+      keys.push_back(key::kEnter);
+      break;
     case '\n':
       if (!afterCr) keys.push_back(key::kEnter);
       break;
     case key::kBackspaceCode:
-    case key::kDeleteCode: keys.push_back(key::kBackspace); break;
-    case key::kCtrlCCode: keys.push_back(key::kEsc); break;
-    default: keys.push_back(b); break;
+    case key::kDeleteCode:
+      keys.push_back(key::kBackspace);
+      break;
+    case key::kCtrlCCode:
+      keys.push_back(key::kEsc);
+      break;
+    default:
+      keys.push_back(b);
+      break;
   }
 }
 

@@ -51,8 +51,8 @@ std::string folderOrCurrent(const std::string& name) {
 std::optional<std::string> resolvedPlace(const std::string& name) {
   std::unique_ptr<char, decltype(&std::free)> whole(::realpath(name.c_str(), nullptr), &std::free);
   if (whole) return std::string(whole.get());
-  std::unique_ptr<char, decltype(&std::free)> folder(::realpath(folderOrCurrent(name).c_str(), nullptr),
-                                                     &std::free);
+  std::unique_ptr<char, decltype(&std::free)> folder(
+      ::realpath(folderOrCurrent(name).c_str(), nullptr), &std::free);
   if (!folder) return std::nullopt;
   return std::string(folder.get()) + "/" + lastComponent(name);
 }
@@ -116,8 +116,7 @@ FileIdentity folderIdentity(int fd) {
 /// to, opened for reading; -1 otherwise, or when that cannot be opened.
 int linkedFolder(const FoundFile& found) {
   struct stat st {};
-  if (found.status != FsStatus::Ok || ::lstat(found.path.c_str(), &st) != 0 ||
-      !S_ISLNK(st.st_mode))
+  if (found.status != FsStatus::Ok || ::lstat(found.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
     return -1;
   std::unique_ptr<char, decltype(&std::free)> target(::realpath(found.path.c_str(), nullptr),
                                                      &std::free);

@@ -97,8 +97,7 @@ void removeStaleTemporaries(const std::string& folder, const std::string& name) 
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::optional<pid_t> owner = temporaryOwner(entry->d_name, name);
-    if (owner && processGone(*owner))
-      ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
+    if (owner && processGone(*owner)) ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
   }
 }
 
@@ -140,7 +139,8 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, bo
   HeldSignals held(kSignalsHeldByWrites);
   if (lockHeld) removeStaleTemporaries(folder, name);
   ::unlink(temporary.c_str());  // one of an earlier process with this id, long gone
-  const int fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool done = fillTemporary(fd, *target, data);
   done = ::close(fd) == 0 && done;

@@ -1,6 +1,7 @@
 // Made by scripts/make-character-references from Python's html.entities.html5.
 // Make it again with the script rather than edit it.
-// clang-format off: the tables stand as the script lays them out.
+// The tables stand as the script lays them out:
+// clang-format off
 #include "html/character_reference_names.h"
 
 namespace tarn::html {

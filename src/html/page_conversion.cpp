@@ -104,8 +104,8 @@ constexpr std::size_t kLoadRoom = std::size_t{4} << 20;
 
 /// Whether the process could map kLoadRoom more bytes.
 bool roomToLoad() {
-  void* room = mmap(nullptr, kLoadRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                    -1, 0);
+  void* room =
+      mmap(nullptr, kLoadRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (room == MAP_FAILED) return false;
   munmap(room, kLoadRoom);
   return true;

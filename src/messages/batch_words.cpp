@@ -55,8 +55,8 @@ std::string summaryLine(std::size_t pages, std::size_t read, std::size_t links) 
 }
 
 std::string progressLine(std::size_t page, std::size_t pages, const std::string& name) {
-  return std::string(kProgressCleared) + "[" + std::to_string(page) + "/" +
-         std::to_string(pages) + "] " + name;
+  return std::string(kProgressCleared) + "[" + std::to_string(page) + "/" + std::to_string(pages) +
+         "] " + name;
 }
 
 }  // namespace tarn

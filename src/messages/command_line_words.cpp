@@ -87,8 +87,8 @@ std::string repeatsOrContradicts(std::string_view argument) {
 }
 
 std::string noLinkType(std::string_view value) {
-  return "tarn: no link type '" + std::string(value) + "' (0 to " +
-         std::to_string(kEveryLinkType) + ", or a name)";
+  return "tarn: no link type '" + std::string(value) + "' (0 to " + std::to_string(kEveryLinkType) +
+         ", or a name)";
 }
 
 std::string lastAppOutOfRange(std::string_view value) {

@@ -129,8 +129,8 @@ std::vector<std::uint8_t> generatePage(Memory& memory, std::int16_t lastAppNumbe
   std::vector<std::uint8_t> page;
   const std::string_view charset = charsetLine(utf8);
   reserveThrough(memory, page,
-                 kSearchPageStart.size() + charset.size() + kSearchPageHead.size() +
-                     sorted.size() + kSearchPageTail.size() + 64);
+                 kSearchPageStart.size() + charset.size() + kSearchPageHead.size() + sorted.size() +
+                     kSearchPageTail.size() + 64);
   appendThrough(memory, page, kSearchPageStart);
   appendThrough(memory, page, charset);
   appendThrough(memory, page, kSearchPageHead);

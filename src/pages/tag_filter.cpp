@@ -13,7 +13,7 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-constexpr std::string_view kKeptTags[] = {"b",    "big",    "br",     "em",  "font", "i",  "img",
+constexpr std::string_view kKeptTags[] = {"b",     "big",  "br",     "em",  "font", "i", "img",
                                           "small", "span", "strong", "sub", "sup",  "u"};
 
 /// An attribute a kept tag keeps; an empty tag name stands for every kept
@@ -24,10 +24,10 @@ struct KeptAttribute {
   std::string_view name;
 };
 constexpr KeptAttribute kKeptAttributes[] = {
-    {"", "class"},       {"", "dir"},         {"", "lang"},         {"", "title"},
-    {"br", "clear"},     {"font", "color"},   {"font", "face"},     {"font", "size"},
-    {"img", "align"},    {"img", "alt"},      {"img", "border"},    {"img", "height"},
-    {"img", "hspace"},   {"img", "src"},      {"img", "vspace"},    {"img", "width"},
+    {"", "class"},     {"", "dir"},       {"", "lang"},      {"", "title"},
+    {"br", "clear"},   {"font", "color"}, {"font", "face"},  {"font", "size"},
+    {"img", "align"},  {"img", "alt"},    {"img", "border"}, {"img", "height"},
+    {"img", "hspace"}, {"img", "src"},    {"img", "vspace"}, {"img", "width"},
 };
 static_assert(std::size(kKeptAttributes) <= 32, "one bit each in a seen-mask");
 
@@ -36,7 +36,9 @@ std::string_view view(Bytes bytes) {
 }
 
 /// The offset in `t` of `part`, a span of it.
-std::size_t offsetIn(Bytes t, Bytes part) { return static_cast<std::size_t>(part.data() - t.data()); }
+std::size_t offsetIn(Bytes t, Bytes part) {
+  return static_cast<std::size_t>(part.data() - t.data());
+}
 
 /// Whether an image source can only be an http or https address or one
 /// relative to the page. A browser decodes character references and drops
@@ -81,8 +83,8 @@ std::string_view keptName(const html::Token& tag) {
 /// not keep: each one is cut out with its value, the blanks around it
 /// staying, so that what is left reads as the same attributes. An end tag
 /// keeps none.
-void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t,
-                   const html::Token& tag, std::string_view name) {
+void appendKeptTag(Memory& memory, std::vector<std::uint8_t>& out, Bytes t, const html::Token& tag,
+                   std::string_view name) {
   const std::size_t nameEnd = offsetIn(t, tag.name) + tag.name.size();
   const std::size_t end = offsetIn(t, tag.bytes) + tag.bytes.size();
   std::size_t copied = offsetIn(t, tag.bytes);
@@ -133,8 +135,8 @@ void appendFilteredText(Memory& memory, std::vector<std::uint8_t>& out, Bytes te
     }
     read = start + token.bytes.size();
     if (token.kind == html::TokenKind::characters) continue;
-    const std::string_view name = token.kind == html::TokenKind::comment ? std::string_view()
-                                                                         : keptName(token);
+    const std::string_view name =
+        token.kind == html::TokenKind::comment ? std::string_view() : keptName(token);
     if (name.empty()) {
       dropAt(start);
     } else {

@@ -19,9 +19,9 @@ Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven) {
   return saved;
 }
 
-ExtractionRun collectPage(const RunContext& context, const Settings& settings,
-                          WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps, SharedFiles& shared) {
+ExtractionRun collectPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                          const std::string& name, const ExtractionSteps& steps,
+                          SharedFiles& shared) {
   ExtractionRun run;
   run.saved = settings;
   // Link type 5 reads the page as written; the classic types read it joined.
@@ -48,9 +48,9 @@ ExtractionRun collectPage(const RunContext& context, const Settings& settings,
   run.lastEntry = static_cast<std::uint16_t>(run.firstEntry + run.links - 1);
   run.saved = savedSettings(settings, extraction.numbersGiven);
 
-  run.output = writeExtraction(context, settings, name, page.path, buffers.output,
-                               steps.sortingBegins, shared.lock, shared.append,
-                               shared.written ? &*shared.written : nullptr);
+  run.output =
+      writeExtraction(context, settings, name, page.path, buffers.output, steps.sortingBegins,
+                      shared.lock, shared.append, shared.written ? &*shared.written : nullptr);
   return run;
 }
 
@@ -60,9 +60,8 @@ bool finishPages(const RunContext& context, SharedFiles& shared, const Settings*
   return true;
 }
 
-ExtractionRun extractPage(const RunContext& context, const Settings& settings,
-                          WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps) {
+ExtractionRun extractPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                          const std::string& name, const ExtractionSteps& steps) {
   SharedFiles shared(context, false);
   ExtractionRun run = collectPage(context, settings, buffers, name, steps, shared);
   if (run.completed() && !finishPages(context, shared, &run.saved))

@@ -79,9 +79,9 @@ struct SharedFiles {
 /// outputs: a direct output is on disk when this returns, an append once
 /// finishPages has written the append file. Nothing is saved. A run that is
 /// refused leaves every file as it was and adds nothing.
-ExtractionRun collectPage(const RunContext& context, const Settings& settings,
-                          WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps, SharedFiles& shared);
+ExtractionRun collectPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                          const std::string& name, const ExtractionSteps& steps,
+                          SharedFiles& shared);
 
 /// Ends the pages of one command: shared.append is written (false when it
 /// cannot be, which leaves tarnapp.htl as it was and saves nothing), then,
@@ -96,8 +96,7 @@ bool finishPages(const RunContext& context, SharedFiles& shared, const Settings*
 /// kept until the settings are saved, so that no other run writes in
 /// between. A run that completes saves run.saved; any other leaves every
 /// file as it was.
-ExtractionRun extractPage(const RunContext& context, const Settings& settings,
-                          WorkBuffers& buffers, const std::string& name,
-                          const ExtractionSteps& steps);
+ExtractionRun extractPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                          const std::string& name, const ExtractionSteps& steps);
 
 }  // namespace tarn

@@ -53,8 +53,7 @@ Ending refuseExtraction(Console& console, ExtractOutcome outcome) {
   return Ending{1};
 }
 
-std::optional<Ending> reportOutput(Console& console, const OutputResult& result,
-                                   bool siteSearch) {
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch) {
   Screen& screen = console.screen;
   switch (result.outcome) {
     case OutputOutcome::appended:

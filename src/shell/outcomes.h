@@ -24,8 +24,7 @@ Ending refuseExtraction(Console& console, ExtractOutcome outcome);
 /// append of site-search entries, `siteSearch`, adds the line that points
 /// to F10), and no value (the run goes on to save the settings); for every
 /// other outcome its refusal.
-std::optional<Ending> reportOutput(Console& console, const OutputResult& result,
-                                   bool siteSearch);
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch);
 
 /// How an F10 build ended: built gives the two closing lines and
 /// endTaskCompleted (the settings are not saved); every other outcome its

@@ -24,7 +24,8 @@ constexpr std::size_t kCachedText = std::size_t{1} << 20;
 /// Pieces are often a few bytes long and the lines of a links page some
 /// eighty: the first bytes are looked at in a plain loop, the rest by
 /// findByte.
-[[gnu::always_inline]] inline std::size_t findNear(Bytes text, std::size_t from, std::uint8_t byte) {
+[[gnu::always_inline]] inline std::size_t findNear(Bytes text, std::size_t from,
+                                                   std::uint8_t byte) {
   const std::size_t near = std::min(text.size(), from + 8);
   for (; from < near; ++from)
     if (text[from] == byte) return from;

@@ -22,7 +22,6 @@ namespace {
 
 using Index = std::uint32_t;
 
-
 struct RecordText {
   std::size_t begin;
   /// Bytes before the NUL, or before the end of the input.
@@ -175,7 +174,8 @@ void takeSlotsUnrolled(const Index* place, std::size_t n, Index* tree, Index* or
     [&]<std::size_t... L>(std::index_sequence<L...>) {
       constexpr std::size_t kTop = std::size_t{1} << Levels;
       (descend(kTop >> (L + 1), passed, skip, passed[kTop >> (L + 1)]), ...);
-    }(std::make_index_sequence<Levels>{});
+    }
+    (std::make_index_sequence<Levels>{});
     order[static_cast<std::size_t>(passed - tree)] = static_cast<Index>(i);
   }
 }
@@ -227,7 +227,8 @@ using TakeSlots = void (*)(const Index*, std::size_t, Index*, Index*);
 constexpr std::size_t kUnrolledLevels = 15;
 constexpr auto kTakeSlotsUnrolled = []<std::size_t... Levels>(std::index_sequence<Levels...>) {
   return std::array<TakeSlots, sizeof...(Levels)>{&takeSlotsUnrolled<Levels>...};
-}(std::make_index_sequence<kUnrolledLevels + 1>{});
+}
+(std::make_index_sequence<kUnrolledLevels + 1>{});
 
 /// Turns each record's key rank (equal keys share one, every rank below
 /// `distinct`) into its 0-based place among the records placed before it and
@@ -322,7 +323,8 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
   std::vector<Index> places;
   reserveThrough(memory, places, n);
   places.resize(n);
-  const std::size_t distinct = rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
+  const std::size_t distinct =
+      rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
   placeEach(places, distinct, memory);
   const std::unique_ptr<Index[]> order = takeAllSlots(places, memory);
 

@@ -27,8 +27,7 @@ namespace tarn {
 /// fewer than 2^32 records. Every array it needs is granted by `memory`
 /// (OutOfMemory when refused).
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
-                                      std::size_t keyOffset, std::size_t keyLength,
-                                      Memory& memory);
+                                      std::size_t keyOffset, std::size_t keyLength, Memory& memory);
 
 /// The order in which `sortRecords` leaves records whose keys are four bytes
 /// long, given as numbers (the first key byte the most significant): the

@@ -137,7 +137,8 @@ TEST(RunBatch, FreshEmptiesTheAppendFileAndNumbersAfresh) {
   request.fresh = true;
   request.siteSearchOption = kYes;
   EXPECT_EQ(rig.run(request).out, "a.htm: 1 site-search entry (1 to 1) appended to tarnapp.htl\n");
-  EXPECT_EQ(rig.files.text("TarnApp.htl"), "urlsArray[1]=\"one.org/\"\r\nnamesArray[1]=\"one.org site\"\r\n");
+  EXPECT_EQ(rig.files.text("TarnApp.htl"),
+            "urlsArray[1]=\"one.org/\"\r\nnamesArray[1]=\"one.org site\"\r\n");
 
   request.lastApp = 7;
   EXPECT_EQ(rig.run(request).out, "a.htm: 1 site-search entry (7 to 7) appended to tarnapp.htl\n");
@@ -216,8 +217,8 @@ TEST(RunBatch, LinesThatCannotBeWrittenGiveStatusOne) {
     std::FILE* full = std::fopen("/dev/full", "w");
     ASSERT_NE(full, nullptr);
     MemoryFile other;
-    const BatchOutput output = outputFull ? BatchOutput{full, other.get(), false}
-                                          : BatchOutput{other.get(), full, true};
+    const BatchOutput output =
+        outputFull ? BatchOutput{full, other.get(), false} : BatchOutput{other.get(), full, true};
     BatchRig rig;
     rig.files.put("a.htm", page({"one.org"}));
     EXPECT_EQ(runBatch(pages({"a.htm", "a.htm"}), rig.files, rig.memory, output), 1);

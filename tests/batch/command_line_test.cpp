@@ -92,50 +92,88 @@ INSTANTIATE_TEST_SUITE_P(
         // An error wins over every known argument, wherever it stands.
         AnswerCase{{"--bogus"}, Kind::usageError, 2, "", error("unknown argument '--bogus'")},
         AnswerCase{{"-x"}, Kind::usageError, 2, "", error("unknown argument '-x'")},
-        AnswerCase{{"--help", "-x", "--bogus"}, Kind::usageError, 2, "",
-                   error("unknown argument '-x'")},
+        AnswerCase{
+            {"--help", "-x", "--bogus"}, Kind::usageError, 2, "", error("unknown argument '-x'")},
         AnswerCase{{"--HELP"}, Kind::usageError, 2, "", error("unknown argument '--HELP'")},
         AnswerCase{{"--help=x"}, Kind::usageError, 2, "", error("unknown argument '--help=x'")},
         AnswerCase{{"-hV"}, Kind::usageError, 2, "", error("unknown argument '-hV'")},
         AnswerCase{{"--type"}, Kind::usageError, 2, "", error("unknown argument '--type'")},
-        AnswerCase{{"--two\nlines\x1b[2J"}, Kind::usageError, 2, "",
+        AnswerCase{{"--two\nlines\x1b[2J"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("unknown argument '--two?lines?[2J'")},
-        AnswerCase{{"--type=6", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--type=6", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("no link type '6' (0 to 5, or a name)")},
-        AnswerCase{{"--type=", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--type=", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("no link type '' (0 to 5, or a name)")},
-        AnswerCase{{"--type=Every", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--type=Every", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("no link type 'Every' (0 to 5, or a name)")},
-        AnswerCase{{"--last-app=0", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--last-app=0", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--last-app takes a number from 1 to 10000, not '0'")},
-        AnswerCase{{"--last-app=10001", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--last-app=10001", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--last-app takes a number from 1 to 10000, not '10001'")},
-        AnswerCase{{"--last-app=1x", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--last-app=1x", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--last-app takes a number from 1 to 10000, not '1x'")},
-        AnswerCase{{"--last-app=3", "--last-app=3", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--last-app=3", "--last-app=3", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--last-app is given twice")},
-        AnswerCase{{"--build", "--build"}, Kind::usageError, 2, "", error("--build is given twice")},
-        AnswerCase{{"--append", "--direct", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{
+            {"--build", "--build"}, Kind::usageError, 2, "", error("--build is given twice")},
+        AnswerCase{{"--append", "--direct", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--direct repeats or contradicts an option before it")},
-        AnswerCase{{"--site-search", "--site-search", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--site-search", "--site-search", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--site-search repeats or contradicts an option before it")},
-        AnswerCase{{"--type=1", "--type=all", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--type=1", "--type=all", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--type repeats or contradicts an option before it")},
-        AnswerCase{{"--fresh"}, Kind::usageError, 2, "",
-                   error("no PAGE and no --build: nothing to do")},
+        AnswerCase{
+            {"--fresh"}, Kind::usageError, 2, "", error("no PAGE and no --build: nothing to do")},
         AnswerCase{{"--"}, Kind::usageError, 2, "", error("no PAGE and no --build: nothing to do")},
-        AnswerCase{{"--replace", "a.htm"}, Kind::usageError, 2, "",
+        AnswerCase{{"--replace", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
                    error("--replace goes with --build")}));
 
 TEST(CommandLine, NothingGivenIsTheMainScreen) { EXPECT_EQ(read({}).kind, Kind::screen); }
 
 TEST(CommandLine, PagesAndOptionsMakeABatch) {
-  const Invocation batch = read({"--type=web-no-exchange", "--site-search", "--direct",
-                                 "--inner-tags", "--no-compress", "--last-app=11", "--fresh",
-                                 "Docs/INDEX.HTML", "./a.htm", "-", "--", "--build", "-x"});
+  const Invocation batch =
+      read({"--type=web-no-exchange", "--site-search", "--direct", "--inner-tags", "--no-compress",
+            "--last-app=11", "--fresh", "Docs/INDEX.HTML", "./a.htm", "-", "--", "--build", "-x"});
   ASSERT_EQ(batch.kind, Kind::batch);
   const BatchRequest& r = batch.request;
-  EXPECT_EQ(r.pages, (std::vector<std::string>{"Docs/INDEX.HTML", "./a.htm", "-", "--build", "-x"}));
+  EXPECT_EQ(r.pages,
+            (std::vector<std::string>{"Docs/INDEX.HTML", "./a.htm", "-", "--build", "-x"}));
   EXPECT_FALSE(r.build);
   EXPECT_TRUE(r.fresh);
   EXPECT_EQ(r.urlType, 4);
@@ -162,11 +200,36 @@ TEST(CommandLine, PagesAndOptionsMakeABatch) {
 TEST(CommandLine, UsageNamesTheKeysTheOptionsTheFilesAndTheManualWithinEightyColumns) {
   const std::string help = usage();
   ASSERT_EQ(help.rfind(kUsageLine + "\n", 0), 0u);
-  for (const char* word :
-       {"F1 ", "F3 ", "F5 ", "F8 ", "F9 ", "F10 ", "ESC", "Enter", "Home", "PgUp", "Ctrl-Z",
-        "--type=N", "web-no-exchange, every", "--site-search", "--link-list", "--append",
-        "--direct", "--inner-tags", "--compress", "--last-app=N", "--fresh", "--build", "--replace", "Makefile", "tarn.cfg",
-        "tarnapp.htl", "tarn.htm", "standard input", "standard output", "man tarn"})
+  for (const char* word : {"F1 ",
+                           "F3 ",
+                           "F5 ",
+                           "F8 ",
+                           "F9 ",
+                           "F10 ",
+                           "ESC",
+                           "Enter",
+                           "Home",
+                           "PgUp",
+                           "Ctrl-Z",
+                           "--type=N",
+                           "web-no-exchange, every",
+                           "--site-search",
+                           "--link-list",
+                           "--append",
+                           "--direct",
+                           "--inner-tags",
+                           "--compress",
+                           "--last-app=N",
+                           "--fresh",
+                           "--build",
+                           "--replace",
+                           "Makefile",
+                           "tarn.cfg",
+                           "tarnapp.htl",
+                           "tarn.htm",
+                           "standard input",
+                           "standard output",
+                           "man tarn"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;

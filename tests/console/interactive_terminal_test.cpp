@@ -37,7 +37,8 @@ TEST_F(InteractiveRun, KeysResizesAndEscLeaveTheLastScreen) {
   EXPECT_TRUE(test::eventually([&] { return run.cursor() == "13,19"; })) << run.cursor();
 
   run.keys("a b BSpace");
-  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; })) << run.row(13);
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; }))
+      << run.row(13);
   EXPECT_TRUE(test::eventually([&] { return run.cursor() == "13,20"; })) << run.cursor();
 
   // Too small: the notice, and keys typed meanwhile do nothing.
@@ -49,11 +50,13 @@ TEST_F(InteractiveRun, KeysResizesAndEscLeaveTheLastScreen) {
   ASSERT_TRUE(run.inputRead());
   // Large enough again: the screen as it was, and keys act.
   run.resize(80, 24);
-  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; })) << run.row(13);
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: a"; }))
+      << run.row(13);
   EXPECT_EQ(run.row(0).rfind("TARN Vs 1.5", 0), 0u);
   run.resize(100, 30);
   run.keys("d");
-  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: ad"; })) << run.row(13);
+  EXPECT_TRUE(test::eventually([&] { return run.row(13) == "Enter Source Name: ad"; }))
+      << run.row(13);
   EXPECT_EQ(run.row(0).rfind("TARN Vs 1.5", 0), 0u);
   EXPECT_EQ(run.row(27), "");
 

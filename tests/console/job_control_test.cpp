@@ -101,8 +101,8 @@ class ShellSession : public testing::Test {
     EXPECT_TRUE(test::eventually([&] { return row(13) == "Enter Source Name: abc"; })) << row(13);
 
     tmux->run("send-keys -t t Escape");
-    ASSERT_TRUE(
-        test::eventually([&] { return screen().find("Terminated by User.") != std::string::npos; }));
+    ASSERT_TRUE(test::eventually(
+        [&] { return screen().find("Terminated by User.") != std::string::npos; }));
     command("echo $? > s.tmp; mv s.tmp status.txt; stty -a > a.tmp; mv a.tmp after.txt");
     ASSERT_TRUE(test::eventually([&] { return exists("after.txt"); }));
     EXPECT_EQ(test::contents(folder + "/status.txt"), "0\n");
@@ -245,7 +245,8 @@ const char* stopFault(int status) {
   char shown[64] = {};
   fcntl(master, F_SETFL, O_NONBLOCK);
   ssize_t n = read(master, shown, sizeof shown - 1);
-  if (n <= 0 || std::string(shown, static_cast<std::size_t>(n)).find("<below>") == std::string::npos)
+  if (n <= 0 ||
+      std::string(shown, static_cast<std::size_t>(n)).find("<below>") == std::string::npos)
     _exit(23);
   tcsetpgrp(slave, program);
   kill(program, SIGCONT);

@@ -97,7 +97,8 @@ std::vector<Scenario> scenarios() {
   std::string page = "<p>\r\n";
   std::string linkLines;
   for (int i = 1; i <= 300; ++i)
-    page += "<a href=\"http://site" + number(i) + ".org/\">Link " + number(i * 7919 % 1000) + "</a>\r\n";
+    page += "<a href=\"http://site" + number(i) + ".org/\">Link " + number(i * 7919 % 1000) +
+            "</a>\r\n";
   // An append file near the limit, so that the append needs more memory
   // than start-up does.
   for (int i = 1; i <= 1000; ++i)
@@ -221,9 +222,10 @@ Result onTerminal(const Scenario& scenario, std::optional<std::uint64_t> limitKb
   r.screenShown = shown.find(kMainScreenWord) != std::string::npos;
   r.otherMessages = !r.screenShown && shown != "\a" && !shown.empty();
   r.completedShown = shown.find(kCompletedWord) != std::string::npos;
-  r.terminalRestored = after.c_iflag == before.c_iflag && after.c_oflag == before.c_oflag &&
-                       after.c_cflag == before.c_cflag && after.c_lflag == before.c_lflag &&
-                       std::equal(std::begin(after.c_cc), std::end(after.c_cc), std::begin(before.c_cc));
+  r.terminalRestored =
+      after.c_iflag == before.c_iflag && after.c_oflag == before.c_oflag &&
+      after.c_cflag == before.c_cflag && after.c_lflag == before.c_lflag &&
+      std::equal(std::begin(after.c_cc), std::end(after.c_cc), std::begin(before.c_cc));
   r.files = folder.files();
   return r;
 }
@@ -263,12 +265,15 @@ Folders folders(const Scenario& scenario, const Runner& runner) {
 }
 
 Band findBand(const Scenario& scenario, const Runner& runner, const Folders& f) {
-  auto outcome = [&](std::uint64_t kb) { return classify(runner(scenario, kb), f.before, f.completed); };
-  const std::uint64_t started =
-      leastLimit(256, 1 << 20, [&](std::uint64_t kb) { return outcome(kb) != Outcome::NotStarted; });
-  const std::uint64_t whole =
-      leastLimit(started, 1 << 20, [&](std::uint64_t kb) { return outcome(kb) == Outcome::Completed; });
-  std::cout << scenario.name << ": starts at " << started << " KB, completes from " << whole << " KB\n";
+  auto outcome = [&](std::uint64_t kb) {
+    return classify(runner(scenario, kb), f.before, f.completed);
+  };
+  const std::uint64_t started = leastLimit(
+      256, 1 << 20, [&](std::uint64_t kb) { return outcome(kb) != Outcome::NotStarted; });
+  const std::uint64_t whole = leastLimit(
+      started, 1 << 20, [&](std::uint64_t kb) { return outcome(kb) == Outcome::Completed; });
+  std::cout << scenario.name << ": starts at " << started << " KB, completes from " << whole
+            << " KB\n";
   return {started, whole};
 }
 

@@ -115,7 +115,8 @@ TEST(Painter, TheScreenIsShownFrom80x24AndTheNoticeBelowThat) {
     std::string_view out = painter.paint(screen);
     EXPECT_EQ(painter.fits(), c.fits) << c.rows << " x " << c.cols;
     EXPECT_EQ(out.find("menu") != std::string_view::npos, c.fits) << c.rows << " x " << c.cols;
-    EXPECT_EQ(out.find("TARN needs") != std::string_view::npos, !c.fits) << c.rows << " x " << c.cols;
+    EXPECT_EQ(out.find("TARN needs") != std::string_view::npos, !c.fits)
+        << c.rows << " x " << c.cols;
   }
 }
 
@@ -268,7 +269,8 @@ TEST(Painter, ItsRoomHoldsTheLongestPaint) {
   ASSERT_TRUE(painter.hasRoom());
   std::string out(painter.paint(worst));
   std::size_t blocks = 0;
-  for (std::size_t at = out.find("\u2588"); at != std::string::npos; at = out.find("\u2588", at + 1))
+  for (std::size_t at = out.find("\u2588"); at != std::string::npos;
+       at = out.find("\u2588", at + 1))
     ++blocks;
   EXPECT_EQ(blocks, 1000u);
   EXPECT_TRUE(out.ends_with("\x1b[25;79H\u2588\x1b[25;80H")) << out.substr(out.size() - 20);

@@ -18,8 +18,8 @@
 namespace tarn {
 namespace {
 
-using test::RunOptions;
 using test::runBinary;
+using test::RunOptions;
 
 RunOptions inFolder(const std::string& folder, const std::string& input) {
   RunOptions options;
@@ -48,7 +48,8 @@ TEST(ScriptedRun, PrintsTheFinalScreenOnlyAtTheEnd) {
   EXPECT_EQ(screen[0].rfind("TARN Vs 1.5", 0), 0u);
   EXPECT_NE(screen[9].find("\u2191\u2193"), std::string::npos) << "arrows as UTF-8";
   EXPECT_EQ(screen[13], "Enter Source Name: a");
-  EXPECT_NE(std::find(screen.begin(), screen.end(), "Terminated by User.  No action taken"), screen.end());
+  EXPECT_NE(std::find(screen.begin(), screen.end(), "Terminated by User.  No action taken"),
+            screen.end());
   for (const std::string& line : screen) EXPECT_TRUE(line.empty() || line.back() != ' ');
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -82,8 +83,10 @@ TEST(ScriptedRun, SignalsEndWithTheirStatusAndNoScreen) {
 }
 
 TEST(ScriptedRun, AnUnknownArgumentIsRefusedBeforeAnythingRuns) {
-  for (std::vector<std::string> arguments :
-       {std::vector<std::string>{"--bogus"}, {"-x"}, {"--help", "--bogus"}, {"a.htm", "--type=9"}}) {
+  for (std::vector<std::string> arguments : {std::vector<std::string>{"--bogus"},
+                                             {"-x"},
+                                             {"--help", "--bogus"},
+                                             {"a.htm", "--type=9"}}) {
     Folder folder;
     RunOptions options = inFolder(folder.path(), "a.htm\r");
     options.arguments = arguments;
@@ -135,11 +138,13 @@ TEST(ScriptedRun, AFinalScreenThatCannotBeWrittenEndsWithStatusOne) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    std::string command = "cd '" + folder.path() + "' && sh -c '" + c.command + "' '" TARN_BINARY "'";
+    std::string command =
+        "cd '" + folder.path() + "' && sh -c '" + c.command + "' '" TARN_BINARY "'";
     int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.what << ": " << status;
     if (c.screenFileSize != 0) {
-      EXPECT_EQ(std::filesystem::file_size(folder.path() + "/screen.txt"), c.screenFileSize) << c.what;
+      EXPECT_EQ(std::filesystem::file_size(folder.path() + "/screen.txt"), c.screenFileSize)
+          << c.what;
     }
   }
 }

@@ -21,7 +21,9 @@ struct Pipe {
     if (fds[1] >= 0) close(fds[1]);
     fds[1] = -1;
   }
-  void write(const std::string& bytes) { EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void write(const std::string& bytes) {
+    EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
   /// Everything written so far, once the write end is closed.
   std::string drain() {
     closeWrite();
@@ -81,7 +83,8 @@ TEST(ScriptedTerminal, FinishPrintsTheScreenAsTrimmedUtf8Lines) {
   ScriptedTerminal terminal(input.fds[0], output.fds[1], bells.fds[1]);
   terminal.show(screen);
   terminal.finish(screen, true);
-  std::string expected = "  Up \u2191 down \u2193\n" + std::string(23, '\n') + std::string(79, ' ') + "\u2588\n";
+  std::string expected =
+      "  Up \u2191 down \u2193\n" + std::string(23, '\n') + std::string(79, ' ') + "\u2588\n";
   EXPECT_EQ(output.drain(), expected);
   EXPECT_EQ(bells.drain(), "");
 }

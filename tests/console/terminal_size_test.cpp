@@ -72,7 +72,8 @@ TEST_P(OnEightyByTwentyFour, RowsZeroTo23AreShownAndKeysAct) {
 const Flow kFlows[] = {
     {"Typing",
      {},
-     {{"a b BSpace c", "Enter Source Name: ac"}, {"Escape", "Terminated by User.  No action taken"}},
+     {{"a b BSpace c", "Enter Source Name: ac"},
+      {"Escape", "Terminated by User.  No action taken"}},
      "0\n",
      ""},
     {"ACompletedRun",
@@ -107,7 +108,8 @@ class TooSmall : public testing::Test {
   }
   bool showsTheNotice(TmuxRun& run) {
     return test::eventually([&] {
-      return run.row(0) == "TARN needs a terminal of at least 80 x 24; this one is 70 x 20. Please" &&
+      return run.row(0) ==
+                 "TARN needs a terminal of at least 80 x 24; this one is 70 x 20. Please" &&
              run.row(1) == "enlarge it, or press ESC to leave.";
     });
   }

@@ -171,9 +171,8 @@ TEST(EndToEndBuild, RefusalsLeaveTarnHtmAsItWas) {
        "TARNAPP.HTL is for 'Site Search' it has [] in it."},
       {"link lines for a site search", kLinkLines, 0644, siteSearch, kF10, asRoot, 12,
        "TARNAPP.HTL is for noraml HTML creation. It has <A HREF with in it."},
-      {"larger than 16M", kLinkLines + std::string(kMaxFileBytes + 1 - kLinkLines.size(), ' '), 0644,
-       "", kF10,
-       asRoot, 12, "TARNAPP.HTL is larger than 16M."},
+      {"larger than 16M", kLinkLines + std::string(kMaxFileBytes + 1 - kLinkLines.size(), ' '),
+       0644, "", kF10, asRoot, 12, "TARNAPP.HTL is larger than 16M."},
       {"unreadable", kLinkLines, 0, "", kF10, nobody, 12, "Can not read TARNAPP.HTL !"},
       {"a damaged entry", kEntries + "urlsArray[3]=\"x/\"\r\n\r\n", 0644, siteSearch, kF10, asRoot,
        12, "TARNAPP.HTL has a damaged entry at line 5."},
@@ -246,7 +245,8 @@ TEST(EndToEndBuild, F10OnAOneMebibyteAppendFile) {
     previousKey = key;
     at = page.find('\n', at) + 1;
   }
-  EXPECT_EQ(lines, static_cast<std::size_t>(std::count(appendFile.begin(), appendFile.end(), '\n')));
+  EXPECT_EQ(lines,
+            static_cast<std::size_t>(std::count(appendFile.begin(), appendFile.end(), '\n')));
 }
 
 // A browser's bookmark export: a file of 14 characters, its links in
@@ -271,7 +271,8 @@ TEST(EndToEndBuild, ABookmarkExportOfHttpsLinksBecomesASearchPage) {
     secure.push_back("https://www.fell" + std::to_string(n) + ".example/routes/" +
                      std::to_string(n % 17) + ".html");
     bookmarks += "        <DT><A HREF=\"" + secure.back() + "\" ADD_DATE=\"" +
-                 std::to_string(1700000200 + n) + "\" ICON=\"data:image/png;base64,iVBORw0KGgo=\">" +
+                 std::to_string(1700000200 + n) +
+                 "\" ICON=\"data:image/png;base64,iVBORw0KGgo=\">" +
                  (n % 3 == 0 ? "Route " : "walk ") + std::to_string(n) + "</A>\n";
   }
   bookmarks +=

@@ -91,12 +91,15 @@ std::vector<Case> cases() {
                                  (isYes(append) ? "Appended" : "Direct");
         const std::int16_t compress = isYes(siteSearch) || type % 2 ? kNo : kYes;
         const std::int16_t urlWord = type == 1 || type == 5 ? kYes : kNo;
-        all.push_back({name, {type, urlWord, siteSearch, append, compress},
-                       {"first.htm", "missing.htm", "second.htm"}, false});
+        all.push_back({name,
+                       {type, urlWord, siteSearch, append, compress},
+                       {"first.htm", "missing.htm", "second.htm"},
+                       false});
       }
     }
   }
-  all.push_back({"SiteSearchPageBuilt", {4, kNo, kYes, kYes, kNo}, {"first.htm", "second.htm"}, true});
+  all.push_back(
+      {"SiteSearchPageBuilt", {4, kNo, kYes, kYes, kNo}, {"first.htm", "second.htm"}, true});
   all.push_back({"LinkListBuilt", {1, kYes, kNo, kYes, kYes}, {"first.htm", "second.htm"}, true});
   return all;
 }
@@ -131,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineAgainstScreen, testing::ValuesIn(case
 
 TEST(CommandLineBuild, ReplacesTarnHtmOnlyWithReplace) {
   RunFolder folder;
-  folder.put("tarnapp.htl", "<A HREF=\"http://b\">beta</A><BR>\r\n<A HREF=\"http://a\">alpha</A><BR>\r\n");
+  folder.put("tarnapp.htl",
+             "<A HREF=\"http://b\">beta</A><BR>\r\n<A HREF=\"http://a\">alpha</A><BR>\r\n");
   folder.put("tarn.htm", "old page\r\n");
   const auto before = folder.files();
 

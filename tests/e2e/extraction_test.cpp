@@ -273,8 +273,8 @@ TEST(EndToEndExtraction, TypeFiveReadsAPageOfOneLineInAFolderWithABase) {
   };
   const auto entry = [](int n, const std::string& address, const std::string& text) {
     const std::string number = std::to_string(n);
-    return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" +
-           text + "\"\r\n";
+    return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
+           "\"\r\n";
   };
   struct Case {
     const char* what;
@@ -289,8 +289,8 @@ TEST(EndToEndExtraction, TypeFiveReadsAPageOfOneLineInAFolderWithABase) {
            line("http://x.example/", "X"),
        "File APPENDED to TARNAPP.HTL"},
       {"link lines with their tags, sorted into the direct output", kF1 + kF5, "docs/page.htl",
-       line("../site/a.htm", "Alpha <b>one</b>") + line("/r.htm", "R") +
-           line("../site/#t", "T") + line("http://x.example/", "X"),
+       line("../site/a.htm", "Alpha <b>one</b>") + line("/r.htm", "R") + line("../site/#t", "T") +
+           line("http://x.example/", "X"),
        "     File created is: docs/page.htl"},
       {"site-search entries with their tags appended", kF1 + kF3, "tarnapp.htl",
        entry(1, "./site/a.htm", "Alpha <b>one</b>") + entry(2, "/r.htm", "R") +

@@ -1,8 +1,8 @@
 // A whole site in one command, on the real binary: the direct output names
 // of many pages, and what one command refuses that runs one by one would
 // not notice.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,11 +54,14 @@ TEST(SiteDirectOutput, APageWhoseOutputAnEarlierPageWroteIsRefused) {
     std::vector<std::string> pages;
     std::string err;
   } cases[] = {
-      {"two extensions", {"guide.htm", "guide.html"},
+      {"two extensions",
+       {"guide.htm", "guide.html"},
        "guide.htl: written already by guide.htm in this command\n"},
-      {"one page twice", {"guide.htm", "./guide.htm"},
+      {"one page twice",
+       {"guide.htm", "./guide.htm"},
        "./guide.htl: written already by guide.htm in this command\n"},
-      {"another spelling of the folder", {"sub/a.htm", "sub/../sub/A.htm"},
+      {"another spelling of the folder",
+       {"sub/a.htm", "sub/../sub/A.htm"},
        "sub/../sub/A.htl: written already by sub/a.htm in this command\n"},
   };
   for (const auto& c : cases) {
@@ -102,8 +105,7 @@ TEST(SiteBuild, NothingCollectedBuildsNothing) {
     RunFolder folder;
     folder.put("empty.htm", "<p>\nno links here\n</p>\n");
     folder.put("tarn.htm", "old page\n");
-    const test::Run run =
-        command(folder, {"--fresh", kind, "empty.htm", "--build", "--replace"});
+    const test::Run run = command(folder, {"--fresh", kind, "empty.htm", "--build", "--replace"});
     EXPECT_EQ(run.result.exitStatus, 1);
     EXPECT_EQ(run.result.err, "tarn.htm: TARNAPP.HTL holds no links: nothing to build.\n");
     EXPECT_EQ(folder.text("tarn.htm"), "old page\n");
@@ -121,9 +123,9 @@ TEST(SiteOwnFiles, AreSkippedWhateverNameTheyAreGivenUnder) {
   const std::string at = folder.path() + "/";
   ASSERT_EQ(::link((at + "tarn.htm").c_str(), (at + "hard.htm").c_str()), 0);
   ASSERT_EQ(::symlink("../tarn.htm", (at + "sub/soft.htm").c_str()), 0);
-  const test::Run run = command(
-      folder, {"--link-list", "--type=all", "a.htm", "tarn.htm", "tarnapp.htl", "./Tarn.cfg",
-               "hard.htm", "sub/soft.htm", "sub/../tarn.htm", "b.htm"});
+  const test::Run run =
+      command(folder, {"--link-list", "--type=all", "a.htm", "tarn.htm", "tarnapp.htl",
+                       "./Tarn.cfg", "hard.htm", "sub/soft.htm", "sub/../tarn.htm", "b.htm"});
   EXPECT_EQ(run.result.exitStatus, 0) << run.result.err;
   EXPECT_EQ(run.result.err,
             "tarn.htm: skipped: TARN builds this file\n"
@@ -310,13 +312,17 @@ TEST(SiteLinear, OneCommandLeavesTheFilesAndLinesOfItsPagesRunOneByOne) {
   const LinearCase cases[] = {
       {"refusals in the middle, entries past 9999 on the way",
        {"--site-search", "--type=all", "--last-app=9996"},
-       {{"a.htm", pageOf(2, "a")}, {"b.htm", pageOf(3, "b")}, {"c.htm", pageOf(1, "c")},
+       {{"a.htm", pageOf(2, "a")},
+        {"b.htm", pageOf(3, "b")},
+        {"c.htm", pageOf(1, "c")},
         {"crunched.htm", "<a href=\"http://x/\">x</a>"}},
        {"a.htm", "missing.htm", "crunched.htm", "b.htm", "c.htm"}},
       {"16M reached on the way",
        {"--link-list", "--type=all"},
        {{"tarnapp.htl", std::string(kMaxFileBytes - 150, '>')},
-        {"a.htm", pageOf(1, "a")}, {"b.htm", pageOf(9, "b")}, {"c.htm", pageOf(1, "c")}},
+        {"a.htm", pageOf(1, "a")},
+        {"b.htm", pageOf(9, "b")},
+        {"c.htm", pageOf(1, "c")}},
        {"a.htm", "b.htm", "c.htm"}},
       {"direct outputs",
        {"--direct", "--link-list", "--type=all"},

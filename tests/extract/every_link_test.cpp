@@ -166,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
     Decoded, EveryLink,
     testing::Values(
         Case{"a_mail_address_written_in_references",
-             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>",
-             kAppend, line("&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com", "M")},
+             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>", kAppend,
+             line("&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com", "M")},
         Case{"its_entry_decoded",
-             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>",
-             kEntries, entry(1, "mailto:me@example.com", "M")},
+             "<a href='&#109;&#97;&#105;&#108;&#116;&#111;&#58;me&#64;example.com'>M</a>", kEntries,
+             entry(1, "mailto:me@example.com", "M")},
         Case{"an_absolute_address_with_a_reference_for_its_colon",
              "<a href='http&#58;//x.example/a?b=1&amp;c=2'>H</a>", kAppend,
              line("http&#58;//x.example/a?b=1&amp;c=2", "H")},
@@ -201,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Pages in other character sets than UTF-8 come out in UTF-8.
 INSTANTIATE_TEST_SUITE_P(
     CharacterSets, EveryLink,
-    testing::Values(
-        Case{"shift_jis", "<meta charset=shift_jis><a href='\x95\x5c.html'>\x83\x54\x95\x5c</a>",
-             kDirect, line("表.html", "サ表")},
-        Case{"windows_1252_without_a_meta", "<a href=x>Caf\xe9 \x80</a>", kDirect,
-             line("x", "Café €")},
-        Case{"utf16le", std::string("\xff\xfe<\0a\0 \0h\0r\0e\0f\0=\0x\0>\0\xe9\0", 24),
-             kDirect, line("x", "é")}),
+    testing::Values(Case{"shift_jis",
+                         "<meta charset=shift_jis><a href='\x95\x5c.html'>\x83\x54\x95\x5c</a>",
+                         kDirect, line("表.html", "サ表")},
+                    Case{"windows_1252_without_a_meta", "<a href=x>Caf\xe9 \x80</a>", kDirect,
+                         line("x", "Café €")},
+                    Case{"utf16le", std::string("\xff\xfe<\0a\0 \0h\0r\0e\0f\0=\0x\0>\0\xe9\0", 24),
+                         kDirect, line("x", "é")}),
     name);
 
 TEST(EveryLink, APageInASetTheSystemCannotConvertIsReadAsWindows1252) {
@@ -345,7 +345,8 @@ TEST(EveryLink, WritingStopsPastWhatTheAppendFileTakes) {
   EXPECT_GT(appended.out.size(), kMaxFileBytes);
   EXPECT_LT(appended.out.size(), kMaxFileBytes + 64);
   EXPECT_TRUE(appended.out.ends_with("</A><BR>\r\n"));
-  EXPECT_EQ(static_cast<std::size_t>(std::count(direct.out.begin(), direct.out.end(), '\n')), links);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(direct.out.begin(), direct.out.end(), '\n')),
+            links);
 }
 
 TEST(EveryLink, AppendsToWhatTheOutputHolds) {

@@ -16,12 +16,18 @@ TEST(AppendFile, LinksAppendedToAFileWithA1AhReachThePage) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {"link lines", linkLine("http://z.org/", "Zulu"), kNo,
+      {"link lines",
+       linkLine("http://z.org/", "Zulu"),
+       kNo,
        {"Zulu", "Beta site", "Alpha one", "Gamma"}},
-      {"site-search entries", entry(1, "http://z.org/", "Zulu"), kYes,
+      {"site-search entries",
+       entry(1, "http://z.org/", "Zulu"),
+       kYes,
        {"z.org/", "http://b.org/", "alpha.htm", "http://c.org/x"}},
   };
-  const std::string afterMark = "\x1A" "kept after the mark\r\n";
+  const std::string afterMark =
+      "\x1A"
+      "kept after the mark\r\n";
   ScratchFolder scratch;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

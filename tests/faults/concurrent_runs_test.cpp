@@ -218,8 +218,8 @@ void runRound(const Kind& kind, int round, int appends, bool build, bool shared,
     if (run == appends && !build) break;
     Start start;
     start.folder = run < appends ? folderOf(run) : folder;
-    start.keys = run < appends ? pages[static_cast<std::size_t>(run)].name + keys::kEnter
-                               : keys::kF10 + "y";
+    start.keys =
+        run < appends ? pages[static_cast<std::size_t>(run)].name + keys::kEnter : keys::kF10 + "y";
     start.out = roundFolder + "." + number(run) + ".out";
     children.push_back(startTarn(TARN_BINARY, start, &gate));
   }
@@ -264,14 +264,15 @@ void runRound(const Kind& kind, int round, int appends, bool build, bool shared,
   for (const auto& state : seen.appendFile) {
     ++tally.statesChecked;
     const auto blocksNow = state ? blocksIn(*state, plainSeed, blocks) : std::nullopt;
-    const bool whole = blocksNow.has_value() &&
-                       std::all_of(had.begin(), had.end(), [&](int run) {
+    const bool whole = blocksNow.has_value() && std::all_of(had.begin(), had.end(), [&](int run) {
                          return std::count(blocksNow->begin(), blocksNow->end(), run) != 0;
                        });
     if (!whole) {
       ++tally.badStates;
       ADD_FAILURE() << "the append file was seen "
-                    << (!state ? "missing" : state->empty() ? "empty" : "torn or losing a link");
+                    << (!state           ? "missing"
+                        : state->empty() ? "empty"
+                                         : "torn or losing a link");
       continue;
     }
     had.insert(blocksNow->begin(), blocksNow->end());
@@ -281,7 +282,8 @@ void runRound(const Kind& kind, int round, int appends, bool build, bool shared,
     if (!state || state->size() != 18) {
       ++tally.badStates;
       ADD_FAILURE() << "tarn.cfg was seen "
-                    << (state ? number(static_cast<int>(state->size())) + " bytes long" : "missing");
+                    << (state ? number(static_cast<int>(state->size())) + " bytes long"
+                              : "missing");
     }
   }
   for (const auto& state : seen.page) {
@@ -312,8 +314,8 @@ TEST(ConcurrentRuns, NoLinkIsLostNoMessageIsFalseAndNoFileIsSeenTorn) {
     int round = 0;
     for (const Group& group : groups)
       for (int i = 0; i < group.rounds; ++i)
-        runRound(kind, ++round, group.appends, group.build, group.shared,
-                 scratch.root() + "/round", tally);
+        runRound(kind, ++round, group.appends, group.build, group.shared, scratch.root() + "/round",
+                 tally);
     std::printf(
         "%s: %d rounds, %d appends and %d builds; %d links lost, %d false messages, %d runs "
         "refused; the reader made %ld reads and checked %ld states: %d not whole\n",

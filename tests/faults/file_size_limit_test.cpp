@@ -7,7 +7,6 @@
 namespace tarn::test {
 namespace {
 
-
 const std::string kOldEntries = entry(1, "http://z.org/", "Zulu") + entry(2, "m.htm", "Mike");
 
 struct LimitCase {

@@ -79,8 +79,8 @@ struct Flow {
 /// the folder lock back, which cannot fail.
 // The collision checks with the append file: by place, then by identity.
 const std::set<std::string> kAppendPassedOver = {"find tarnapp.htl #1", "samePlace index.htm #1",
-                                                 "identity index.htm #1",
-                                                 "identity tarnapp.htl #1", "unlock . #1"};
+                                                 "identity index.htm #1", "identity tarnapp.htl #1",
+                                                 "unlock . #1"};
 
 const Flow kFlows[] = {
     {"append, site-search entries",

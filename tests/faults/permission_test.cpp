@@ -12,7 +12,6 @@
 namespace tarn::test {
 namespace {
 
-
 struct BinaryFlow {
   Files files;
   std::string keys;

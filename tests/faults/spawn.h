@@ -106,10 +106,9 @@ inline pid_t startTarn(const std::string& binary, const Start& start,
         ::dup2(errFd, 2) < 0 || ::chdir(start.folder.c_str()) != 0)
       ::_exit(126);
     if (start.ownProcessGroup && ::setpgid(0, 0) != 0) ::_exit(126);
-    if (start.user &&
-        (::setgroups(start.groups.size(), start.groups.data()) != 0 ||
-         ::setresgid(start.group, start.group, start.group) != 0 ||
-         ::setresuid(*start.user, *start.user, *start.user) != 0))
+    if (start.user && (::setgroups(start.groups.size(), start.groups.data()) != 0 ||
+                       ::setresgid(start.group, start.group, start.group) != 0 ||
+                       ::setresuid(*start.user, *start.user, *start.user) != 0))
       ::_exit(126);
     ::signal(SIGPIPE, SIG_DFL);
     sigset_t none;

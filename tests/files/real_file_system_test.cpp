@@ -8,8 +8,8 @@
 #include <chrono>
 #include <map>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "files/real_file_system.h"
 #include "files/scratch_folder.h"
@@ -74,20 +74,20 @@ TEST_F(RealFind, FollowsTheCaseRule) {
     const char* path;
   };
   const Case cases[] = {
-      {"index.htm", FsStatus::Ok, "index.htm"},          // exact name first
-      {"index.HTm", FsStatus::Ok, "index.HTm"},          // exact, though lower ones exist
-      {"INDEX.htm", FsStatus::Ok, "INDEX.HTM"},          // lowest in byte order
-      {"page.htm", FsStatus::Ok, "Page.Htm"},            // the exact name is a folder
-      {"ONLY.DIR", FsStatus::NotFound, ""},              // folders never count
-      {"linked.HTM", FsStatus::Ok, "Linked.htm"},        // a link to a file counts
-      {"dirlink.htm", FsStatus::NotFound, ""},           // a link to a folder does not
-      {"dangling.htm", FsStatus::NotFound, ""},          // nor a link to nothing
+      {"index.htm", FsStatus::Ok, "index.htm"},    // exact name first
+      {"index.HTm", FsStatus::Ok, "index.HTm"},    // exact, though lower ones exist
+      {"INDEX.htm", FsStatus::Ok, "INDEX.HTM"},    // lowest in byte order
+      {"page.htm", FsStatus::Ok, "Page.Htm"},      // the exact name is a folder
+      {"ONLY.DIR", FsStatus::NotFound, ""},        // folders never count
+      {"linked.HTM", FsStatus::Ok, "Linked.htm"},  // a link to a file counts
+      {"dirlink.htm", FsStatus::NotFound, ""},     // a link to a folder does not
+      {"dangling.htm", FsStatus::NotFound, ""},    // nor a link to nothing
       {"@.HTM", FsStatus::Ok, "@.htm"},
-      {"`.htm", FsStatus::NotFound, ""},                 // '@' and '`' are no letters
-      {"\xE9.htm", FsStatus::NotFound, ""},              // only A to Z fold
+      {"`.htm", FsStatus::NotFound, ""},                       // '@' and '`' are no letters
+      {"\xE9.htm", FsStatus::NotFound, ""},                    // only A to Z fold
       {"sub/../sub/A.TXT", FsStatus::Ok, "sub/../sub/a.txt"},  // folder part as given
       {"missing/a.txt", FsStatus::NotFound, ""},
-      {"index.htm/a.txt", FsStatus::NotFound, ""},       // a file in the folder part
+      {"index.htm/a.txt", FsStatus::NotFound, ""},  // a file in the folder part
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +102,8 @@ TEST_F(RealFind, FollowsTheCaseRule) {
 }
 
 TEST_F(RealFind, FolderPartsFollowTheCaseRuleFromLeftToRight) {
-  for (const char* folder : {"Site", "Site/Old", "Pages", "PAGES", "exact", "Exact", "Linked", "FILE"})
+  for (const char* folder :
+       {"Site", "Site/Old", "Pages", "PAGES", "exact", "Exact", "Linked", "FILE"})
     ::mkdir(folder, 0755);
   writeFile("Site/Links.htm", "links");
   writeFile("Site/Old/a.htm", "old a");
@@ -129,7 +130,7 @@ TEST_F(RealFind, FolderPartsFollowTheCaseRuleFromLeftToRight) {
       // The exact folder first, though another holds the file.
       {"exact/b.htm", FsStatus::NotFound, ""},
       {"EXACT/b.htm", FsStatus::Ok, "Exact/b.htm"},
-      {"via/C.htm", FsStatus::Ok, "Via/c.htm"},  // a link to a folder counts
+      {"via/C.htm", FsStatus::Ok, "Via/c.htm"},    // a link to a folder counts
       {"file/d.htm", FsStatus::Ok, "FILE/d.htm"},  // a file of that name does not
       {"./site//../SITE/links.htm", FsStatus::Ok, "./Site//../Site/Links.htm"},
       {"site/nothing/links.htm", FsStatus::NotFound, ""},

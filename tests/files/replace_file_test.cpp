@@ -1,9 +1,9 @@
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,7 +276,9 @@ TEST_F(RealReplace, AFileThisUserMayNotWriteIsNeverReplaced) {
     return (!files.writable("readonly.htm") ? 0 : 1) |
            (replace("readonly.htm", "new") == FsStatus::Failed ? 0 : 2) |
            (files.writable("shut/open.htm") ? 0 : 4) |
-           (replace("shut/open.htm", "new") == FsStatus::Failed ? 0 : 8) |  // no temporary file can be made
+           (replace("shut/open.htm", "new") == FsStatus::Failed
+                ? 0
+                : 8) |  // no temporary file can be made
            (!files.writable("missing.htm") ? 0 : 16);
   });
   EXPECT_EQ(result, 0);

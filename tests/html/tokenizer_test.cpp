@@ -137,8 +137,11 @@ std::string attributes(const std::string& tag) {
   Attribute attribute;
   std::string out;
   while (reader.next(attribute))
-    out.append("[").append(str(attribute.name))
-        .append("=").append(str(attribute.value)).append("]");
+    out.append("[")
+        .append(str(attribute.name))
+        .append("=")
+        .append(str(attribute.value))
+        .append("]");
   return out;
 }
 

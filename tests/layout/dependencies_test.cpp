@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -35,10 +35,10 @@ std::map<std::string, std::set<std::string>> allowedArrows() {
     if (line.empty() || line.front() == '#') continue;
     const std::size_t arrow = line.find(" -> ");
     const std::size_t colon = line.find(": ");
-    const bool wellFormed = arrow != std::string::npos && colon != std::string::npos &&
-                            arrow < colon && colon + 2 < line.size() &&
-                            isModuleName(std::string_view(line).substr(0, arrow)) &&
-                            isModuleName(std::string_view(line).substr(arrow + 4, colon - arrow - 4));
+    const bool wellFormed =
+        arrow != std::string::npos && colon != std::string::npos && arrow < colon &&
+        colon + 2 < line.size() && isModuleName(std::string_view(line).substr(0, arrow)) &&
+        isModuleName(std::string_view(line).substr(arrow + 4, colon - arrow - 4));
     EXPECT_TRUE(wellFormed) << "not an arrow with its reason: " << line;
     if (wellFormed) arrows[line.substr(0, arrow)].insert(line.substr(arrow + 4, colon - arrow - 4));
   }

@@ -17,7 +17,11 @@ TEST(AppendText, NewLinesGoBeforeTheEndOfTextByte) {
   } cases[] = {
       {"no 1Ah", "old", "oldNEW"},
       {"1Ah with bytes behind it", "old\x1Atail", "oldNEW\x1Atail"},
-      {"two 1Ah", "\x1A" "a\x1A", "NEW\x1A" "a\x1A"},
+      {"two 1Ah",
+       "\x1A"
+       "a\x1A",
+       "NEW\x1A"
+       "a\x1A"},
   };
   for (const auto& c : cases) {
     SystemMemory memory;

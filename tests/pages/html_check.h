@@ -45,12 +45,12 @@ struct Tag {
 
 /// Why the tag `t` is more than formatting; empty when it is not.
 inline std::string tagProblem(const Tag& t) {
-  static const std::set<std::string> kept = {"b",    "big",  "br",     "em",  "font", "i",  "img",
+  static const std::set<std::string> kept = {"b",     "big",  "br",     "em",  "font", "i", "img",
                                              "small", "span", "strong", "sub", "sup",  "u"};
   static const std::set<std::pair<std::string, std::string>> attributes = {
-      {"br", "clear"},   {"font", "color"}, {"font", "face"},   {"font", "size"},
-      {"img", "align"},  {"img", "alt"},    {"img", "border"},  {"img", "height"},
-      {"img", "hspace"}, {"img", "src"},    {"img", "vspace"},  {"img", "width"}};
+      {"br", "clear"},   {"font", "color"}, {"font", "face"},  {"font", "size"},
+      {"img", "align"},  {"img", "alt"},    {"img", "border"}, {"img", "height"},
+      {"img", "hspace"}, {"img", "src"},    {"img", "vspace"}, {"img", "width"}};
   static const std::set<std::string> everywhere = {"class", "dir", "lang", "title"};
   if (!kept.contains(t.name)) return "the tag " + t.name;
   if (t.end && !t.attributes.empty()) return "an attribute of the end tag " + t.name;
@@ -94,8 +94,19 @@ inline std::string htmlProblem(std::string_view shown) {
   in += "</a>";
 
   enum State {
-    data, tagOpen, endTagOpen, tagName, beforeName, name, afterName, beforeValue,
-    doubleQuoted, singleQuoted, unquoted, afterQuoted, selfClosing
+    data,
+    tagOpen,
+    endTagOpen,
+    tagName,
+    beforeName,
+    name,
+    afterName,
+    beforeValue,
+    doubleQuoted,
+    singleQuoted,
+    unquoted,
+    afterQuoted,
+    selfClosing
   } state = data;
   Tag tag;
   std::size_t tagStart = 0;
@@ -128,10 +139,14 @@ inline std::string htmlProblem(std::string_view shown) {
         state = tagName;
         break;
       case tagName:
-        if (blank(c)) state = beforeName;
-        else if (c == '/') state = selfClosing;
-        else if (c == '>') state = data;
-        else tag.name += lower(c);
+        if (blank(c))
+          state = beforeName;
+        else if (c == '/')
+          state = selfClosing;
+        else if (c == '>')
+          state = data;
+        else
+          tag.name += lower(c);
         break;
       case beforeName:
         if (blank(c)) break;
@@ -155,9 +170,12 @@ inline std::string htmlProblem(std::string_view shown) {
         break;
       case afterName:
         if (blank(c)) break;
-        if (c == '/') state = selfClosing;
-        else if (c == '=') state = beforeValue;
-        else if (c == '>') state = data;
+        if (c == '/')
+          state = selfClosing;
+        else if (c == '=')
+          state = beforeValue;
+        else if (c == '>')
+          state = data;
         else {
           tag.attributes.push_back({std::string(1, lower(c)), ""});
           state = name;
@@ -165,9 +183,12 @@ inline std::string htmlProblem(std::string_view shown) {
         break;
       case beforeValue:
         if (blank(c)) break;
-        if (c == '"') state = doubleQuoted;
-        else if (c == '\'') state = singleQuoted;
-        else if (c == '>') state = data;
+        if (c == '"')
+          state = doubleQuoted;
+        else if (c == '\'')
+          state = singleQuoted;
+        else if (c == '>')
+          state = data;
         else {
           state = unquoted;
           --i;
@@ -175,25 +196,34 @@ inline std::string htmlProblem(std::string_view shown) {
         break;
       case doubleQuoted:
       case singleQuoted:
-        if (c == (state == doubleQuoted ? '"' : '\'')) state = afterQuoted;
-        else attribute().second += c;
+        if (c == (state == doubleQuoted ? '"' : '\''))
+          state = afterQuoted;
+        else
+          attribute().second += c;
         break;
       case unquoted:
-        if (blank(c)) state = beforeName;
-        else if (c == '>') state = data;
-        else attribute().second += c;
+        if (blank(c))
+          state = beforeName;
+        else if (c == '>')
+          state = data;
+        else
+          attribute().second += c;
         break;
       case afterQuoted:
-        if (blank(c)) state = beforeName;
-        else if (c == '/') state = selfClosing;
-        else if (c == '>') state = data;
+        if (blank(c))
+          state = beforeName;
+        else if (c == '/')
+          state = selfClosing;
+        else if (c == '>')
+          state = data;
         else {
           state = beforeName;
           --i;
         }
         break;
       case selfClosing:
-        if (c == '>') state = data;
+        if (c == '>')
+          state = data;
         else {
           state = beforeName;
           --i;
@@ -202,7 +232,8 @@ inline std::string htmlProblem(std::string_view shown) {
     }
     if (state != data || c != '>' || tag.name.empty()) continue;
     // A tag has just ended.
-    if (tagStart == pageEndTag) return i + 1 == in.size() ? "" : "the page's </a> is read otherwise";
+    if (tagStart == pageEndTag)
+      return i + 1 == in.size() ? "" : "the page's </a> is read otherwise";
     if (std::string problem = tagProblem(tag); !problem.empty()) return problem;
     tag = Tag{};
   }

@@ -45,19 +45,21 @@ TEST_P(ScriptString, IsWrittenSafely) { EXPECT_EQ(asString(GetParam().text), Get
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ScriptString,
-    testing::Values(
-        Case{"plain text and tags", "Club <b>diary</b's> & more >", "Club <b>diary<\\/b's> & more >"},
-        Case{"a backslash at the end", "Back\\", "Back\\\\"},
-        Case{"backslashes", "a\\b\\\\c", "a\\\\b\\\\\\\\c"},
-        Case{"a double quote", "say \"hi\"", "say \\\"hi\\\""},
-        Case{"line ends", "a\rb\nc", "a\\rb\\nc"},
-        Case{"the end of the script", "</script><SCRIPT>x</SCRIPT >", "<\\/script>\\x3CSCRIPT>x<\\/SCRIPT >"},
-        Case{"a script start in mixed case", "<ScRiPt src=x>", "\\x3CScRiPt src=x>"},
-        Case{"a comment start", "<!-- x --> <!-x <!", "\\x3C!-- x --> <!-x <!"},
-        Case{"a comment start behind a '<'", "<<!--", "<\\x3C!--"},
-        Case{"what only begins like them", "<scrip <scripted < /", "<scrip \\x3Cscripted < /"},
-        Case{"a '<' at the end", "a<", "a<"},
-        Case{"an apostrophe stays in a text", "it's", "it's"}));
+    testing::Values(Case{"plain text and tags", "Club <b>diary</b's> & more >",
+                         "Club <b>diary<\\/b's> & more >"},
+                    Case{"a backslash at the end", "Back\\", "Back\\\\"},
+                    Case{"backslashes", "a\\b\\\\c", "a\\\\b\\\\\\\\c"},
+                    Case{"a double quote", "say \"hi\"", "say \\\"hi\\\""},
+                    Case{"line ends", "a\rb\nc", "a\\rb\\nc"},
+                    Case{"the end of the script", "</script><SCRIPT>x</SCRIPT >",
+                         "<\\/script>\\x3CSCRIPT>x<\\/SCRIPT >"},
+                    Case{"a script start in mixed case", "<ScRiPt src=x>", "\\x3CScRiPt src=x>"},
+                    Case{"a comment start", "<!-- x --> <!-x <!", "\\x3C!-- x --> <!-x <!"},
+                    Case{"a comment start behind a '<'", "<<!--", "<\\x3C!--"},
+                    Case{"what only begins like them", "<scrip <scripted < /",
+                         "<scrip \\x3Cscripted < /"},
+                    Case{"a '<' at the end", "a<", "a<"},
+                    Case{"an apostrophe stays in a text", "it's", "it's"}));
 
 TEST(ScriptAddress, WritesApostrophesAsPercent27) {
   EXPECT_EQ(asAddress("x.example/'><img src=x onerror=alert(1)>"),
@@ -70,8 +72,20 @@ TEST(ScriptAddress, WritesApostrophesAsPercent27) {
 // engine reads back as those bytes, and none of the sequences that end or
 // change a script element stands in it.
 TEST(ScriptString, ReadsBackAsItsTextWhateverTheBytes) {
-  const std::vector<std::string> pieces = {"<", "/", "!", "--", "script", "SCRIPT", "\\", "\"",
-                                           "'", "\r", "\n", "x", std::string(1, '\0'), "\xE2\x80\xA8"};
+  const std::vector<std::string> pieces = {"<",
+                                           "/",
+                                           "!",
+                                           "--",
+                                           "script",
+                                           "SCRIPT",
+                                           "\\",
+                                           "\"",
+                                           "'",
+                                           "\r",
+                                           "\n",
+                                           "x",
+                                           std::string(1, '\0'),
+                                           "\xE2\x80\xA8"};
   std::mt19937 random(5);
   for (int round = 0; round < 5000; ++round) {
     std::string text = test::stitch(random, pieces);
@@ -84,7 +98,8 @@ TEST(ScriptString, ReadsBackAsItsTextWhateverTheBytes) {
       EXPECT_EQ(at, line.size()) << line;
       std::string expected = text;
       if (address)
-        for (std::size_t k; (k = expected.find('\'')) != std::string::npos;) expected.replace(k, 1, "%27");
+        for (std::size_t k; (k = expected.find('\'')) != std::string::npos;)
+          expected.replace(k, 1, "%27");
       EXPECT_EQ(*value, expected) << line;
       std::string folded = line;
       std::transform(folded.begin(), folded.end(), folded.begin(),

@@ -188,40 +188,64 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
     BuildResult result;
   } cases[] = {
       {"too large", std::string(kMaxFileBytes + 1, 'x'), 0, {BuildOutcome::appendFileTooLarge, 0}},
-      {"too large beats link content", "<A HREF" + std::string(kMaxFileBytes, 'x'), 0,
+      {"too large beats link content",
+       "<A HREF" + std::string(kMaxFileBytes, 'x'),
+       0,
        {BuildOutcome::appendFileTooLarge, 0}},
       {"link content", good + "<a hReF=\"x\">", 0, {BuildOutcome::holdsLinkLines, 0}},
-      {"a '<' before \"<A HREF\" makes no link line", "<<A HREF", 0,
+      {"a '<' before \"<A HREF\" makes no link line",
+       "<<A HREF",
+       0,
        {BuildOutcome::damagedEntry, 1}},
-      {"an entry's text that holds a link", good + "urlsArray[2]=\"x\"\r\n<a href=x>\r\n", 0,
+      {"an entry's text that holds a link",
+       good + "urlsArray[2]=\"x\"\r\n<a href=x>\r\n",
+       0,
        {BuildOutcome::holdsLinkLines, 0}},
       {"nothing", "", 0, {BuildOutcome::nothingToBuild, 0}},
       {"blank lines only", "\r\n \t\r\n\n", 0, {BuildOutcome::nothingToBuild, 0}},
       {"blank first line", "\r\n" + good, 0, {BuildOutcome::damagedEntry, 1}},
       {"stray last line", good + "hello\r\n", 0, {BuildOutcome::damagedEntry, 3}},
-      {"last line without LF", good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"", 0,
+      {"last line without LF",
+       good + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"c\"",
+       0,
        {BuildOutcome::damagedEntry, 3}},
       {"address line alone", good + "urlsArray[2]=\"b\"\r\n", 0, {BuildOutcome::damagedEntry, 3}},
-      {"no ']' in the address line", "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n", 0,
+      {"no ']' in the address line",
+       "urlsArray=\"a\"\r\nnamesArray[1]=\"b\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 1}},
-      {"no quote in the address line", good + "urlsArray[2]=alert(1)\r\nnamesArray[2]=\"b\"\r\n", 0,
+      {"no quote in the address line",
+       good + "urlsArray[2]=alert(1)\r\nnamesArray[2]=\"b\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 3}},
       {"a quote only before the address line's ']'",
-       "urlsArray[\"1]=alert(1)\r\nnamesArray[1]=\"b\"\r\n", 0, {BuildOutcome::damagedEntry, 1}},
-      {"no quote in the names line", "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n", 0,
+       "urlsArray[\"1]=alert(1)\r\nnamesArray[1]=\"b\"\r\n",
+       0,
+       {BuildOutcome::damagedEntry, 1}},
+      {"no quote in the names line",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=b\r\nx\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 1}},
       {"quote past the 1001 bytes",
-       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(987, 'x') + "\"t\"\r\n", 0,
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]=" + std::string(987, 'x') + "\"t\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 1}},
-      {"no '=' before the quote", "urlsArray[1]=\"a\"\r\nnamesArray[1]\"b\"\r\n", 0,
+      {"no '=' before the quote",
+       "urlsArray[1]=\"a\"\r\nnamesArray[1]\"b\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 1}},
-      {"empty nameText", good + "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"<B>\n", 0,
+      {"empty nameText",
+       good + "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"<B>\n",
+       0,
        {BuildOutcome::damagedEntry, 3}},
       {"a NUL inside an entry",
-       std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n", 0,
+       std::string("urlsArray[1]=\"a") + '\0' + "\"\r\nnamesArray[1]=\"b\"\r\n",
+       0,
        {BuildOutcome::damagedEntry, 1}},
       {"damaged beats the entry numbers", "x\n", 9999, {BuildOutcome::damagedEntry, 1}},
-      {"entry number 10000", good + entry(2, "c", "d"), 9998,
+      {"entry number 10000",
+       good + entry(2, "c", "d"),
+       9998,
        {BuildOutcome::entryNumberTooLarge, 0}},
       {"entry numbers wrap past 65535", good, -1, {BuildOutcome::built, 0, 1}},
   };
@@ -229,7 +253,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
     BuildRig rig(c.append);
     rig.state.settings.lastAppNumber = c.lastApp;
     EXPECT_EQ(rig.siteSearch(), c.result) << c.name;
-    if (isBuilt(c.result)) continue;  // the control case
+    if (isBuilt(c.result)) continue;    // the control case
     EXPECT_EQ(rig.sorts, 0) << c.name;  // decided before the sorting status
     EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage) << c.name;
     EXPECT_TRUE(rig.files.replaced().empty()) << c.name;
@@ -343,7 +367,8 @@ TEST(BuildSiteSearchPage, OddTextEndsWithAPageOrARefusal) {
       std::string page = rig.files.text("tarn.htm");
       EXPECT_TRUE((page.starts_with(test::searchPageHead(true)) ||
                    page.starts_with(test::searchPageHead(false))) &&
-                      page.ends_with(kSearchPageTail)) << text;
+                  page.ends_with(kSearchPageTail))
+          << text;
     } else {
       EXPECT_EQ(rig.files.text("tarn.htm"), test::kOldPage) << text;
     }

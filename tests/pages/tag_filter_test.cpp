@@ -16,7 +16,8 @@ namespace {
 std::string filtered(const std::string& text) {
   SystemMemory memory;
   std::vector<std::uint8_t> out;
-  appendFilteredText(memory, out, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  appendFilteredText(memory, out,
+                     {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   return {out.begin(), out.end()};
 }
 
@@ -49,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
              "<B>bold</B> <i>i</i> <U>u</U> <em>e</em> <STRONG>s</STRONG>"},
         Case{"more formatting tags", "<small>s</small><big>b</big>H<sub>2</sub>O x<sup>2</sup><br>",
              "<small>s</small><big>b</big>H<sub>2</sub>O x<sup>2</sup><br>"},
-        Case{"font and span with their attributes",
-             "<FONT COLOR='red' SIZE=2 face=Arial>x</FONT><span class=k title='t' dir=rtl>y</span>",
-             "<FONT COLOR='red' SIZE=2 face=Arial>x</FONT><span class=k title='t' dir=rtl>y</span>"},
+        Case{
+            "font and span with their attributes",
+            "<FONT COLOR='red' SIZE=2 face=Arial>x</FONT><span class=k title='t' dir=rtl>y</span>",
+            "<FONT COLOR='red' SIZE=2 face=Arial>x</FONT><span class=k title='t' dir=rtl>y</span>"},
         Case{"images with http, https and relative sources",
              "<IMG SRC='http://a.example/i.gif' ALT='a'><img src=HTTPS://b/i.gif width=9>"
              "<img src='pics/bus.gif'><img src=/i.gif><img src='//c.example/i.gif'>"
@@ -66,21 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"script in capitals with a blank", "a</SCRIPT >b<SCRIPT\tSRC=x.js>c", "abc"},
         Case{"a link inside the text", "<a href='javascript:alert(1)'>go</a>", "go"},
         Case{"iframe with srcdoc", "<iframe srcdoc='<script>alert(1)</script>'>f</iframe>", "f"},
-        Case{"svg, math, style, textarea, object", "<svg onload=alert(1)><math><style>s</style>"
+        Case{"svg, math, style, textarea, object",
+             "<svg onload=alert(1)><math><style>s</style>"
              "<textarea>t</textarea><object data=x>o</object>",
              "sto"},
         Case{"a '>' inside the value of a dropped tag", "<a title='x>y'>word</a>", "word"},
-        Case{"a name that only begins like a kept one", "<bgsound src=x><b1>a</b1><image src=x>", "a"},
+        Case{"a name that only begins like a kept one", "<bgsound src=x><b1>a</b1><image src=x>",
+             "a"},
         Case{"comments", "a<!-- <b>hidden</b> -->b<!---->c", "abc"},
-        Case{"declarations and processing instructions", "a<!DOCTYPE html>b<?php echo 1 ?>c<![CDATA[x]]>",
-             "abc"},
+        Case{"declarations and processing instructions",
+             "a<!DOCTYPE html>b<?php echo 1 ?>c<![CDATA[x]]>", "abc"},
         Case{"a '<' before a dropped tag", "<<x>img src=javascript:alert(1)>1<<<a>/script>",
              "&lt;img src=javascript:alert(1)>1<&lt;/script>"},
         Case{"end tags without a name", "a</>b</ x>c</3>d", "abcd"},
         // Attributes that are not formatting go, the tag stays.
-        Case{"event handlers in any case", "<b onclick='alert(1)'>x</b><FONT ONMOUSEOVER=alert(2) color=red>",
+        Case{"event handlers in any case",
+             "<b onclick='alert(1)'>x</b><FONT ONMOUSEOVER=alert(2) color=red>",
              "<b >x</b><FONT  color=red>"},
-        Case{"an event handler behind a slash", "<img src=a.gif /onerror=alert(1)>", "<img src=a.gif />"},
+        Case{"an event handler behind a slash", "<img src=a.gif /onerror=alert(1)>",
+             "<img src=a.gif />"},
         Case{"a slash inside an unquoted value", "<img/src=a.gif/onerror=alert(1)>",
              "<img/src=a.gif/onerror=alert(1)>"},
         Case{"attributes run together", "<font color='red'onmouseover='x'size=2>",
@@ -104,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
              "<b>x</b ><font>y</font >"},
         // Images whose source is neither http nor relative go whole.
         Case{"image sources with another scheme",
-             "1<img src='javascript:alert(4)'>2<IMG SRC=JaVaScRiPt:alert(5)>3<img src='data:image/gif,x'>"
+             "1<img src='javascript:alert(4)'>2<IMG SRC=JaVaScRiPt:alert(5)>3<img "
+             "src='data:image/gif,x'>"
              "4<img src='vbscript:x'>5<img src='ftp://f/i.gif'>",
              "12345"},
         Case{"image sources that a browser reads as javascript",
@@ -114,24 +121,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an image without a source", "a<img alt='x'>b<img>c", "abc"},
         // A tag still open where the text ends goes with the rest.
         Case{"an unclosed quote", "F <font color='red", "F "},
-        Case{"an unclosed tag", "x <b", "x "},
-        Case{"an unclosed comment", "x <!-- y", "x "},
+        Case{"an unclosed tag", "x <b", "x "}, Case{"an unclosed comment", "x <!-- y", "x "},
         Case{"an end tag start", "x </", "x "}));
 
 // A comment ends where a browser ends it: at "-->", and also at "<!-->",
 // "<!--->" and "--!>"; the tags and words behind it stay.
 INSTANTIATE_TEST_SUITE_P(
     Comments, FilteredText,
-    testing::Values(
-        Case{"ended by --!>", "a<!--x--!>b<b>c</b>-->d", "ab<b>c</b>-->d"},
-        Case{"<!--> ends at once", "a<!-->b<b>c</b>", "ab<b>c</b>"},
-        Case{"<!---> ends at once", "a<!--->b<i>c</i>", "ab<i>c</i>"},
-        Case{"an empty comment", "a<!---->b", "ab"},
-        Case{"ended by -->", "a<!--x-->b", "ab"},
-        Case{"a dash more before -->", "a<!--x--->b", "ab"},
-        Case{"--! then -->", "a<!--x--!-->b", "ab"},
-        Case{"dashes inside", "a<!-- x -- y - z -->b", "ab"},
-        Case{"--! without its >", "a<!--x--!b", "a"}));
+    testing::Values(Case{"ended by --!>", "a<!--x--!>b<b>c</b>-->d", "ab<b>c</b>-->d"},
+                    Case{"<!--> ends at once", "a<!-->b<b>c</b>", "ab<b>c</b>"},
+                    Case{"<!---> ends at once", "a<!--->b<i>c</i>", "ab<i>c</i>"},
+                    Case{"an empty comment", "a<!---->b", "ab"},
+                    Case{"ended by -->", "a<!--x-->b", "ab"},
+                    Case{"a dash more before -->", "a<!--x--->b", "ab"},
+                    Case{"--! then -->", "a<!--x--!-->b", "ab"},
+                    Case{"dashes inside", "a<!-- x -- y - z -->b", "ab"},
+                    Case{"--! without its >", "a<!--x--!b", "a"}));
 
 // The filter against the tokenizer-state check, on text stitched from the
 // pieces that matter to a browser: whatever it is given, what it keeps
@@ -139,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
 // bytes (but for a '<' that it writes "&lt;").
 TEST(FilteredText, KeepsNothingButFormattingWhateverTheText) {
   const std::vector<std::string> pieces = {
-      "<", ">", "/", "=", "'", "\"", " ", "\t", "\r", "!", "--", "?", "&", ":", "b", "img", "font",
-      "script", "src", "onclick", "style", "http://", "x", "<b>", "</b>", "<img src=", "javascript"};
+      "<",   ">",       "/",     "=",       "'", "\"",  " ",    "\t",        "\r",
+      "!",   "--",      "?",     "&",       ":", "b",   "img",  "font",      "script",
+      "src", "onclick", "style", "http://", "x", "<b>", "</b>", "<img src=", "javascript"};
   std::mt19937 random(11);
   for (int round = 0; round < 20000; ++round) {
     std::string text = test::stitch(random, pieces);

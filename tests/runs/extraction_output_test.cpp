@@ -16,9 +16,9 @@ namespace {
 
 TEST(DirectOutputName, ReplacesTheExtensionOfTheFilesOwnName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"index.htm", "index.htl"},       {"readme", "readme.htl"},
-      {"index.html", "index.htl"},      {"a.b.c", "a.b.htl"},
-      {"os.path.html", "os.path.htl"},  {"library/os.html", "library/os.htl"},
+      {"index.htm", "index.htl"},         {"readme", "readme.htl"},
+      {"index.html", "index.htl"},        {"a.b.c", "a.b.htl"},
+      {"os.path.html", "os.path.htl"},    {"library/os.html", "library/os.htl"},
       {"sub/index.htm", "sub/index.htl"}, {"x/../a.htm", "x/../a.htl"},
       {"v1.0/readme", "v1.0/readme.htl"},
   };
@@ -39,8 +39,8 @@ OutputResult appendTo(test::MemoryFileSystem& files, const std::string& old,
   const RunContext context{files, memory};
   FolderLock lock(files, context.lockPatience);
   AppendFile append;
-  const OutputResult result = writeExtraction(context, settings, "index.htm", "index.htm",
-                                              bytesOf(lines), [] {}, lock, append);
+  const OutputResult result = writeExtraction(
+      context, settings, "index.htm", "index.htm", bytesOf(lines), [] {}, lock, append);
   EXPECT_TRUE(append.write(files));
   return result;
 }
@@ -55,7 +55,11 @@ TEST(AppendOutput, TheNewLinesGoJustBeforeTheFirst1Ah) {
       {"no 1Ah", "old\r\n", "old\r\n" + kLines},
       {"1Ah at the end", "old\r\n\x1A", "old\r\n" + kLines + "\x1A"},
       {"bytes after the 1Ah", "old\r\n\x1Alost\r\n\x1A", "old\r\n" + kLines + "\x1Alost\r\n\x1A"},
-      {"1Ah first", "\x1A" "after", kLines + "\x1A" "after"},
+      {"1Ah first",
+       "\x1A"
+       "after",
+       kLines + "\x1A"
+                "after"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -47,8 +47,14 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
     Settings expected;
   } cases[] = {
       {"", Settings{}},
-      {bytes({7}), [] { Settings s; s.lastAppNumber = 7; return s; }()},
-      {bytes({5, 0, 0, 0, 0}), [] {
+      {bytes({7}),
+       [] {
+         Settings s;
+         s.lastAppNumber = 7;
+         return s;
+       }()},
+      {bytes({5, 0, 0, 0, 0}),
+       [] {
          Settings s;
          s.lastAppNumber = 5;
          s.urlWordOption = 0;
@@ -59,8 +65,7 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
   };
   for (const auto& c : cases) {
     const std::span file(reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size());
-    EXPECT_EQ(decodeSettings(file), c.expected)
-        << c.file.size() << " bytes";
+    EXPECT_EQ(decodeSettings(file), c.expected) << c.file.size() << " bytes";
   }
 }
 

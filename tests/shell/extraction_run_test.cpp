@@ -178,7 +178,8 @@ const std::string kEntries =
     "urlsArray[1]=\"http://b.org/\"\r\nnamesArray[1]=\"Beta site\"\r\n"
     "urlsArray[2]=\"alpha.htm\"\r\nnamesArray[2]=\"alpha 'one'\"\r\n";
 const std::string kLinkLines =
-    "<A HREF=\"http://b.org/\">Beta site</A><BR>\r\n<A HREF=\"alpha.htm\">alpha \"one\"</A><BR>\r\n";
+    "<A HREF=\"http://b.org/\">Beta site</A><BR>\r\n<A HREF=\"alpha.htm\">alpha "
+    "\"one\"</A><BR>\r\n";
 
 void setOptions(Rig& rig, std::int16_t siteSearch, std::int16_t append) {
   rig.state.settings.urlType = 1;
@@ -206,10 +207,9 @@ TEST(ExtractionRun, AppendsTwiceWithNumbersGoingOn) {
   EXPECT_EQ(first.row(16), "To create a FULL 'Site Search' re-run and press F10.");
   EXPECT_EQ(first.row(18), "Task Completed.......Thank you.");
   EXPECT_EQ(first.files.text("tarnapp.htl"), kEntries);
-  EXPECT_EQ(first.files.text("tarn.cfg"),
-            std::string("\x02\x00\x01\x00\x00\x00\x00\x00"
-                        "0002\x00\x00\x01\x00\x01\x00",
-                        18));
+  EXPECT_EQ(first.files.text("tarn.cfg"), std::string("\x02\x00\x01\x00\x00\x00\x00\x00"
+                                                      "0002\x00\x00\x01\x00\x01\x00",
+                                                      18));
 
   // The next start reads the settings the first run saved.
   Rig second;
@@ -220,10 +220,9 @@ TEST(ExtractionRun, AppendsTwiceWithNumbersGoingOn) {
   expectCompleted(second, runExtraction(second.state));
   EXPECT_EQ(second.files.text("tarnapp.htl"),
             kEntries + "urlsArray[3]=\"c.htm\"\r\nnamesArray[3]=\"Gamma\"\r\n");
-  EXPECT_EQ(second.files.text("tarn.cfg"),
-            std::string("\x03\x00\x01\x00\x00\x00\x00\x00"
-                        "0003\x00\x00\x01\x00\x01\x00",
-                        18));
+  EXPECT_EQ(second.files.text("tarn.cfg"), std::string("\x03\x00\x01\x00\x00\x00\x00\x00"
+                                                       "0003\x00\x00\x01\x00\x01\x00",
+                                                       18));
 }
 
 TEST(ExtractionRun, AppendsLinkLinesUnderTheNameFound) {
@@ -425,8 +424,8 @@ TEST(ExtractionRun, LongNamesInFoldersOfOtherLetterCase) {
   rig.files.put(page, kLinksPage);
   enterName(rig, "pages/a-rather-long-folder-name/and-a-long-page-name-to.htl");
   EXPECT_EQ(runExtraction(rig.state), Ending{1});
-  const std::string message = "Output would replace " + upperCase(folder) +
-                              "AND-A-LONG-PAGE-NAME-TO.HTL. Nothing written.";
+  const std::string message =
+      "Output would replace " + upperCase(folder) + "AND-A-LONG-PAGE-NAME-TO.HTL. Nothing written.";
   EXPECT_EQ(rig.screen().rowText(15) + rig.row(16), message);
 }
 
@@ -466,12 +465,16 @@ TEST(ExtractionRun, TheFolderLockIsHeldFromTheOutputUntilTheSettingsAreSaved) {
   };
   const std::vector<std::string> pageRead = {"find index.htm", "read index.htm"};
   const Case cases[] = {
-      {"append", kYes, kYes,
+      {"append",
+       kYes,
+       kYes,
        {"find tarnapp.htl", "samePlace index.htm", "identity index.htm", "identity tarnapp.htl",
         "lock .", "find tarnapp.htl", "read tarnapp.htl", "replace tarnapp.htl", "find tarn.cfg",
         "replace tarn.cfg", "unlock ."}},
       // Link lines are sorted first: the lock comes only after the sort.
-      {"direct link lines", kNo, kNo,
+      {"direct link lines",
+       kNo,
+       kNo,
        {"samePlace index.htl", "find tarnapp.htl", "samePlace index.htl", "find index.htl",
         "lock .", "replace index.htl", "find tarn.cfg", "replace tarn.cfg", "unlock ."}},
   };
@@ -539,10 +542,18 @@ TEST(ExtractionRun, AppendFaultsLeaveTheFilesAsTheyWereOrComplete) {
     const char* message;
     bool settingsSaved;
   };
-  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
-                               {"", true},            {"", true},            {"", true},
-                               {kCannotWrite, false}, {kCannotWrite, false}, {kCannotWrite, false},
-                               {kCannotWrite, false}, {"", false},           {"", false},
+  const Expected expected[] = {{kCannotOpen, false},
+                               {kCannotOpen, false},
+                               {"", true},
+                               {"", true},
+                               {"", true},
+                               {"", true},
+                               {kCannotWrite, false},
+                               {kCannotWrite, false},
+                               {kCannotWrite, false},
+                               {kCannotWrite, false},
+                               {"", false},
+                               {"", false},
                                {"", true}};
   int n = 1;
   for (;; ++n) {
@@ -590,10 +601,17 @@ TEST(ExtractionRun, DirectFaultsLeaveTheFilesAsTheyWereOrComplete) {
     const char* message;
     bool settingsSaved;
   };
-  const Expected expected[] = {{kCannotOpen, false},  {kCannotOpen, false},  {"", true},
-                               {"", true},            {"", true},            {kCannotWrite, false},
-                               {kCannotWrite, false}, {kCannotWrite, false}, {"", false},
-                               {"", false},           {"", true}};
+  const Expected expected[] = {{kCannotOpen, false},
+                               {kCannotOpen, false},
+                               {"", true},
+                               {"", true},
+                               {"", true},
+                               {kCannotWrite, false},
+                               {kCannotWrite, false},
+                               {kCannotWrite, false},
+                               {"", false},
+                               {"", false},
+                               {"", true}};
   int n = 1;
   for (;; ++n) {
     Rig rig;
@@ -632,8 +650,8 @@ std::string linkLine(const std::string& address, const std::string& text) {
 
 std::string entry(int n, const std::string& address, const std::string& text) {
   const std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" +
-         text + "\"\r\n";
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
+         "\"\r\n";
 }
 
 TEST(ExtractionRun, TypeFiveReadsThePageAsWritten) {
@@ -752,13 +770,13 @@ INSTANTIATE_TEST_SUITE_P(
                          linkLine("http://x.example/", "X")},
         WholeRunCase{"LinesDirect", "docs/guide/page.htm", kNo, kNo, kNo, "docs/Guide/page.htl",
                      linkLine("intro.htm", kFirstSteps) +
-                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") +
-                         linkLine("#top", "Top") + linkLine("http://x.example/", "X")},
+                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") + linkLine("#top", "Top") +
+                         linkLine("http://x.example/", "X")},
         WholeRunCase{"TaggedLinesDirect", "docs/guide/page.htm", kNo, kNo, kYes,
                      "docs/Guide/page.htl",
                      linkLine("intro.htm", kFirstStepsTagged) +
-                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") +
-                         linkLine("#top", "Top") + linkLine("http://x.example/", "X")},
+                         linkLine("../faq.htm#q", "FAQ &amp; \"more\"") + linkLine("#top", "Top") +
+                         linkLine("http://x.example/", "X")},
         WholeRunCase{"EntriesAppended", "docs/guide/page.htm", kYes, kYes, kNo, "tarnapp.htl",
                      entry(21, "./docs/Guide/intro.htm", kFirstSteps) +
                          entry(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
@@ -779,12 +797,12 @@ INSTANTIATE_TEST_SUITE_P(
                      entry(21, "./intro.htm", kFirstStepsTagged) +
                          entry(22, "../faq.htm#q", "FAQ &amp; 'more'") +
                          entry(23, "./#top", "Top") + entry(24, "http://x.example/", "X")},
-        WholeRunCase{"BasedLinesAppended", "docs/based.htm", kNo, kYes, kNo, "tarnapp.htl",
-                     linkLine("site/a.htm", "A") + linkLine("/r.htm", "R") +
-                         linkLine("site/#t", "T")},
-        WholeRunCase{"BasedLinesDirect", "docs/based.htm", kNo, kNo, kNo, "docs/based.htl",
-                     linkLine("../site/a.htm", "A") + linkLine("/r.htm", "R") +
-                         linkLine("../site/#t", "T")},
+        WholeRunCase{
+            "BasedLinesAppended", "docs/based.htm", kNo, kYes, kNo, "tarnapp.htl",
+            linkLine("site/a.htm", "A") + linkLine("/r.htm", "R") + linkLine("site/#t", "T")},
+        WholeRunCase{
+            "BasedLinesDirect", "docs/based.htm", kNo, kNo, kNo, "docs/based.htl",
+            linkLine("../site/a.htm", "A") + linkLine("/r.htm", "R") + linkLine("../site/#t", "T")},
         WholeRunCase{"BasedEntriesAppended", "docs/based.htm", kYes, kYes, kNo, "tarnapp.htl",
                      entry(21, "./site/a.htm", "A") + entry(22, "/r.htm", "R") +
                          entry(23, "./site/#t", "T")},

@@ -59,7 +59,8 @@ TEST(MainScreen, EscAtStartEndsOnRow15WithCursorOnRow20AndSavesNothing) {
   Rig rig;
   rig.terminal.press({key::kF1, key::kUp, key::kF5, key::kEsc});
   EXPECT_EQ(runProgram(rig.state), Ending{0});
-  EXPECT_EQ(rig.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: NO");
+  EXPECT_EQ(rig.row(11),
+            "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: NO");
   EXPECT_EQ(rig.row(14), "Terminated by User.  No action taken");
   EXPECT_EQ(rig.screen().cursorRow(), 20);
   EXPECT_EQ(rig.screen().cursorCol(), 0);
@@ -99,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OptionKeys,
     testing::Values(
         KeyCase{"F9", {key::kF9}, 0, 12, 9, 16, "...EVERY LINK, ANY HTML FORM.    "},
-        KeyCase{"F9x4", {key::kF9, key::kF9, key::kF9, key::kF9}, 0, 12, 9, 16, "<a href='http:// + Link Exchange "},
+        KeyCase{"F9x4",
+                {key::kF9, key::kF9, key::kF9, key::kF9},
+                0,
+                12,
+                9,
+                16,
+                "<a href='http:// + Link Exchange "},
         KeyCase{"Up", {key::kUp}, 0, 12, 9, 68, "2 "},
         KeyCase{"UpShortens", {key::kUp}, 8, 12, 9, 67, "=10  "},
         KeyCase{"DownAtOne", {key::kDown}, 0, 15, 9, 68, "1 "},
@@ -202,12 +209,15 @@ TEST_P(NameTyping, ShowsAndStoresTheName) {
   Rig rig;
   drawMainScreen(rig.state);
   for (char c : n.typed)
-    rig.terminal.press({c == '\b' ? key::kBackspace : c == '\r' ? key::kEnter : static_cast<std::uint16_t>(static_cast<std::uint8_t>(c))});
+    rig.terminal.press({c == '\b'   ? key::kBackspace
+                        : c == '\r' ? key::kEnter
+                                    : static_cast<std::uint16_t>(static_cast<std::uint8_t>(c))});
   EXPECT_EQ(runKeyLoop(rig.state), Ending{0});
   const std::string row = rig.screen().rowText(13);
   EXPECT_EQ(row.substr(0, 19), "Enter Source Name: ");
   EXPECT_EQ(row.substr(19), n.field + std::string(kCols - 19 - n.field.size(), ' '));
-  EXPECT_EQ(std::string(rig.state.sourceName.begin(), rig.state.sourceName.begin() + rig.state.nameLength),
+  EXPECT_EQ(std::string(rig.state.sourceName.begin(),
+                        rig.state.sourceName.begin() + rig.state.nameLength),
             n.stored);
   EXPECT_EQ(rig.state.sourceName[n.stored.size()], 0x0D);
   EXPECT_EQ(rig.screen().rowText(n.messageRow).substr(0, 10), "Terminated");
@@ -217,7 +227,8 @@ TEST_P(NameTyping, ShowsAndStoresTheName) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NameTyping,
     testing::Values(NameCase{"Shifted", "INDEX.HTM", "index.htm", "index.htm", 15},
-                    NameCase{"FourteenCharacters", "Bookmarks.HTML", "bookmarks.html", "bookmarks.html", 15},
+                    NameCase{"FourteenCharacters", "Bookmarks.HTML", "bookmarks.html",
+                             "bookmarks.html", 15},
                     NameCase{"SixtyFirstIgnored", kSixty + "z", kSixty, kSixty, 15},
                     NameCase{"Backspace", "ab\b", "a", "a", 16},
                     NameCase{"BackspaceOnEmpty", "\b\b", "", "", 15},
@@ -252,7 +263,8 @@ TEST(MainScreen, DamagedSettingsShowYesAndStayPut) {
   rig.terminal.press({key::kF1, key::kF5, key::kF3, key::kF10, key::kF8});
   EXPECT_EQ(runProgram(rig.state), Ending{0});
   EXPECT_EQ(rig.screen().rowText(9).substr(0, 56), "[F9] URL type =" + std::string(41, ' '));
-  EXPECT_EQ(rig.row(11), "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: YES");
+  EXPECT_EQ(rig.row(11),
+            "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: YES");
   EXPECT_EQ(rig.row(10).substr(35), "F8=Compress HTM?:YES");
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.urlWordOption, 3);
@@ -316,16 +328,32 @@ TEST_P(NameRow, KeepsNoTailOfALongName) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, NameRow,
     testing::Values(
-        NameRowCase{"TerminatedAfterF8", {}, {key::kF8, key::kEsc}, false,
-                    [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
+        NameRowCase{
+            "TerminatedAfterF8",
+            {},
+            {key::kF8, key::kEsc},
+            false,
+            [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
         // The question's 24 characters leave the name's places 5 to 11 standing.
-        NameRowCase{"TheReplaceQuestion", {}, {key::kF10, 'n'}, true,
-                    [](const std::string& typed) { return "  REPLACE it [Yes or No]" + typed.substr(5, 7); }},
-        NameRowCase{"TheSortingStatus", {}, {key::kF10, 'y'}, true,
+        NameRowCase{"TheReplaceQuestion",
+                    {},
+                    {key::kF10, 'n'},
+                    true,
+                    [](const std::string& typed) {
+                      return "  REPLACE it [Yes or No]" + typed.substr(5, 7);
+                    }},
+        NameRowCase{"TheSortingStatus",
+                    {},
+                    {key::kF10, 'y'},
+                    true,
                     [](const std::string&) { return std::string(); }},
-        NameRowCase{"ABuildersSecondRefusalLine", {key::kF3}, {key::kF10, 'y'}, true,
+        NameRowCase{"ABuildersSecondRefusalLine",
+                    {key::kF3},
+                    {key::kF10, 'y'},
+                    true,
                     [](const std::string&) {
-                      return std::string("Please remove file and create with 'Site Search' switched to 'YES'.");
+                      return std::string(
+                          "Please remove file and create with 'Site Search' switched to 'YES'.");
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 

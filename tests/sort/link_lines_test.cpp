@@ -15,10 +15,9 @@ std::string link(const std::string& host, const std::string& text) {
 std::string sorted(const std::string& lines, bool compress, int* sorts = nullptr) {
   SystemMemory memory;
   const std::vector<std::uint8_t> text(lines.begin(), lines.end());
-  const std::vector<std::uint8_t> finished =
-      sortLinkLines(text, compress, memory, [sorts] {
-        if (sorts != nullptr) ++*sorts;
-      }).text;
+  const std::vector<std::uint8_t> finished = sortLinkLines(text, compress, memory, [sorts] {
+                                               if (sorts != nullptr) ++*sorts;
+                                             }).text;
   return {finished.begin(), finished.end()};
 }
 
@@ -42,9 +41,9 @@ TEST(SortLinkLines, CountsItsLines) {
 
 TEST(SortLinkLines, ANulInsideALineIsKeptAndLosesNoLink) {
   const std::string nul("t\0x", 3);
-  EXPECT_EQ(sorted(link("b", nul) + link("c", "two") + link("a", "one"), false),
-            link("a", "One") + link("b", std::string("T").append(nul.substr(1))) +
-                link("c", "Two"));
+  EXPECT_EQ(
+      sorted(link("b", nul) + link("c", "two") + link("a", "one"), false),
+      link("a", "One") + link("b", std::string("T").append(nul.substr(1))) + link("c", "Two"));
 }
 
 // Heads of up to 126 bytes are kept with the pieces, longer ones are read

@@ -60,7 +60,8 @@ class SortOrder : public testing::TestWithParam<OrderCase> {};
 TEST_P(SortOrder, ComesOutInTheProgramsOrder) {
   const OrderCase& c = GetParam();
   const std::vector<std::uint8_t> input = joinRecords(c.input);
-  EXPECT_EQ(splitRecords(sortRecords(input, c.input.size(), c.keyOffset, c.keyLength, memory)), c.sorted);
+  EXPECT_EQ(splitRecords(sortRecords(input, c.input.size(), c.keyOffset, c.keyLength, memory)),
+            c.sorted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,17 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   {"Home", "Homer", "Home again", "Home page"}},
         OrderCase{"ByteValues",
-                  {"\x80" "abc", "dog", "Dog", "3D M", "!!</", " sp", "\xff"},
+                  {"\x80"
+                   "abc",
+                   "dog", "Dog", "3D M", "!!</", " sp", "\xff"},
                   0,
                   4,
-                  {" sp", "!!</", "3D M", "Dog", "dog", "\x80" "abc", "\xff"}},
+                  {" sp", "!!</", "3D M", "Dog", "dog",
+                   "\x80"
+                   "abc",
+                   "\xff"}},
         OrderCase{"LaterKeyByteDecides", {"abcz", "abcd", "abca"}, 0, 4, {"abca", "abcd", "abcz"}},
         OrderCase{"BytesPastTheKeyIgnored", {"abcdz", "abcda"}, 0, 4, {"abcda", "abcdz"}},
         OrderCase{"AscendingStays", {"a", "b", "c", "d", "e"}, 0, 4, {"a", "b", "c", "d", "e"}},
         OrderCase{"DescendingReverses", {"e", "d", "c", "b", "a"}, 0, 4, {"a", "b", "c", "d", "e"}},
         OrderCase{"OneRecord", {"only"}, 0, 4, {"only"}},
         OrderCase{"EmptyRecords", {"b", "", "a", ""}, 0, 4, {"", "", "a", "b"}},
-        OrderCase{"ShorterThanTheKeyBeforeLonger", {"ab\x01", "ab", "a"}, 0, 4, {"a", "ab", "ab\x01"}},
+        OrderCase{
+            "ShorterThanTheKeyBeforeLonger", {"ab\x01", "ab", "a"}, 0, 4, {"a", "ab", "ab\x01"}},
         // Past the NUL every key byte is 00h, whatever follows the record:
         // these three keys are equal and keep the order of equal keys.
         OrderCase{"KeyPastTheNulIsZero", {"xb", "yb", "zb"}, 1, 3, {"yb", "zb", "xb"}},
@@ -104,17 +111,20 @@ TEST(SortRecords, ZeroRecordsGiveNothing) {
 
 TEST(SortRecords, LeavesRecordsBehindTheCountAlone) {
   const std::vector<std::uint8_t> input = joinRecords({"c", "b", "a"});
-  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)),
+            (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(SortRecords, SortsTheRecordsPresentWhenCountIsLarger) {
   const std::vector<std::uint8_t> input = joinRecords({"c", "b", "a"});
-  EXPECT_EQ(splitRecords(sortRecords(input, 10, 0, 4, memory)), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 10, 0, 4, memory)),
+            (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(SortRecords, LastRecordWithoutNulGetsOne) {
   const std::vector<std::uint8_t> input{'b', 0, 'a', 'z'};
-  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)), (std::vector<std::string>{"az", "b"}));
+  EXPECT_EQ(splitRecords(sortRecords(input, 2, 0, 4, memory)),
+            (std::vector<std::string>{"az", "b"}));
 }
 
 TEST(SortRecords, MovesLongRecordsWhole) {
@@ -218,7 +228,8 @@ TEST(SortAgainstOracle, ManyRecordsWithOneKey) {
   for (unsigned r = 0; r < 4096; ++r)
     records.insert(records.end(), {0x0A, '>', static_cast<std::uint8_t>(1 + r % 255),
                                    static_cast<std::uint8_t>(1 + r / 255), 0});
-  EXPECT_EQ(sortRecords(records, 4096, 0, 2, memory), test::walkingSortRecords(records, 4096, 0, 2));
+  EXPECT_EQ(sortRecords(records, 4096, 0, 2, memory),
+            test::walkingSortRecords(records, 4096, 0, 2));
 }
 
 // Past 32,768 records a 16-bit search would wrap; the walking insertion,
@@ -256,7 +267,8 @@ TEST(SortKeys, OneKeyUpToTheRecordsOfTheLargestFile) {
         records.insert(records.end(), {static_cast<std::uint8_t>(1 + r % 255),
                                        static_cast<std::uint8_t>(1 + r / 255), 0});
       std::vector<std::uint8_t> byOrder;
-      for (std::uint32_t r : order) byOrder.insert(byOrder.end(), records.begin() + 3 * r, records.begin() + 3 * r + 3);
+      for (std::uint32_t r : order)
+        byOrder.insert(byOrder.end(), records.begin() + 3 * r, records.begin() + 3 * r + 3);
       EXPECT_EQ(byOrder, test::walkingSortRecords(records, n, 0, 0)) << n << " records";
     }
   }
@@ -297,7 +309,8 @@ TEST(SortKeys, MixedKeysPastTheUnrolledTrees) {
   std::mt19937 random(5);
   for (std::size_t n : {std::size_t{300}, std::size_t{40003}}) {
     std::vector<std::uint32_t> keys(n);
-    for (std::uint32_t& key : keys) key = 0x41000000u + static_cast<std::uint32_t>(random() % 5) * 0x10000u;
+    for (std::uint32_t& key : keys)
+      key = 0x41000000u + static_cast<std::uint32_t>(random() % 5) * 0x10000u;
     EXPECT_EQ(orderOf(keys), insertionOrder(keys)) << n << " records";
   }
   // The same insertion as the walking oracle's, on its own sizes.

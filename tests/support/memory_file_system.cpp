@@ -23,8 +23,10 @@ std::string normal(const std::string& path) {
     if (end == std::string::npos) end = path.size();
     std::string part = path.substr(start, end - start);
     if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else parts.push_back(part);
+      if (!parts.empty() && parts.back() != "..")
+        parts.pop_back();
+      else
+        parts.push_back(part);
     } else if (!part.empty() && part != ".") {
       parts.push_back(part);
     }
@@ -147,8 +149,7 @@ std::optional<FileIdentity> MemoryFileSystem::identity(const std::string& path) 
   return FileIdentity{0, ids_.at(name)};
 }
 
-FsStatus MemoryFileSystem::readFolder(const std::string& path,
-                                      std::vector<FolderEntry>& entries) {
+FsStatus MemoryFileSystem::readFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   entries.clear();
   if (failsNow("readFolder", path)) return FsStatus::Failed;
   const std::string folder = normal(path);

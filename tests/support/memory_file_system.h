@@ -58,7 +58,8 @@ class MemoryFileSystem : public FileSystem {
   const std::vector<Operation>& log() const { return log_; }
 
   FoundFile find(const std::string& name) override;
-  FsStatus read(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) override;
+  FsStatus read(const std::string& path, std::size_t limit,
+                std::vector<std::uint8_t>& out) override;
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;

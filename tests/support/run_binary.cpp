@@ -29,7 +29,8 @@ void makePipe(int fds[2]) {
 }
 
 /// Sets up the child's side and starts the binary; never returns.
-[[noreturn]] void startChild(const char* path, const RunOptions& options, int in, int out, int err) {
+[[noreturn]] void startChild(const char* path, const RunOptions& options, int in, int out,
+                             int err) {
   if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
   std::signal(SIGPIPE, SIG_DFL);
   sigset_t none;
@@ -49,7 +50,8 @@ void makePipe(int fds[2]) {
       (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
     _exit(126);
   std::vector<char*> argv = {const_cast<char*>(path)};
-  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : options.arguments)
+    argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   execv(path, argv.data());
   _exit(127);

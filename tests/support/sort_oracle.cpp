@@ -69,8 +69,7 @@ std::vector<std::uint8_t> walkingSortRecords(std::span<const std::uint8_t> recor
 
   for (std::size_t i = 0; i < count && sortedLength < records.size(); ++i) {
     std::size_t length = 0;
-    while (sortedLength + length < records.size() && records[sortedLength + length] != 0)
-      ++length;
+    while (sortedLength + length < records.size() && records[sortedLength + length] != 0) ++length;
     ++length;
     scratch.assign(length, 0);
     std::copy_n(records.begin() + static_cast<std::ptrdiff_t>(sortedLength), length - 1,
@@ -79,8 +78,8 @@ std::vector<std::uint8_t> walkingSortRecords(std::span<const std::uint8_t> recor
     for (std::size_t j = 0; j < keyLength; ++j)
       key[j] = keyOffset + j < length ? scratch[keyOffset + j] : 0;
     std::size_t insertionPosition = 0;
-    std::size_t p = searchRecords(i, key.data(), sorted, keyOffset, keyLength, 0, 0,
-                                  insertionPosition);
+    std::size_t p =
+        searchRecords(i, key.data(), sorted, keyOffset, keyLength, 0, 0, insertionPosition);
     if (p == 0) p = insertionPosition;
 
     std::size_t offset = 0;
