@@ -375,8 +375,8 @@ TEST(SiteLinear, ACommandKilledBeforeItsEndLeavesBothFilesAsTheyWere) {
   RunFolder folder;
   std::vector<std::string> arguments = {"--link-list", "--type=all"};
   for (int n = 0; n < 400; ++n) {
-    const std::string name = "p" + std::to_string(n) + ".htm";
-    folder.put(name, pageOf(20, "p" + std::to_string(n) + "-"));
+    const std::string name = std::string("p").append(std::to_string(n)).append(".htm");
+    folder.put(name, pageOf(20, std::string("p").append(std::to_string(n)).append("-")));
     arguments.push_back(name);
   }
   folder.put("tarnapp.htl", "<A HREF=\"http://old/\">old</A><BR>\r\n");
