@@ -35,6 +35,23 @@ struct ExactCopy {
   std::size_t size;
 };
 
+/// Whether a line of `t` begins with `prefix`: a line begins at the text's
+/// start and behind each CR and LF; with `anyCase`, ASCII letters compare
+/// ignoring their case.
+inline bool lineBegins(std::string_view t, std::string_view prefix, bool anyCase) {
+  const auto fold = [anyCase](char c) {
+    return anyCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (i > 0 && t[i - 1] != '\r' && t[i - 1] != '\n') continue;
+    if (t.size() - i < prefix.size()) return false;
+    std::size_t k = 0;
+    while (k < prefix.size() && fold(t[i + k]) == fold(prefix[k])) ++k;
+    if (k == prefix.size()) return true;
+  }
+  return false;
+}
+
 inline std::string text(std::span<const std::uint8_t> bytes) {
   return {bytes.begin(), bytes.end()};
 }

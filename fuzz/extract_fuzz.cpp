@@ -281,8 +281,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string oldFile = oldAppend ? kOldAppend : "";
   bool fits = !append || oldFile.size() + lines.size() <= tarn::kMaxFileBytes;
+  // The old append file holds link lines: entries may not join them.
+  bool sameKind = !(append && oldAppend && siteSearch && !lines.empty());
   bool completes = page.size() <= tarn::kMaxFileBytes && (everyLink || lineBreak) &&
-                   outcome == tarn::ExtractOutcome::ok && fits;
+                   outcome == tarn::ExtractOutcome::ok && fits && sameKind;
   require(ending == tarn::Ending{completes ? 0 : 1}, "the run completes exactly when it may");
   if (!completes) {
     require(rig.files.replaced().empty(), "a refused run writes nothing");

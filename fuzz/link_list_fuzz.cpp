@@ -1,7 +1,8 @@
 // The link list build in process, the input as tarnapp.htl and an old
-// tarn.htm to be replaced: a text with a square bracket is refused and
-// nothing changes; any other gives each piece's line once in the walking
-// oracle's order, compressed on request; tarn.cfg is never written.
+// tarn.htm to be replaced: a text with a line that begins as a site-search
+// entry's, or with no '>', is refused and nothing changes; any other gives
+// each piece's line once in the walking oracle's order, compressed on
+// request; tarn.cfg is never written.
 #include <algorithm>
 
 #include "core/limits.h"
@@ -42,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string file(reinterpret_cast<const char*>(data), size);
   // The loaded text ends at the first end-of-text byte.
   std::string loaded = file.substr(0, file.find('\x1a'));
-  bool refused = size > tarn::kMaxFileBytes || loaded.find_first_of("[]") != std::string::npos;
+  // Refused: a file too large, one that holds site-search entries, or one
+  // with no link ('>') to build.
+  bool refused = size > tarn::kMaxFileBytes || lineBegins(loaded, "urlsArray[", false) ||
+                 lineBegins(loaded, "namesArray[", false) || loaded.find('>') == std::string::npos;
 
   Build plain = build(file, 1, refused);
   Build packed = build(file, 0, refused);

@@ -3,8 +3,9 @@
 // replaced. A build that refuses changes nothing; one that completes writes
 // the page head (naming utf-8 or windows-1252 as the text is UTF-8 or not),
 // every entry renumbered from Last APP in the walking oracle's order, the
-// linksize line and the page tail. A text of whole
-// entries without link tags and within the numbers always completes.
+// linksize line and the page tail. A text of whole entries, not blank,
+// with no line that begins as a link line and within the numbers always
+// completes.
 // Whatever the entries, the script stays one script: between the fixed head
 // and tail the page holds no "</", "<!--" or "<script" (in any case), the
 // only bytes that can end a script element or make a browser read past its
@@ -80,16 +81,8 @@ std::optional<Entries> readEntries(std::string_view t) {
   return entries;
 }
 
-bool holdsLinkTag(std::string_view t) {
-  for (std::size_t i = 0; i + 6 < t.size(); ++i) {
-    if (t[i] != '<') continue;
-    std::string six(t.substr(i + 1, 6));
-    for (char& c : six)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (six == "A HREF") return true;
-  }
-  return false;
-}
+/// Whether `t` holds nothing but blanks, tabs and line ends: nothing to build.
+bool allBlank(std::string_view t) { return t.find_first_not_of(" \t\r\n") == npos; }
 
 /// The inside of a script string holding `text`, escaped as the page must
 /// have it: \\ \" \r \n, "</" as "<\/", the '<' of "<!--" and "<script"
@@ -276,7 +269,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(!rig.files.exists("tarn.cfg"), "the settings are not saved");
 
   std::optional<Entries> entries = readEntries(loaded);
-  bool mayComplete = !holdsLinkTag(loaded) && entries;
+  bool mayComplete =
+      !tarn::fuzz::lineBegins(loaded, "<A HREF", true) && !allBlank(loaded) && entries;
   for (std::size_t k = 1; mayComplete && k <= entries->records.size(); ++k)
     mayComplete = static_cast<std::uint16_t>(lastApp + k) <= 9999;
   if (!tarn::test::isBuilt(result)) {
