@@ -26,22 +26,10 @@ void insertLinesAt(Memory& memory, std::vector<std::uint8_t>& content, std::size
 
 namespace {
 
-/// Whether a line of `text` begins with a prefix that `matches` takes: a
-/// line begins at the text's start and behind each CR and LF.
-template <typename Matches>
-bool anyLineBegins(std::span<const std::uint8_t> text, Matches matches) {
-  for (std::size_t at = 0; at < text.size();) {
-    if (matches(text.subspan(at))) return true;
-    const std::size_t lineFeed = findByte(text, at, '\n');
-    at = findByte(text, at, lineFeed, '\r') + 1;
-  }
-  return false;
-}
-
-bool startsWith(std::span<const std::uint8_t> line, std::string_view prefix) {
-  return line.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), line.begin(),
-                    [](char p, std::uint8_t c) { return static_cast<std::uint8_t>(p) == c; });
+/// Whether `at` is where a line of `text` begins: at the text's start and
+/// behind each CR and LF.
+bool isLineStart(std::span<const std::uint8_t> text, std::size_t at) {
+  return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
 }
 
 }  // namespace
@@ -52,17 +40,33 @@ std::size_t lineStartBefore(std::span<const std::uint8_t> text, std::size_t at) 
 }
 
 bool holdsLinkLines(std::span<const std::uint8_t> text) {
+  // Every '<' is looked at, found by memchr, rather than every line start:
+  // a file of entries holds few.
   static constexpr std::string_view kLinkLineStart = "<A HREF";
-  return anyLineBegins(text, [](std::span<const std::uint8_t> line) {
-    return line.size() >= kLinkLineStart.size() &&
-           equalIgnoringCase(line.first(kLinkLineStart.size()), kLinkLineStart);
-  });
+  for (std::size_t at = findByte(text, 0, '<'); at < text.size();
+       at = findByte(text, at + 1, '<')) {
+    if (text.size() - at >= kLinkLineStart.size() && isLineStart(text, at) &&
+        equalIgnoringCase(text.subspan(at, kLinkLineStart.size()), kLinkLineStart))
+      return true;
+  }
+  return false;
 }
 
 bool holdsEntries(std::span<const std::uint8_t> text) {
-  return anyLineBegins(text, [](std::span<const std::uint8_t> line) {
-    return startsWith(line, kAddressLineStart) || startsWith(line, kNamesLineStart);
-  });
+  // Both line starts end in '[', which a file of link lines seldom holds:
+  // each one found by memchr is looked at for what stands before it.
+  static_assert(kAddressLineStart.ends_with('[') && kNamesLineStart.ends_with('['));
+  const std::string_view all(reinterpret_cast<const char*>(text.data()), text.size());
+  for (std::size_t at = findByte(text, 0, '['); at < text.size();
+       at = findByte(text, at + 1, '[')) {
+    for (const std::string_view start : {kAddressLineStart, kNamesLineStart}) {
+      const std::size_t begin = at + 1 - start.size();
+      if (at + 1 >= start.size() && all.substr(begin, start.size()) == start &&
+          isLineStart(text, begin))
+        return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace tarn

@@ -52,6 +52,13 @@ TEST(AppendText, TellsTheTwoKindsOfLineApart) {
       {"line one\r<a href", true, false},
       {"line one\n\nnamesArray[", false, true},
       {"plain text", false, false},
+      {"[", false, false},
+      {"rray[", false, false},
+      {"xurlsArray[1]=\"a\"", false, false},
+      {"<a href=\"[1]\">x</a>\rurlsArray[", true, true},
+      {"[namesArray[", false, false},
+      {"<A HRE", false, false},
+      {"<<A HREF", false, false},
   };
   for (const auto& c : cases) {
     const std::span<const std::uint8_t> text(reinterpret_cast<const std::uint8_t*>(c.text.data()),
