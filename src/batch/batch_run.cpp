@@ -71,8 +71,8 @@ class Progress {
 /// folder by the pages below it; a folder below one that cannot be read is
 /// refused with a line of its own.
 std::vector<std::string> pagesGiven(const BatchRequest& request, FileSystem& files,
-                                    Printer& printer, bool& refusedAny) {
-  const std::vector<FileIdentity> own = ownFileIdentities(files);
+                                    const std::vector<FileIdentity>& own, Printer& printer,
+                                    bool& refusedAny) {
   std::vector<std::string> pages;
   for (const std::string& given : request.pages) {
     PagesOf of = pagesOf(files, given, own);
@@ -109,13 +109,15 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
   }
 
   bool refusedAny = false;
-  const std::vector<std::string> pages = pagesGiven(request, files, printer, refusedAny);
+  // No working file is written before finishPages, so the identities found
+  // here hold for every page.
+  const std::vector<FileIdentity> own = ownFileIdentities(files);
+  const std::vector<std::string> pages = pagesGiven(request, files, own, printer, refusedAny);
   WorkBuffers buffers;
   const std::int16_t firstLastApp = settings.lastAppNumber;
   std::size_t counted = 0;
   std::size_t read = 0;
   std::size_t links = 0;
-  bool completedAny = false;
   // The lines of appended pages, printed once tarnapp.htl holds them.
   std::vector<std::string> appendedLines;
   std::size_t appendedLinks = 0;
@@ -123,7 +125,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string& page = pages[i];
     progress.at(i + 1, page);
-    if (isOwnFile(files, page)) {
+    if (isOwnFile(files, page, own)) {
       progress.clear();
       printer.err(skippedLine(page));
       continue;
@@ -133,7 +135,6 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     progress.clear();
     if (run.completed()) {
       settings = run.saved;
-      completedAny = true;
       ++read;
       links += run.links;
       const std::string line = pageLine(page, run, isYes(settings.siteSearchOption));
@@ -152,7 +153,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
   }
   progress.clear();
 
-  if (finishPages(context, shared, completedAny ? &settings : nullptr)) {
+  if (finishPages(context, shared, read > 0 ? &settings : nullptr)) {
     for (const std::string& line : appendedLines) printer.out(line);
   } else {
     refusedAny = true;

@@ -50,6 +50,12 @@ constexpr std::uint8_t upperCase(std::uint8_t c) {
   return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 0x20) : c;
 }
 
+/// Whether `c` is white space as HTML and the Encoding standard count it:
+/// a tab, a line feed, a form feed, a carriage return or a blank.
+constexpr bool isAsciiWhitespace(std::uint8_t c) {
+  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
 /// Whether `c` is one of the letters A to Z or a to z.
 constexpr bool isAsciiLetter(std::uint8_t c) { return foldCase(c) >= 'a' && foldCase(c) <= 'z'; }
 

@@ -105,11 +105,16 @@ FoundFile findIn(const std::string& folder, const std::string& part, Kind kind) 
   return best;
 }
 
+/// The identity that `st` gives: its device and inode.
+FileIdentity identityOf(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 /// The identity of the open folder `fd`.
 FileIdentity folderIdentity(int fd) {
   struct stat st {};
   ::fstat(fd, &st);
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return identityOf(st);
 }
 
 /// When `found` is a symbolic link: the folder that holds the file it leads
@@ -244,7 +249,7 @@ bool RealFileSystem::samePlace(const std::string& a, const std::string& b) {
 
 FsStatus RealFileSystem::readFolder(const std::string& path, std::vector<FolderEntry>& entries) {
   entries.clear();
-  const FolderListing dir(::opendir(path.c_str()));
+  const FolderListing dir = listFolder(path);
   if (!dir) return isAbsence(errno) ? FsStatus::NotFound : FsStatus::Failed;
   for (;;) {
     errno = 0;
@@ -263,8 +268,7 @@ FsStatus RealFileSystem::readFolder(const std::string& path, std::vector<FolderE
     if (link && ::fstatat(::dirfd(dir.get()), entry->d_name, &st, 0) != 0) st = {};
     if (S_ISREG(st.st_mode)) {
       listed.kind = FolderEntry::Kind::file;
-      listed.identity = {static_cast<std::uint64_t>(st.st_dev),
-                         static_cast<std::uint64_t>(st.st_ino)};
+      listed.identity = identityOf(st);
     } else if (S_ISDIR(st.st_mode) && !link) {
       listed.kind = FolderEntry::Kind::folder;
     }
@@ -275,7 +279,7 @@ FsStatus RealFileSystem::readFolder(const std::string& path, std::vector<FolderE
 std::optional<FileIdentity> RealFileSystem::identity(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return identityOf(st);
 }
 
 }  // namespace tarn

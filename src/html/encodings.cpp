@@ -61,10 +61,6 @@ constexpr std::array<std::string_view, kEncodings> kLabels = {{
     "x-user-defined",
 }};
 
-bool isAsciiWhitespace(std::uint8_t c) {
-  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
 }  // namespace
 
 std::optional<Encoding> encodingOfLabel(Bytes label) {

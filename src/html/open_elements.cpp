@@ -110,9 +110,10 @@ OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
 }
 
 void OpenElements::startBlock() {
-  // The grant is asked for a block of elements at a time.
-  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  // A block kept from before is used again; the grant is asked for each
+  // new block of elements.
   if (size_ / kBlock < blocks_.size()) return;
+  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
   try {
     blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
   } catch (const std::bad_alloc&) {

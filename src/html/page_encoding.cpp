@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::size_t kPrescanBytes = 1024;
 
-bool isWhitespace(std::uint8_t c) {
-  return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
 bool beginsWith(Bytes bytes, std::size_t at, std::string_view word) {
   return bytes.size() - at >= word.size() &&
          equalIgnoringCase(bytes.subspan(at, word.size()), word);
@@ -31,13 +27,13 @@ std::optional<Bytes> contentLabel(Bytes content) {
   for (std::size_t p = 0; p + 7 <= n; ++p) {
     if (!beginsWith(content, p, "charset")) continue;
     std::size_t q = p + 7;
-    while (q < n && isWhitespace(content[q])) ++q;
+    while (q < n && isAsciiWhitespace(content[q])) ++q;
     if (q == n || content[q] != '=') {
       p = q - 1;
       continue;
     }
     ++q;
-    while (q < n && isWhitespace(content[q])) ++q;
+    while (q < n && isAsciiWhitespace(content[q])) ++q;
     if (q == n) return std::nullopt;
     const std::uint8_t first = content[q];
     if (first == '"' || first == '\'') {
@@ -46,7 +42,7 @@ std::optional<Bytes> contentLabel(Bytes content) {
       return content.subspan(q + 1, close - q - 1);
     }
     std::size_t end = q;
-    while (end < n && !isWhitespace(content[end]) && content[end] != ';') ++end;
+    while (end < n && !isAsciiWhitespace(content[end]) && content[end] != ';') ++end;
     return content.subspan(q, end - q);
   }
   return std::nullopt;
@@ -89,23 +85,23 @@ bool Prescan::advanceTo(std::string_view stops) {
 
 bool Prescan::attribute(Attribute& attribute) {
   const std::size_t n = s_.size();
-  while (pos_ < n && (isWhitespace(s_[pos_]) || s_[pos_] == '/')) ++pos_;
+  while (pos_ < n && (isAsciiWhitespace(s_[pos_]) || s_[pos_] == '/')) ++pos_;
   if (pos_ == n) return !(ended_ = true);
   if (s_[pos_] == '>') return false;
   // The name: its first byte whatever it is, '=' too.
   const std::size_t nameAt = pos_++;
-  while (pos_ < n && s_[pos_] != '=' && !isWhitespace(s_[pos_]) && s_[pos_] != '/' &&
+  while (pos_ < n && s_[pos_] != '=' && !isAsciiWhitespace(s_[pos_]) && s_[pos_] != '/' &&
          s_[pos_] != '>')
     ++pos_;
   if (pos_ == n) return !(ended_ = true);
   attribute.name = s_.subspan(nameAt, pos_ - nameAt);
   attribute.value = {};
   if (s_[pos_] == '/' || s_[pos_] == '>') return true;
-  while (pos_ < n && isWhitespace(s_[pos_])) ++pos_;
+  while (pos_ < n && isAsciiWhitespace(s_[pos_])) ++pos_;
   if (pos_ == n) return !(ended_ = true);
   if (s_[pos_] != '=') return true;
   ++pos_;
-  while (pos_ < n && isWhitespace(s_[pos_])) ++pos_;
+  while (pos_ < n && isAsciiWhitespace(s_[pos_])) ++pos_;
   if (pos_ == n) return !(ended_ = true);
   const std::uint8_t first = s_[pos_];
   if (first == '"' || first == '\'') {
@@ -117,7 +113,7 @@ bool Prescan::attribute(Attribute& attribute) {
   }
   if (first == '>') return true;
   const std::size_t valueAt = pos_;
-  while (pos_ < n && !isWhitespace(s_[pos_]) && s_[pos_] != '>') ++pos_;
+  while (pos_ < n && !isAsciiWhitespace(s_[pos_]) && s_[pos_] != '>') ++pos_;
   if (pos_ == n) return !(ended_ = true);
   attribute.value = s_.subspan(valueAt, pos_ - valueAt);
   return true;
@@ -181,7 +177,7 @@ std::optional<Encoding> Prescan::run() {
       if (close == n) return std::nullopt;
       pos_ = close;
     } else if (beginsWith(s_, pos_, "<meta") && pos_ + 5 < n &&
-               (isWhitespace(s_[pos_ + 5]) || s_[pos_ + 5] == '/')) {
+               (isAsciiWhitespace(s_[pos_ + 5]) || s_[pos_ + 5] == '/')) {
       pos_ += 5;
       if (const std::optional<Encoding> found = meta()) return found;
       if (ended_) return std::nullopt;
@@ -218,7 +214,7 @@ std::optional<Encoding> utf16WithoutMark(Bytes page) {
   for (const Encoding order : {Encoding::utf16le, Encoding::utf16be}) {
     std::size_t at = 0;
     while (at < head.size() && unitAt(head, at, order) < 0x80 &&
-           isWhitespace(static_cast<std::uint8_t>(unitAt(head, at, order))))
+           isAsciiWhitespace(static_cast<std::uint8_t>(unitAt(head, at, order))))
       at += 2;
     if (at == head.size() || unitAt(head, at, order) != '<') continue;
     bool nul = false;

@@ -12,11 +12,6 @@ std::size_t collectedEnd(std::span<const std::uint8_t> content) {
   return findByte(content, 0, kEndOfText);
 }
 
-void insertLines(Memory& memory, std::vector<std::uint8_t>& content,
-                 std::span<const std::uint8_t> lines) {
-  insertLinesAt(memory, content, collectedEnd(content), lines);
-}
-
 void insertLinesAt(Memory& memory, std::vector<std::uint8_t>& content, std::size_t end,
                    std::span<const std::uint8_t> lines) {
   appendThrough(memory, content, lines);
@@ -35,18 +30,18 @@ bool isLineStart(std::span<const std::uint8_t> text, std::size_t at) {
 }  // namespace
 
 std::size_t lineStartBefore(std::span<const std::uint8_t> text, std::size_t at) {
-  while (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') --at;
+  while (!isLineStart(text, at)) --at;
   return at;
 }
 
 bool holdsLinkLines(std::span<const std::uint8_t> text) {
   // Every '<' is looked at, found by memchr, rather than every line start:
   // a file of entries holds few.
-  static constexpr std::string_view kLinkLineStart = "<A HREF";
+  static constexpr std::string_view kLinkTag = "<A HREF";
   for (std::size_t at = findByte(text, 0, '<'); at < text.size();
        at = findByte(text, at + 1, '<')) {
-    if (text.size() - at >= kLinkLineStart.size() && isLineStart(text, at) &&
-        equalIgnoringCase(text.subspan(at, kLinkLineStart.size()), kLinkLineStart))
+    if (text.size() - at >= kLinkTag.size() && isLineStart(text, at) &&
+        equalIgnoringCase(text.subspan(at, kLinkTag.size()), kLinkTag))
       return true;
   }
   return false;

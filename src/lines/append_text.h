@@ -17,13 +17,9 @@ namespace tarn {
 /// is no part of the collection.
 std::size_t collectedEnd(std::span<const std::uint8_t> content);
 
-/// Puts `lines` into `content` at collectedEnd, so that the builders read
-/// them; the 1Ah and whatever follows it stay behind them. `content` grows
-/// through `memory` (OutOfMemory when refused).
-void insertLines(Memory& memory, std::vector<std::uint8_t>& content,
-                 std::span<const std::uint8_t> lines);
-
-/// The same, `end` being collectedEnd(content) already known.
+/// Puts `lines` into `content` at `end`, its collectedEnd, so that the
+/// builders read them; the 1Ah and whatever follows it stay behind them.
+/// `content` grows through `memory` (OutOfMemory when refused).
 void insertLinesAt(Memory& memory, std::vector<std::uint8_t>& content, std::size_t end,
                    std::span<const std::uint8_t> lines);
 

@@ -40,7 +40,7 @@ OutputResult AppendFile::add(const RunContext& context, bool siteSearch,
                              const std::string& pagePath, std::span<const std::uint8_t> lines,
                              FolderLock& lock) {
   FileSystem& files = context.files;
-  const std::string appendFile = files.find(kAppendFileName).pathToWrite(kAppendFileName);
+  const std::string appendFile = appendFilePath(files);
   if (files.samePlace(pagePath, appendFile) || sameFile(files, pagePath, appendFile))
     return {OutputOutcome::wouldReplace, kAppendFileName};
   switch (takeRunLock(lock)) {

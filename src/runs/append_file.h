@@ -34,13 +34,10 @@ class AppendFile {
   /// before the first 1Ah holds some (holdsEntries, holdsLinkLines), refuse
   /// the page as holdsEntries or holdsLinkLines; lines that would take the
   /// file past kMaxFileBytes as appendFileTooLarge. Otherwise the lines go
-  /// in (insertLines) and the page is appended, on disk once write() has
+  /// in (insertLinesAt) and the page is appended, on disk once write() has
   /// put it there. A refused page adds nothing.
   OutputResult add(const RunContext& context, bool siteSearch, const std::string& pagePath,
                    std::span<const std::uint8_t> lines, FolderLock& lock);
-
-  /// Whether write() has anything to put on disk.
-  bool changed() const { return changed_; }
 
   /// Replaces tarnapp.htl whole with what the adds left, when they changed
   /// it (or startEmpty began); true when it is written or nothing was to be

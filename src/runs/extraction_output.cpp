@@ -5,17 +5,13 @@
 #include "core/file_names.h"
 #include "files/path_parts.h"
 #include "runs/append_file.h"
+#include "runs/own_files.h"
 #include "runs/run_lock.h"
 #include "sort/link_lines.h"
 
 namespace tarn {
 
 namespace {
-
-/// The append file of the current folder, as found or as it would be made.
-std::string appendFilePath(FileSystem& files) {
-  return files.find(kAppendFileName).pathToWrite(kAppendFileName);
-}
 
 /// The lock taken before a file is read or written: busy, or a lock that
 /// failed, is `refused` with nothing written.

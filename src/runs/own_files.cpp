@@ -6,6 +6,10 @@
 
 namespace tarn {
 
+std::string appendFilePath(FileSystem& files) {
+  return files.find(kAppendFileName).pathToWrite(kAppendFileName);
+}
+
 bool sameFile(FileSystem& files, const std::string& a, const std::string& b) {
   const auto first = files.identity(a);
   return first && first == files.identity(b);
@@ -21,13 +25,11 @@ std::vector<FileIdentity> ownFileIdentities(FileSystem& files) {
   return own;
 }
 
-bool isOwnFile(FileSystem& files, const std::string& name) {
+bool isOwnFile(FileSystem& files, const std::string& name, const std::vector<FileIdentity>& own) {
   const FoundFile page = files.find(name);
   if (page.status != FsStatus::Ok) return false;
   const auto identity = files.identity(page.path);
-  if (!identity) return false;
-  const std::vector<FileIdentity> own = ownFileIdentities(files);
-  return std::find(own.begin(), own.end(), *identity) != own.end();
+  return identity && std::find(own.begin(), own.end(), *identity) != own.end();
 }
 
 }  // namespace tarn

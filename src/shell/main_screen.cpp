@@ -20,6 +20,9 @@ constexpr std::int16_t kKeyLimit = 9000;
 
 std::string_view yesNo(std::int16_t option) { return option == kNo ? kNoWord : kYesWord; }
 
+static_assert(kCompressLabelWidth == kCompressLabel.size() + kYesWord.size(),
+              "the blanks cover the Compress label and its YES");
+
 /// The label of `urlType` (none for a type out of range), as the screen
 /// drawn at start-up shows it or as F9 writes it, then a line feed.
 void writeUrlType(Screen& screen, std::int16_t urlType, bool atStart) {

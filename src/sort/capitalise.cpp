@@ -8,14 +8,12 @@ namespace tarn {
 
 namespace {
 
-bool isLetter(std::uint8_t c) { return static_cast<std::uint8_t>((c | 0x20) - 'a') < 26; }
-
 /// The length of the first word of `text` when every byte of it is ASCII;
 /// 0 when one of them is from 80h on (or `text` is empty).
 std::size_t asciiWordLength(std::span<const std::uint8_t> text) {
   if (text.empty() || text[0] >= 0x80) return 0;
   std::size_t end = 1;
-  while (end < text.size() && isLetter(text[end])) ++end;
+  while (end < text.size() && isAsciiLetter(text[end])) ++end;
   return end < text.size() && text[end] >= 0x80 ? 0 : end;
 }
 

@@ -27,7 +27,8 @@ TEST(AppendText, NewLinesGoBeforeTheEndOfTextByte) {
     SystemMemory memory;
     std::vector<std::uint8_t> content(c.content.begin(), c.content.end());
     const std::string lines = "NEW";
-    insertLines(memory, content, {reinterpret_cast<const std::uint8_t*>(lines.data()), 3});
+    insertLinesAt(memory, content, collectedEnd(content),
+                  {reinterpret_cast<const std::uint8_t*>(lines.data()), 3});
     EXPECT_EQ(std::string(content.begin(), content.end()), c.after) << c.what;
   }
 }
