@@ -22,6 +22,7 @@ struct Settings {
   std::int16_t counterDigitsMinusOne = 0;
   std::int16_t compressOption = kNo;
   std::int16_t urlType = 4;
+  std::int16_t outputStyle = 0;
   bool operator==(const Settings&) const = default;
 };
 
@@ -38,6 +39,20 @@ constexpr std::int16_t kLinkTypes = kEveryLinkType + 1;
 /// kEveryLinkType, then 0 again; a value below 0 steps up by one.
 constexpr std::int16_t nextLinkType(std::int16_t urlType) {
   return static_cast<std::int16_t>(urlType + 1 >= kLinkTypes ? 0 : urlType + 1);
+}
+
+/// The Output word for CLASSIC: the DOS program's files, byte for byte.
+constexpr std::int16_t kClassicStyle = 0;
+/// The Output word for TODAY: link lines collected once each, and pages a
+/// site can use as they stand. Every value but this one works as CLASSIC.
+constexpr std::int16_t kTodayStyle = 1;
+
+/// Whether an Output word means TODAY: only kTodayStyle does.
+inline bool isToday(std::int16_t outputStyle) { return outputStyle == kTodayStyle; }
+
+/// The Output word after `outputStyle`, as F7 toggles it.
+constexpr std::int16_t nextOutputStyle(std::int16_t outputStyle) {
+  return outputStyle == kTodayStyle ? kClassicStyle : kTodayStyle;
 }
 
 /// Sets 'Site Search' to `option`; YES also sets Compress NO, since the

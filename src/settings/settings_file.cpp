@@ -32,6 +32,7 @@ std::array<std::uint8_t, kSettingsBytes> encodeSettings(const Settings& s) {
   putWord(&image[12], s.counterDigitsMinusOne);
   putWord(&image[14], s.compressOption);
   putWord(&image[16], s.urlType);
+  putWord(&image[18], s.outputStyle);
   return image;
 }
 
@@ -47,6 +48,7 @@ Settings decodeSettings(std::span<const std::uint8_t> bytes) {
   s.counterDigitsMinusOne = getWord(&image[12]);
   s.compressOption = getWord(&image[14]);
   s.urlType = getWord(&image[16]);
+  s.outputStyle = bytes.size() < kSettingsBytes ? kClassicStyle : getWord(&image[18]);
   return s;
 }
 

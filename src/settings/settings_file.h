@@ -1,5 +1,7 @@
-// The settings file tarn.cfg: eighteen bytes, eight little-endian fields,
+// The settings file tarn.cfg: twenty bytes, nine little-endian fields,
 // read once at start-up and written once at the end of an extraction run.
+// The first eighteen are the DOS program's; a reader of those alone finds
+// them where they always stood.
 #pragma once
 
 #include <array>
@@ -11,15 +13,19 @@
 
 namespace tarn {
 
-constexpr std::size_t kSettingsBytes = 18;
+constexpr std::size_t kSettingsBytes = 20;
+/// The bytes before outputStyle: a file of fewer than kSettingsBytes holds
+/// no Output word and reads as CLASSIC.
+constexpr std::size_t kClassicSettingsBytes = 18;
 
 /// The file image of `settings`: lastAppNumber, urlWordOption,
 /// siteSearchOption, appendOption, counterDigits, counterDigitsMinusOne,
-/// compressOption, urlType, words low byte first.
+/// compressOption, urlType, outputStyle, words low byte first.
 std::array<std::uint8_t, kSettingsBytes> encodeSettings(const Settings& settings);
 
-/// The settings that `bytes` hold. Bytes past 18 are ignored; bytes that a
-/// short file lacks are taken from the image of the start-up defaults.
+/// The settings that `bytes` hold. Bytes past 20 are ignored; bytes that a
+/// short file lacks are taken from the image of the start-up defaults, and
+/// one shorter than 20 bytes reads as CLASSIC.
 /// Values are taken as they are, none brought into range.
 Settings decodeSettings(std::span<const std::uint8_t> bytes);
 

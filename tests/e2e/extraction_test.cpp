@@ -314,8 +314,8 @@ TEST(EndToEndExtraction, TypeFiveReadsAPageOfOneLineInAFolderWithABase) {
     EXPECT_EQ(folder.text(c.written), c.output);
     EXPECT_EQ(folder.text("docs/Page.htm"), page);
     const std::string saved = folder.text("tarn.cfg");
-    ASSERT_EQ(saved.size(), 18u);
-    EXPECT_EQ(saved.substr(16), std::string("\x05\x00", 2)) << "link type 5 saved";
+    ASSERT_EQ(saved.size(), 20u);
+    EXPECT_EQ(saved.substr(16, 2), std::string("\x05\x00", 2)) << "link type 5 saved";
   }
 }
 

@@ -34,8 +34,9 @@ struct ConfigImage {
   std::int16_t counterDigitsMinusOne = 0;
   std::int16_t compressOption = 1;
   std::int16_t urlType = 4;
+  std::int16_t outputStyle = 0;
 
-  /// The 18 bytes of the file: little-endian words, the digits as they are.
+  /// The 20 bytes of the file: little-endian words, the digits as they are.
   std::string bytes() const {
     std::string out;
     auto word = [&](std::int16_t value) {
@@ -51,6 +52,7 @@ struct ConfigImage {
     word(counterDigitsMinusOne);
     word(compressOption);
     word(urlType);
+    word(outputStyle);
     return out;
   }
 };

@@ -106,15 +106,15 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
   }
 }
 
-TEST(EndToEndStartUp, AFirstRunWithTheDefaultsSavesTheEighteenBytes) {
+TEST(EndToEndStartUp, AFirstRunWithTheDefaultsSavesTheTwentyBytes) {
   RunFolder folder;
   folder.put("index.htm", kPage);
   auto run = folder.run("index.htm" + kEnter);
   EXPECT_EQ(run.result.exitStatus, 0);
   EXPECT_EQ(run.row(17), "Task Completed.......Thank you.");
   EXPECT_EQ(folder.text("tarn.cfg"), std::string("\x00\x00\x01\x00\x01\x00\x00\x00"
-                                                 "0000\x00\x00\x01\x00\x04\x00",
-                                                 18));
+                                                 "0000\x00\x00\x01\x00\x04\x00\x00\x00",
+                                                 20));
 }
 
 TEST(EndToEndStartUp, SettingsAreReadAsSavedAndWrittenBackAsTheRunLeftThem) {
@@ -126,7 +126,7 @@ TEST(EndToEndStartUp, SettingsAreReadAsSavedAndWrittenBackAsTheRunLeftThem) {
   saved.counterDigitsMinusOne = 3;
   saved.urlType = 1;
   RunFolder folder;
-  folder.put("tarn.cfg", saved.bytes() + "tail past the eighteen bytes");
+  folder.put("tarn.cfg", saved.bytes() + "tail past the twenty bytes");
   folder.put("index.htm", kPage);
   // Up raises Last APP to 300; F3 collects one site-search entry numbered 301.
   auto run = folder.run(kUp + kF3 + "index.htm" + kEnter);

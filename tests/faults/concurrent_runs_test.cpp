@@ -279,7 +279,7 @@ void runRound(const Kind& kind, int round, int appends, bool build, bool shared,
   }
   for (const auto& state : seen.settingsFile) {
     ++tally.statesChecked;
-    if (!state || state->size() != 18) {
+    if (!state || state->size() != 20) {
       ++tally.badStates;
       ADD_FAILURE() << "tarn.cfg was seen "
                     << (state ? number(static_cast<int>(state->size())) + " bytes long"

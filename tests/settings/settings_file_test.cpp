@@ -19,8 +19,9 @@ std::string bytes(std::initializer_list<int> values) {
   return s;
 }
 
-const std::string kDefaultImage =
+const std::string kDosImage =
     bytes({0, 0, 1, 0, 1, 0, 0, 0, '0', '0', '0', '0', 0, 0, 1, 0, 4, 0});
+const std::string kDefaultImage = kDosImage + bytes({0, 0});
 
 TEST(Settings, DefaultsEncodeAsTheFirstRunWritesThem) {
   auto image = encodeSettings(Settings{});
@@ -39,6 +40,34 @@ TEST(Settings, WordsAreLittleEndianAndSigned) {
   EXPECT_EQ(image[16], 0x34);
   EXPECT_EQ(image[17], 0x12);
   EXPECT_EQ(decodeSettings(image), s);
+}
+
+TEST(Settings, TheOutputWordStandsAfterTheDosProgramsEighteenBytes) {
+  Settings today;
+  today.outputStyle = kTodayStyle;
+  const auto image = encodeSettings(today);
+  EXPECT_EQ(std::string(image.begin(), image.end()), kDosImage + bytes({1, 0}));
+
+  Settings stray;
+  stray.outputStyle = 7;
+  const struct {
+    std::string file;
+    Settings expected;
+  } cases[] = {
+      {kDosImage, Settings{}},
+      {kDosImage + bytes({1}), Settings{}},  // shorter than 20 bytes: CLASSIC
+      {kDosImage + bytes({1, 0}), today},
+      {kDosImage + bytes({1, 0, 9, 9}), today},
+      {kDosImage + bytes({7, 0}), stray},  // kept as it is, and works as CLASSIC
+  };
+  for (const auto& c : cases) {
+    const std::span file(reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size());
+    EXPECT_EQ(decodeSettings(file), c.expected) << c.file.size() << " bytes";
+  }
+  EXPECT_FALSE(isToday(stray.outputStyle));
+  EXPECT_EQ(nextOutputStyle(kClassicStyle), kTodayStyle);
+  EXPECT_EQ(nextOutputStyle(kTodayStyle), kClassicStyle);
+  EXPECT_EQ(nextOutputStyle(7), kTodayStyle);
 }
 
 TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
@@ -71,8 +100,8 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
 
 TEST(Settings, LoadTakesValuesAsTheyAre) {
   Rig rig;
-  rig.files.put("tarn.cfg",
-                bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF, 0xFF, 7, 0}));
+  rig.files.put("tarn.cfg", bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF,
+                                   0xFF, 7, 0, 1, 0}));
   loadSettings(rig.files, rig.state.settings);
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.lastAppNumber, 10000);
@@ -83,6 +112,7 @@ TEST(Settings, LoadTakesValuesAsTheyAre) {
   EXPECT_EQ(s.counterDigitsMinusOne, 9);
   EXPECT_EQ(s.compressOption, -1);
   EXPECT_EQ(s.urlType, 7);
+  EXPECT_EQ(s.outputStyle, kTodayStyle);
 }
 
 TEST(Settings, UnusableFilesLeaveTheDefaults) {

@@ -208,8 +208,8 @@ TEST(ExtractionRun, AppendsTwiceWithNumbersGoingOn) {
   EXPECT_EQ(first.row(18), "Task Completed.......Thank you.");
   EXPECT_EQ(first.files.text("tarnapp.htl"), kEntries);
   EXPECT_EQ(first.files.text("tarn.cfg"), std::string("\x02\x00\x01\x00\x00\x00\x00\x00"
-                                                      "0002\x00\x00\x01\x00\x01\x00",
-                                                      18));
+                                                      "0002\x00\x00\x01\x00\x01\x00\x00\x00",
+                                                      20));
 
   // The next start reads the settings the first run saved.
   Rig second;
@@ -221,8 +221,8 @@ TEST(ExtractionRun, AppendsTwiceWithNumbersGoingOn) {
   EXPECT_EQ(second.files.text("tarnapp.htl"),
             kEntries + "urlsArray[3]=\"c.htm\"\r\nnamesArray[3]=\"Gamma\"\r\n");
   EXPECT_EQ(second.files.text("tarn.cfg"), std::string("\x03\x00\x01\x00\x00\x00\x00\x00"
-                                                       "0003\x00\x00\x01\x00\x01\x00",
-                                                       18));
+                                                       "0003\x00\x00\x01\x00\x01\x00\x00\x00",
+                                                       20));
 }
 
 TEST(ExtractionRun, AppendsLinkLinesUnderTheNameFound) {
