@@ -1,0 +1,254 @@
+#include "pages/today_search.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/text.h"
+#include "html/address.h"
+#include "html/character_references.h"
+#include "html/script_address.h"
+#include "html/tokenizer.h"
+#include "html/utf8.h"
+#include "pages/sha256.h"
+#include "pages/today_search_script.h"
+#include "pages/today_search_text.h"
+
+namespace tarn {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+using Page = std::vector<std::uint8_t>;
+
+/// What separates the texts of one address.
+constexpr std::string_view kJoin = " \u00b7 ";
+
+std::string_view viewOf(Bytes bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Appends `piece` to `out` with each run of blanks and control bytes as
+/// one blank, `blank` telling whether one is pending from the piece
+/// before; none is written at `start`, where the text begins.
+void appendSpaced(Memory& memory, Page& out, std::size_t start, Bytes piece, bool& blank) {
+  reserveThrough(memory, out, out.size() + piece.size() + 1);
+  for (std::uint8_t c : piece) {
+    if (c <= ' ') {
+      blank = true;
+      continue;
+    }
+    if (blank && out.size() > start) out.push_back(' ');
+    blank = false;
+    out.push_back(c);
+  }
+}
+
+/// Appends the visible text of `text` to `out`: its tags and comments left
+/// out, its references decoded, its blanks spaced and trimmed.
+void appendVisibleText(Memory& memory, Page& out, std::string_view text) {
+  const Bytes bytes = bytesOf(text);
+  const std::size_t start = out.size();
+  bool blank = false;
+  if (text.find_first_of("<&") == std::string_view::npos) {
+    appendSpaced(memory, out, start, bytes, blank);
+    return;
+  }
+  html::Tokenizer tokens(bytes);
+  for (html::Token token = tokens.next(); token.kind != html::TokenKind::endOfFile;
+       token = tokens.next()) {
+    if (token.kind != html::TokenKind::characters) continue;
+    html::ReferenceDecoder decoder(token.bytes, html::ReferenceContext::text);
+    for (Bytes piece = decoder.next(); !piece.empty(); piece = decoder.next())
+      appendSpaced(memory, out, start, piece, blank);
+  }
+}
+
+/// Appends `bytes` with '&', '<' and '>' written as references, and '"'
+/// too when `quote`.
+void appendEscaped(Memory& memory, Page& out, Bytes bytes, bool quote) {
+  reserveThrough(memory, out, out.size() + bytes.size());
+  for (std::uint8_t c : bytes) {
+    switch (c) {
+      case '&':
+        appendThrough(memory, out, "&amp;");
+        break;
+      case '<':
+        appendThrough(memory, out, "&lt;");
+        break;
+      case '>':
+        appendThrough(memory, out, "&gt;");
+        break;
+      case '"':
+        if (quote) {
+          appendThrough(memory, out, "&quot;");
+          break;
+        }
+        [[fallthrough]];
+      default:
+        reserveThrough(memory, out, out.size() + 1);
+        out.push_back(c);
+    }
+  }
+}
+
+/// Whether a page may link `address`, as a browser reads it: relative, or
+/// of one of the schemes that lead to a page or a message.
+bool linkable(Bytes address) {
+  const std::size_t scheme = html::schemeLength(address);
+  if (scheme == 0) return true;
+  const Bytes name = address.first(scheme);
+  for (std::string_view allowed : {"http", "https", "ftp", "mailto"})
+    if (equalIgnoringCase(name, allowed)) return true;
+  return false;
+}
+
+/// The links of each address, chained: `first` tells whether a link is the
+/// first of its address, `next` the one after it (none behind the last).
+struct Chains {
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  std::unique_ptr<std::uint32_t[]> next;
+  std::unique_ptr<bool[]> first;
+};
+
+Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
+  const std::size_t n = links.size();
+  std::size_t slots = 16;
+  while (slots < 2 * n) slots *= 2;
+  // Each slot holds the index of an address's first link, plus one; 0 when
+  // empty. Beside each first link, the last of its chain so far.
+  auto table = grantedArray<std::uint32_t>(memory, slots);
+  std::fill(table.get(), table.get() + slots, 0);
+  auto last = grantedArray<std::uint32_t>(memory, n);
+  Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
+  for (std::size_t i = 0; i < n; ++i) {
+    chains.next[i] = Chains::kNone;
+    chains.first[i] = true;
+    const std::string_view address = links[i].address;
+    if (address.empty()) continue;
+    std::size_t slot = std::hash<std::string_view>{}(address) & (slots - 1);
+    while (table[slot] != 0 && links[table[slot] - 1].address != address)
+      slot = (slot + 1) & (slots - 1);
+    if (table[slot] == 0) {
+      table[slot] = static_cast<std::uint32_t>(i + 1);
+      last[i] = static_cast<std::uint32_t>(i);
+      continue;
+    }
+    const std::uint32_t head = table[slot] - 1;
+    chains.next[last[head]] = static_cast<std::uint32_t>(i);
+    last[head] = static_cast<std::uint32_t>(i);
+    chains.first[i] = false;
+  }
+  return chains;
+}
+
+/// Room that the lines of one element are made in.
+struct Scratch {
+  Page texts;
+  Page joined;
+  std::vector<std::size_t> ends;
+  std::vector<std::string_view> parts;
+  std::vector<std::uint8_t> address;
+};
+
+/// The visible texts of the chain from `head`, each once and none empty,
+/// joined.
+Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains, std::uint32_t head,
+                  Memory& memory, Scratch& scratch) {
+  scratch.texts.clear();
+  if (chains.next[head] == Chains::kNone) {
+    appendVisibleText(memory, scratch.texts, links[head].text);
+    return scratch.texts;
+  }
+  scratch.ends.clear();
+  for (std::uint32_t i = head; i != Chains::kNone; i = chains.next[i]) {
+    appendVisibleText(memory, scratch.texts, links[i].text);
+    reserveThrough(memory, scratch.ends, scratch.ends.size() + 1);
+    scratch.ends.push_back(scratch.texts.size());
+  }
+  // The texts are read once all of them stand, the buffer no longer moving.
+  scratch.parts.clear();
+  scratch.joined.clear();
+  std::size_t at = 0;
+  for (std::size_t end : scratch.ends) {
+    const std::string_view text = viewOf(Bytes(scratch.texts).subspan(at, end - at));
+    at = end;
+    if (text.empty() ||
+        std::find(scratch.parts.begin(), scratch.parts.end(), text) != scratch.parts.end())
+      continue;
+    if (!scratch.parts.empty()) appendThrough(memory, scratch.joined, kJoin);
+    appendThrough(memory, scratch.joined, bytesOf(text));
+    reserveThrough(memory, scratch.parts, scratch.parts.size() + 1);
+    scratch.parts.push_back(text);
+  }
+  return scratch.joined;
+}
+
+/// Appends the template's line of the chain from `head`.
+void appendElement(const std::vector<CollectedLink>& links, const Chains& chains,
+                   std::uint32_t head, Memory& memory, Page& page, Scratch& scratch) {
+  const Bytes text = joinedTexts(links, chains, head, memory, scratch);
+  const std::string_view collected = links[head].address;
+  if (collected.empty()) {
+    appendThrough(memory, page, "<a>");
+  } else {
+    const Bytes address = html::decodedAddress(bytesOf(collected), scratch.address, memory);
+    appendThrough(memory, page, linkable(address) ? "<a href=\"" : "<a title=\"");
+    appendEscaped(memory, page, address, true);
+    appendThrough(memory, page, "\">");
+  }
+  appendEscaped(memory, page, text, false);
+  appendThrough(memory, page, "</a>\n");
+}
+
+/// Appends `title` as UTF-8, escaped.
+void appendTitle(Memory& memory, Page& page, std::string_view title) {
+  Page repaired;
+  html::appendRepairedUtf8(bytesOf(title), repaired, memory);
+  appendEscaped(memory, page, repaired, false);
+}
+
+}  // namespace
+
+BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view title,
+                               Memory& memory) {
+  BuiltPage built;
+  Page& page = built.text;
+  std::size_t bytes = 16384 + 2 * title.size();
+  for (const CollectedLink& link : links.links)
+    bytes += link.address.size() + link.text.size() + 16;
+  reserveThrough(memory, page, bytes);
+
+  appendThrough(memory, page, kTodayPageStart);
+  appendThrough(memory, page, kTodayPolicyStart);
+  appendThrough(memory, page, hashSource(kTodayScript));
+  appendThrough(memory, page, kTodayPolicyMiddle);
+  appendThrough(memory, page, hashSource(kTodayStyle));
+  appendThrough(memory, page, kTodayPolicyEnd);
+  appendThrough(memory, page, "\">\n<title>");
+  appendTitle(memory, page, title);
+  appendThrough(memory, page, "</title>\n<style>");
+  appendThrough(memory, page, kTodayStyle);
+  appendThrough(memory, page, "</style>\n</head>\n<body>\n<main>\n<h1>");
+  appendTitle(memory, page, title);
+  appendThrough(memory, page, kTodayPageBody);
+
+  const Chains chains = chainByAddress(links.links, memory);
+  Scratch scratch;
+  std::size_t elements = 0;
+  for (std::uint32_t i = 0; i < links.links.size(); ++i) {
+    if (!chains.first[i]) continue;
+    appendElement(links.links, chains, i, memory, page, scratch);
+    ++elements;
+  }
+
+  appendThrough(memory, page, "</template>\n<script>");
+  appendThrough(memory, page, kTodayScript);
+  appendThrough(memory, page, "</script>\n</body>\n</html>\n");
+  built.result = {BuildOutcome::built, 0, elements};
+  return built;
+}
+
+}  // namespace tarn

@@ -1,0 +1,245 @@
+#include "pages/today_search.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "pages/build_rig.h"
+#include "pages/sha256.h"
+#include "pages/today_search_script.h"
+#include "runs/build.h"
+
+namespace tarn {
+namespace {
+
+using test::Rig;
+using test::TestMemory;
+
+/// Links as the reader gives them, in the order given; the key plays no
+/// part in the page. Their bytes stay for the whole test program.
+CollectedLinks collected(const std::vector<std::pair<std::string, std::string>>& links) {
+  static std::deque<std::string> kept;
+  CollectedLinks out;
+  for (const auto& [address, text] : links) {
+    kept.push_back(address);
+    const std::string_view a = kept.back();
+    kept.push_back(text);
+    out.links.push_back({a, kept.back(), kept.back()});
+  }
+  return out;
+}
+
+std::string pageOf(const CollectedLinks& links, std::string_view title = "Search site") {
+  TestMemory memory;
+  const BuiltPage page = buildTodaySearchPage(links, title, memory);
+  EXPECT_EQ(page.result.outcome, BuildOutcome::built);
+  return {page.text.begin(), page.text.end()};
+}
+
+/// The lines of the page's template.
+std::vector<std::string> elements(const std::string& page) {
+  const std::string open = "<template id=\"links\">\n";
+  const std::size_t from = page.find(open) + open.size();
+  const std::size_t to = page.find("</template>");
+  std::vector<std::string> lines;
+  for (std::size_t at = from; at < to;) {
+    const std::size_t end = page.find('\n', at);
+    lines.push_back(page.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+std::string between(const std::string& page, const std::string& open, const std::string& close) {
+  const std::size_t from = page.find(open) + open.size();
+  return page.substr(from, page.find(close, from) - from);
+}
+
+TEST(TodaySearchPage, WritesEachLinkAsItsVisibleTextEscaped) {
+  const struct {
+    std::string address, text, element;
+  } cases[] = {
+      {"http://a.example/", "Git <b>rebase</b> &amp; more",
+       "<a href=\"http://a.example/\">Git rebase &amp; more</a>"},
+      {"http://b.example/?a=1&amp;b=\"2\"", "Box&lt;T&gt;",
+       "<a href=\"http://b.example/?a=1&amp;b=&quot;2&quot;\">Box&lt;T&gt;</a>"},
+      {"http://c.example/", "</template><script>alert(1)</script>",
+       "<a href=\"http://c.example/\">alert(1)</a>"},
+      {"http://d.example/", "&lt;/template&gt;&lt;img src=x onerror=alert(2)&gt;",
+       "<a href=\"http://d.example/\">&lt;/template&gt;&lt;img src=x onerror=alert(2)&gt;</a>"},
+      {"http://e.example/", "Caf&eacute; &#8217;s <!-- note -->docs",
+       "<a href=\"http://e.example/\">Café ’s docs</a>"},
+      {"http://f.example/", "  two\r\n\tlines  ", "<a href=\"http://f.example/\">two lines</a>"},
+      {"http://g.example/", "a < b > c", "<a href=\"http://g.example/\">a &lt; b &gt; c</a>"},
+      {"http://h.example/\"><script>alert(3)</script>", "Quote",
+       "<a href=\"http://h.example/&quot;&gt;&lt;script&gt;alert(3)&lt;/script&gt;\">Quote</a>"},
+      {"", "A line that is no link", "<a>A line that is no link</a>"},
+      {"http://i.example/", "<img src=x>", "<a href=\"http://i.example/\"></a>"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(elements(pageOf(collected({{c.address, c.text}}))),
+              std::vector<std::string>{c.element})
+        << c.text;
+}
+
+TEST(TodaySearchPage, LinksOnlyTheSchemesOfPagesAndMessages) {
+  const struct {
+    std::string address;
+    bool linked;
+    std::string written;
+  } cases[] = {
+      {"http://a.example/", true, "http://a.example/"},
+      {"HTTPS://a.example/", true, "HTTPS://a.example/"},
+      {"ftp://a.example/f.zip", true, "ftp://a.example/f.zip"},
+      {"MailTo:club@a.example", true, "MailTo:club@a.example"},
+      {"docs/a.html", true, "docs/a.html"},
+      {"/rooted", true, "/rooted"},
+      {"#top", true, "#top"},
+      {"?q=walks", true, "?q=walks"},
+      {"//other.example/x", true, "//other.example/x"},
+      {"./javascript:x", true, "./javascript:x"},
+      {"javascript:alert(1)", false, "javascript:alert(1)"},
+      {" \x01javascript:alert(1)", false, "javascript:alert(1)"},
+      {"java&#x09;script:alert(1)", false, "javascript:alert(1)"},
+      {"jav\tascript:alert(1)", false, "javascript:alert(1)"},
+      {"&#106;avascript&colon;alert(1)", false, "javascript:alert(1)"},
+      {"vbscript:msgbox(1)", false, "vbscript:msgbox(1)"},
+      {"data:text/html,x", false, "data:text/html,x"},
+      {"file:///etc/passwd", false, "file:///etc/passwd"},
+      {"tel:+441234", false, "tel:+441234"},
+      {"c:\\walks\\index.htm", false, "c:\\walks\\index.htm"},
+      {"https\n://a.example/", true, "https://a.example/"},
+  };
+  for (const auto& c : cases) {
+    const std::string attribute = c.linked ? "href" : "title";
+    EXPECT_EQ(elements(pageOf(collected({{c.address, "Text"}}))),
+              std::vector<std::string>{"<a " + attribute + "=\"" + c.written + "\">Text</a>"})
+        << c.address;
+  }
+}
+
+TEST(TodaySearchPage, GivesOneElementForEachAddress) {
+  const std::string page = pageOf(collected({
+      {"http://a.example/", "One"},
+      {"http://b.example/", "Two"},
+      {"http://a.example/", "Three"},
+      {"http://a.example/", "<b>One</b>"},
+      {"http://c.example/", "<img src=c.gif>"},
+      {"http://c.example/", "Cee"},
+      {"", "Plain"},
+      {"", "Plain too"},
+      {"http://A.example/", "Four"},
+  }));
+  EXPECT_EQ(elements(page), (std::vector<std::string>{
+                                "<a href=\"http://a.example/\">One · Three</a>",
+                                "<a href=\"http://b.example/\">Two</a>",
+                                "<a href=\"http://c.example/\">Cee</a>",
+                                "<a>Plain</a>",
+                                "<a>Plain too</a>",
+                                "<a href=\"http://A.example/\">Four</a>",
+                            }));
+  TestMemory memory;
+  EXPECT_EQ(
+      buildTodaySearchPage(
+          collected({{"http://a.example/", "One"}, {"http://a.example/", "Two"}, {"", "Three"}}),
+          "t", memory)
+          .result,
+      (BuildResult{BuildOutcome::built, 0, 2}));
+}
+
+TEST(TodaySearchPage, TitlesAndHeadsThePageEscaped) {
+  const struct {
+    std::string title, written;
+  } cases[] = {
+      {"Search docs", "Search docs"},
+      {"R&D <notes>", "R&amp;D &lt;notes&gt;"},
+      {"Caf\xe9", "Caf\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    const std::string page = pageOf(collected({{"http://a.example/", "A"}}), c.title);
+    EXPECT_EQ(between(page, "<title>", "</title>"), c.written);
+    EXPECT_EQ(between(page, "<h1>", "</h1>"), c.written);
+  }
+}
+
+// The policy is the page's first element after the character set and the
+// viewport; it names the hashes of the one style and the one script, and
+// nothing else may run or load.
+TEST(TodaySearchPage, PolicyNamesTheHashesOfItsOwnScriptAndStyle) {
+  const std::string page = pageOf(collected({{"http://a.example/", "<script>x</script>"}}));
+  EXPECT_TRUE(
+      page.starts_with("<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">"));
+  const std::string policy =
+      between(page, "<meta http-equiv=\"Content-Security-Policy\" content=\"", "\">");
+  const std::string style = between(page, "<style>", "</style>");
+  const std::string script = between(page, "<script>", "</script>");
+  EXPECT_EQ(policy, "default-src 'none'; script-src " + hashSource(script) + "; style-src " +
+                        hashSource(style) + "; base-uri 'none'; form-action 'none'");
+  EXPECT_EQ(script, kTodayScript);
+  EXPECT_LT(page.find("Content-Security-Policy"), page.find("<style>"));
+  EXPECT_EQ(page.find("<style"), page.rfind("<style"));
+  EXPECT_EQ(page.find("<script"), page.rfind("<script"));
+  EXPECT_EQ(page.find("unsafe"), std::string::npos);
+  for (const char* banned :
+       {"document.write", "eval(", "innerHTML", "outerHTML", "insertAdjacentHTML", "Function("})
+    EXPECT_EQ(script.find(banned), std::string::npos) << banned;
+}
+
+// Everything but the links' lines is at most 16 KB, and each line holds
+// what its link's bytes give, so a page is no larger than its links
+// written and 16 KB.
+TEST(TodaySearchPage, FixedTextStaysWithinSixteenKilobytes) {
+  const std::string empty = pageOf(collected({}), "Search a folder of a long name");
+  EXPECT_TRUE(elements(empty).empty());
+  EXPECT_LE(empty.size(), 16u * 1024);
+  const std::string page =
+      pageOf(collected({{"http://a.example/", "A"}, {"b", "B"}}), "Search a folder of a long name");
+  EXPECT_EQ(page.size(), empty.size() + std::string("<a href=\"http://a.example/\">A</a>\n"
+                                                    "<a href=\"b\">B</a>\n")
+                                            .size());
+}
+
+TEST(TodaySearchPage, MemoryRefusedThrows) {
+  const CollectedLinks links = collected({{"http://a.example/", "A"}, {"http://a.example/", "B"}});
+  for (int n = 1;; ++n) {
+    TestMemory memory;
+    memory.refuseFrom(n);
+    try {
+      buildTodaySearchPage(links, "t", memory);
+      break;
+    } catch (const OutOfMemory&) {
+      EXPECT_GE(memory.requests, n);
+    }
+  }
+}
+
+// F10 in the TODAY style with 'Site Search' YES: the folder's name or the
+// title given heads the page; a refusal of the reader ends the build.
+TEST(TodaySearchPage, BuildTakesTheFolderNameOrTheTitle) {
+  Rig rig;
+  rig.files.setFolderName("walks");
+  rig.files.put("tarnapp.htl", "<A HREF=\"http://a.example/\">Fells</A><BR>\r\n");
+  Settings settings;
+  settings.siteSearchOption = kYes;
+  settings.outputStyle = kTodayStyle;
+  const struct {
+    std::string title, heading;
+  } cases[] = {{"", "Search walks"}, {"Club links", "Club links"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(buildPage({rig.files, rig.memory}, settings, c.title, rig.state.buffers, {}),
+              (BuildResult{BuildOutcome::built, 0, 1}));
+    const std::string page = rig.files.text("tarn.htm");
+    EXPECT_EQ(between(page, "<h1>", "</h1>"), c.heading);
+    EXPECT_EQ(elements(page), std::vector<std::string>{"<a href=\"http://a.example/\">Fells</a>"});
+  }
+  rig.files.put("tarnapp.htl", "\r\n\r\n");
+  rig.files.put("tarn.htm", "old");
+  EXPECT_EQ(buildPage({rig.files, rig.memory}, settings, "", rig.state.buffers, {}).outcome,
+            BuildOutcome::nothingToBuild);
+  EXPECT_EQ(rig.files.text("tarn.htm"), "old");
+}
+
+}  // namespace
+}  // namespace tarn
