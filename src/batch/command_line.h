@@ -27,6 +27,9 @@ struct BatchRequest {
   std::optional<std::int16_t> compressOption;
   /// --last-app=N: the number the main screen shows as Last APP, 1 to 10,000.
   std::optional<int> lastApp;
+  /// The TODAY search page's title and heading; empty for "Search " and the
+  /// folder's name.
+  std::string title;
 };
 
 struct Invocation {

@@ -125,6 +125,10 @@ class FileSystem {
   /// value when there is none or it cannot be looked at.
   virtual std::optional<FileIdentity> identity(const std::string& path) = 0;
 
+  /// The name of the current folder: the last part of its path, "/" for
+  /// the root, empty when the path cannot be had.
+  virtual std::string folderName() = 0;
+
   /// Lists the folder `path`, named as it stands (no letter-case rule; "."
   /// for the current folder), into `entries` (replaced): every name in it
   /// but "." and "..", in no particular order. NotFound when `path` is no

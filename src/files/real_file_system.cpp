@@ -282,4 +282,12 @@ std::optional<FileIdentity> RealFileSystem::identity(const std::string& path) {
   return identityOf(st);
 }
 
+std::string RealFileSystem::folderName() {
+  std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+  if (!path) return {};
+  const std::string_view whole(path.get());
+  if (whole == "/") return "/";
+  return std::string(whole.substr(whole.rfind('/') + 1));
+}
+
 }  // namespace tarn

@@ -26,6 +26,7 @@ class RealFileSystem : public FileSystem {
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
   bool samePlace(const std::string& a, const std::string& b) override;
   std::optional<FileIdentity> identity(const std::string& path) override;
+  std::string folderName() override;
   FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// An exclusive flock on the current folder, opened for reading only, so
   /// that nothing new stands in the folder and a read-only folder locks too.

@@ -1,13 +1,31 @@
 #include "runs/build.h"
 
+#include <string>
+
 #include "core/file_names.h"
 #include "files/folder_lock.h"
+#include "pages/collected_links.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
+#include "pages/today_search.h"
 #include "runs/build_files.h"
 #include "runs/run_lock.h"
 
 namespace tarn {
+
+namespace {
+
+/// The TODAY search page of `collected`.
+BuiltPage todaySearchPage(const RunContext& context, std::string_view title,
+                          std::span<const std::uint8_t> collected,
+                          const SortingBegins& sortingBegins) {
+  const CollectedLinks links = readCollectedLinks(collected, context.memory, sortingBegins);
+  if (links.outcome != BuildOutcome::built) return {{links.outcome, 0, 0}, {}};
+  if (!title.empty()) return buildTodaySearchPage(links, title, context.memory);
+  return buildTodaySearchPage(links, "Search " + context.files.folderName(), context.memory);
+}
+
+}  // namespace
 
 bool appendFileMissing(FileSystem& files) {
   return files.find(kAppendFileName).status == FsStatus::NotFound;
@@ -17,14 +35,14 @@ bool pageMayExist(FileSystem& files) {
   return files.find(kPageFileName).status != FsStatus::NotFound;
 }
 
-BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
-                      const BuildSteps& steps) {
+BuildResult buildPage(const RunContext& context, const Settings& settings, std::string_view title,
+                      WorkBuffers& buffers, const BuildSteps& steps) {
   FolderLock lock = runFolderLock(context);
-  return buildPage(context, settings, buffers, steps, lock);
+  return buildPage(context, settings, title, buffers, steps, lock);
 }
 
-BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
-                      const BuildSteps& steps, FolderLock& lock) {
+BuildResult buildPage(const RunContext& context, const Settings& settings, std::string_view title,
+                      WorkBuffers& buffers, const BuildSteps& steps, FolderLock& lock) {
   switch (takeRunLock(lock)) {
     case RunLock::goOn:
       break;
@@ -38,7 +56,9 @@ BuildResult buildPage(const RunContext& context, const Settings& settings, WorkB
       loaded != BuildOutcome::built)
     return {loaded, 0};
   const BuiltPage page =
-      isYes(settings.siteSearchOption)
+      isToday(settings.outputStyle) && isYes(settings.siteSearchOption)
+          ? todaySearchPage(context, title, buffers.source, steps.sortingBegins)
+      : isYes(settings.siteSearchOption)
           ? buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
                                 buffers.output, steps.sortingBegins)
           : buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/memory.h"
 #include "core/settings_values.h"
@@ -35,15 +36,17 @@ bool pageMayExist(FileSystem& files);
 /// failed cannotWritePage), loads tarnapp.htl into buffers.source
 /// (loadAppendFile) and builds tarn.htm from it: the site search page,
 /// numbered on from settings.lastAppNumber, with siteSearchOption YES, the
-/// link list page otherwise; tarn.htm is replaced (writePage) while the
-/// lock is held. The settings stay as they are: a build saves none. Nothing
-/// is asked: whether an old tarn.htm may go is the caller's to settle first.
-BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
-                      const BuildSteps& steps);
+/// link list page otherwise; in the TODAY style the search page is
+/// buildTodaySearchPage's of readCollectedLinks, titled `title`, or
+/// "Search " and the current folder's name when `title` is empty. tarn.htm
+/// is replaced (writePage) while the lock is held. The settings stay as they are: a build saves
+/// none. Nothing is asked: whether an old tarn.htm may go is the caller's to settle first.
+BuildResult buildPage(const RunContext& context, const Settings& settings, std::string_view title,
+                      WorkBuffers& buffers, const BuildSteps& steps);
 
 /// The same under `lock`, which a command's pages may hold already (taking
 /// it again gives its first answer) and which the caller releases.
-BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
-                      const BuildSteps& steps, FolderLock& lock);
+BuildResult buildPage(const RunContext& context, const Settings& settings, std::string_view title,
+                      WorkBuffers& buffers, const BuildSteps& steps, FolderLock& lock);
 
 }  // namespace tarn

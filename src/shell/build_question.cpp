@@ -61,7 +61,7 @@ std::optional<Ending> runBuild(ProgramState& state) {
   BuildSteps steps;
   if (isYes(state.settings.siteSearchOption)) steps.begun = [&state] { writeLastApp(state, 5); };
   steps.sortingBegins = [&state] { showSortingStatus(state.console); };
-  return endBuild(state.console, buildPage(state.run, state.settings, state.buffers, steps));
+  return endBuild(state.console, buildPage(state.run, state.settings, {}, state.buffers, steps));
 }
 
 }  // namespace tarn

@@ -38,7 +38,7 @@ struct BuildRig : Rig {
     settings.siteSearchOption = siteSearchOption;
     BuildSteps steps;
     steps.sortingBegins = [this] { ++sorts; };
-    return buildPage({files, memory}, settings, state.buffers, steps);
+    return buildPage({files, memory}, settings, {}, state.buffers, steps);
   }
   /// How many times a build said that sorting begins.
   int sorts = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/file_system.h"
@@ -68,6 +69,9 @@ class MemoryFileSystem : public FileSystem {
   std::optional<FileIdentity> identity(const std::string& path) override;
   /// The files and folders directly in `path`, files first, each in byte
   /// order.
+  /// The name set by setFolderName, "site" until then.
+  std::string folderName() override { return folderName_; }
+  void setFolderName(std::string name) { folderName_ = std::move(name); }
   FsStatus readFolder(const std::string& path, std::vector<FolderEntry>& entries) override;
   /// Throws std::logic_error when the lock is held already: the caller is at fault.
   LockStatus lockFolder(std::chrono::milliseconds patience,
@@ -82,6 +86,7 @@ class MemoryFileSystem : public FileSystem {
 
   std::map<std::string, File> files_;
   std::set<std::string> folders_;
+  std::string folderName_ = "site";
   /// Each name's file number, given when the name first holds a file.
   std::map<std::string, std::uint64_t> ids_;
   std::vector<std::string> replaced_;
