@@ -169,7 +169,8 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
     if (appendFileMissing(files)) {
       refused = noAppendFileMessage();
     } else {
-      const BuildResult built = buildPage(context, settings, request.title, buffers, {}, shared.lock);
+      const BuildResult built =
+          buildPage(context, settings, request.title, buffers, {}, shared.lock);
       if (built.outcome == BuildOutcome::built) {
         printer.out(builtLine(built, isYes(settings.siteSearchOption)));
       } else {
