@@ -155,8 +155,8 @@ function typed() {
   if (address !== location.href) {
     if (addNext) history.pushState(null, '', address);
     else history.replaceState(null, '', address);
+    addNext = false;
   }
-  addNext = false;
   clearTimeout(pause);
   pause = setTimeout(() => { addNext = true; }, 1000);
 }

@@ -42,7 +42,7 @@ const std::string_view kTodayPageBody = R"(</h1>
 <noscript><p>This search needs JavaScript, which this browser does not run here.</p></noscript>
 <div role="search">
 <label for="q">Words to find in the links</label>
-<input id="q" type="search" autocomplete="off" spellcheck="false" autofocus>
+<input id="q" type="search" autocomplete="off" spellcheck="false">
 </div>
 <p id="status" role="status"></p>
 <ol id="results"></ol>
