@@ -25,58 +25,201 @@ const spaced = (s) => s.replace(/[^\p{L}\p{N}\n]+/gu, ' ');
 // word's start and a whole word are found by includes.
 const foldedTexts = fold(texts.join('\n'));
 const inText = foldedTexts.split('\n');
-const inWords = (' ' + spaced(foldedTexts).replaceAll('\n', ' \n ') + ' ').split('\n');
+const spacedTexts = spaced(foldedTexts);
+const inWords = (' ' + spacedTexts.replaceAll('\n', ' \n ') + ' ').split('\n');
+// The first character of each word, which tells most links without a word
+// that begins with a character at one look.
+const initials = spacedTexts.replace(/([^\n ])[^\n ]*| +/g, '$1').split('\n');
+// The links that hold each word as a whole word of their text.
+const wordLinks = new Map();
+for (let i = 0; i < count; i++) {
+  for (const w of inWords[i].split(' ')) {
+    if (!w) continue;
+    let holding = wordLinks.get(w);
+    if (!holding) wordLinks.set(w, (holding = []));
+    if (holding[holding.length - 1] !== i) holding.push(i);
+  }
+}
 const inAddress = fold(addresses.join('\n')).split('\n');
+// The same for every link in one string, each link's words, a control
+// character and its address, with where each link begins and where its
+// address does: one look for a word there passes over the links without it.
+const starts = new Int32Array(count + 1), addressAt = new Int32Array(count), parts = [];
+for (let i = 0, length = 0; i < count; i++) {
+  starts[i] = length;
+  addressAt[i] = length + inWords[i].length;
+  parts.push(inWords[i] + '\x01' + inAddress[i] + '\n');
+  length += inWords[i].length + inAddress[i].length + 2;
+  starts[i + 1] = length;
+}
+const all = parts.join('');
+parts.length = 0;
+// For each letter and digit, where it stands in each link, as placeOf
+// tells a word of one character: what a search of its first letter reads.
+const charPlaces = new Map();
+const placesOf = (c) => {
+  let places = charPlaces.get(c);
+  if (!places) charPlaces.set(c, (places = new Uint8Array(count)));
+  return places;
+};
+for (let i = 0; i < count; i++) {
+  const text = inWords[i], address = inAddress[i];
+  for (let k = 1; k < text.length; k++) {
+    const c = text.charCodeAt(k);
+    if (c === 32) continue;
+    const places = placesOf(c), place = text.charCodeAt(k - 1) === 32 ? 1 : 2;
+    if (places[i] === 0 || places[i] > place) places[i] = place;
+  }
+  for (let k = 0; k < address.length; k++) {
+    const c = address.charCodeAt(k);
+    if (c < 128 && !/[0-9a-z]/.test(address[k])) continue;
+    const places = placesOf(c);
+    if (places[i] === 0) places[i] = 3;
+  }
+}
 const number = (n) => n.toLocaleString('en-US');
 const links1 = (n) => number(n) + (n === 1 ? ' link' : ' links');
 
 const parse = (query) => fold(query).split(/\s+/).filter((w) => w).map((w) => {
   const bare = spaced(w).trim();
-  return { w, bare, start: ' ' + bare, whole: ' ' + bare + ' ', plain: bare === w };
+  return { w, bare, start: ' ' + bare, whole: ' ' + bare + ' ', plain: bare === w, initial: w[0] };
 });
-// 0 a whole word of the text, 1 a word's start, 2 inside a word, 3 in the
-// address only, 4 nowhere.
-const rankOf = (i, word) => {
-  if (word.plain || inText[i].includes(word.w)) {
-    const words = inWords[i];
-    if (word.bare && words.includes(word.start)) return words.includes(word.whole) ? 0 : 1;
-    if (!word.plain || words.includes(word.bare)) return 2;
+// Whether a word of link i's text begins with the plain word `word`.
+const startsIn = (i, word) => initials[i].includes(word.initial) &&
+  (word.w.length === 1 || inWords[i].includes(word.start));
+// Where a word stands in link i: 1 at the start of a word of the text
+// (perhaps the whole word), 2 inside a word, 3 in the address only, 4
+// nowhere.
+const placeOf = (i, word) => {
+  const words = inWords[i];
+  if (word.plain) {
+    const at = words.indexOf(word.w);
+    if (at >= 0) return words.charCodeAt(at - 1) === 32 || startsIn(i, word) ? 1 : 2;
+  } else if (inText[i].includes(word.w)) {
+    return word.bare && words.includes(word.start) ? 1 : 2;
   }
   return inAddress[i].includes(word.w) ? 3 : 4;
 };
+const isWhole = (i) => {
+  for (const word of words) if (!inWords[i].includes(word.whole)) return false;
+  return true;
+};
+// The links whose text holds each plain word of the search as a whole word.
+function wholeLinks() {
+  let holding = wordLinks.get(words[0].w) ?? [];
+  for (const word of words.slice(1)) {
+    const other = wordLinks.get(word.w) ?? [], both = [];
+    for (let a = 0, b = 0; a < holding.length && b < other.length;) {
+      if (holding[a] < other[b]) a++;
+      else if (holding[a] > other[b]) b++;
+      else both.push(holding[a++]);
+    }
+    holding = both;
+  }
+  return holding;
+}
 
-let last = { key: '', found: null }, words = [], ranked = [], shown = 0;
+// The links found, in the template's order, in two buffers that take
+// turns, so that a search that extends the last one reads the last one's
+// while it writes its own; and the links found by place.
+const foundIn = [new Int32Array(count), new Int32Array(count)];
+const byPlace = [null, new Int32Array(count), new Int32Array(count), new Int32Array(count)];
+const rest = new Int32Array(count);
+let words = [], last = { key: '', found: null, n: 0 }, ranked = new Int32Array(0), shown = 0;
 function search(query) {
   words = parse(query);
   const key = words.map((word) => word.w).join(' ');
   list.replaceChildren();
   shown = 0;
   if (!words.length) {
-    last = { key: '', found: null };
-    ranked = [];
+    last = { key: '', found: null, n: 0 };
+    ranked = new Int32Array(0);
     more.hidden = true;
     status.textContent = links1(count) + ' to search';
     return;
   }
-  const groups = [[], [], [], []], found = [];
-  const scan = (i) => {
-    let rank = 0;
-    for (const word of words) {
-      const r = rankOf(i, word);
-      if (r > rank) {
-        if (r === 4) return;
-        rank = r;
-      }
+  // A search that extends the last one reads the last one's links when
+  // they are few, and otherwise looks for its first word in the one string.
+  const from = last.found && last.key && key.startsWith(last.key) &&
+    last.n < count / 8 ? last.found : null;
+  const found = from === foundIn[0] ? foundIn[1] : foundIn[0];
+  const [, starts1, inside, address] = byPlace;
+  let n = 0, n1 = 0, n2 = 0, n3 = 0;
+  const first = words[0], others = words.slice(1);
+  if (!from && words.length === 1 && first.plain && first.w.length === 1) {
+    const places = charPlaces.get(first.w.charCodeAt(0)) ?? new Uint8Array(count);
+    for (let i = 0; i < count; i++) {
+      const place = places[i];
+      if (place === 0) continue;
+      found[n++] = i;
+      if (place === 1) starts1[n1++] = i;
+      else if (place === 2) inside[n2++] = i;
+      else address[n3++] = i;
     }
-    found.push(i);
-    groups[rank].push(i);
-  };
-  if (last.found && last.key && key.startsWith(last.key)) for (const i of last.found) scan(i);
-  else for (let i = 0; i < count; i++) scan(i);
-  last = { key, found };
-  ranked = groups[0].concat(groups[1], groups[2], groups[3]);
-  status.textContent = ranked.length ? links1(ranked.length) : 'No links';
+  } else if (!from && first.plain) {
+    for (let at = all.indexOf(first.w), i = 0; at >= 0; at = all.indexOf(first.w, starts[i + 1])) {
+      while (starts[i + 1] <= at) i++;
+      let place = at >= addressAt[i] ? 3 :
+        all.charCodeAt(at - 1) === 32 || startsIn(i, first) ? 1 : 2;
+      if (others.length) {
+        for (const word of others) place = Math.max(place, placeOf(i, word));
+        if (place === 4) continue;
+      }
+      found[n++] = i;
+      if (place === 1) starts1[n1++] = i;
+      else if (place === 2) inside[n2++] = i;
+      else address[n3++] = i;
+    }
+  } else {
+    const total = from ? last.n : count;
+    for (let j = 0; j < total; j++) {
+      const i = from ? from[j] : j;
+      let place = 1;
+      for (const word of words) {
+        place = Math.max(place, placeOf(i, word));
+        if (place === 4) break;
+      }
+      if (place === 4) continue;
+      found[n++] = i;
+      if (place === 1) starts1[n1++] = i;
+      else if (place === 2) inside[n2++] = i;
+      else address[n3++] = i;
+    }
+  }
+  const counts = [0, n1, n2, n3];
+  last = { key, found, n };
+  ranked = rank(counts, n);
+  status.textContent = n ? links1(n) : 'No links';
   showMore();
+}
+
+// The links found in order: those of place 1 whose words are all whole
+// words, the rest of place 1, then places 2 and 3.
+function rank(counts, n) {
+  const out = new Int32Array(n), starts = byPlace[1];
+  let k = 0;
+  if (words.every((word) => word.plain)) {
+    const whole = wholeLinks();
+    out.set(whole);
+    k = whole.length;
+    for (let j = 0, w = 0; j < counts[1]; j++) {
+      const i = starts[j];
+      while (w < whole.length && whole[w] < i) w++;
+      if (whole[w] !== i) out[k++] = i;
+    }
+  } else {
+    let r = 0;
+    for (let j = 0; j < counts[1]; j++) {
+      const i = starts[j];
+      if (isWhole(i)) out[k++] = i;
+      else rest[r++] = i;
+    }
+    out.set(rest.subarray(0, r), k);
+    k += r;
+  }
+  out.set(byPlace[2].subarray(0, counts[2]), k);
+  out.set(byPlace[3].subarray(0, counts[3]), k + counts[2]);
+  return out;
 }
 
 function showMore() {
@@ -107,7 +250,13 @@ function line(kind, text) {
   span.className = kind;
   let folded = '';
   const starts = [], ends = [];
-  for (let at = 0; at < text.length;) {
+  if (/^[\0-\x7f]*$/.test(text)) {
+    folded = text.toLowerCase();
+    for (let at = 0; at < text.length; at++) {
+      starts.push(at);
+      ends.push(at + 1);
+    }
+  } else for (let at = 0; at < text.length;) {
     const character = String.fromCodePoint(text.codePointAt(at));
     const next = at + character.length;
     const f = fold(character);

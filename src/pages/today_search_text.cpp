@@ -28,7 +28,7 @@ border-radius:.375rem;background:var(--bg);color:var(--fg)}
 :focus-visible{outline:3px solid var(--link);outline-offset:2px}
 #status{color:var(--dim);margin:.5rem 0 1rem}
 ol{list-style:none;margin:0;padding:0}
-li{margin:0 0 .5rem}
+li{margin:0 0 .5rem;content-visibility:auto;contain-intrinsic-size:auto 3.5rem}
 .r{display:block;padding:.25rem .375rem;border-radius:.25rem;color:var(--fg);text-decoration:none}
 a.r .t{color:var(--link);text-decoration:underline}
 .t,.u{display:block;overflow-wrap:anywhere}
