@@ -401,6 +401,12 @@ INSTANTIATE_TEST_SUITE_P(
             {key::kF8, key::kEsc},
             false,
             [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
+        NameRowCase{
+            "TerminatedAfterF7",
+            {},
+            {key::kF7, key::kEsc},
+            false,
+            [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
         // The question's 24 characters leave the name's places 5 to 11 standing.
         NameRowCase{"TheReplaceQuestion",
                     {},
