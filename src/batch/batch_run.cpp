@@ -45,6 +45,7 @@ Settings settingsFor(const BatchRequest& request, FileSystem& files) {
   if (request.appendOption) settings.appendOption = *request.appendOption;
   if (request.siteSearchOption) setSiteSearch(settings, *request.siteSearchOption);
   if (request.compressOption) settings.compressOption = *request.compressOption;
+  if (request.outputStyle) settings.outputStyle = *request.outputStyle;
   if (request.lastApp) settings.lastAppNumber = static_cast<std::int16_t>(*request.lastApp - 1);
   return settings;
 }
@@ -170,7 +171,7 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
       refused = noAppendFileMessage();
     } else {
       const BuildResult built =
-          buildPage(context, settings, request.title, buffers, {}, shared.lock);
+          buildPage(context, settings, request.title.value_or(""), buffers, {}, shared.lock);
       if (built.outcome == BuildOutcome::built) {
         printer.out(builtLine(built, isYes(settings.siteSearchOption)));
       } else {
