@@ -186,11 +186,13 @@ Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains,
   return scratch.joined;
 }
 
-/// Appends the template's line of the chain from `head`.
-void appendElement(const std::vector<CollectedLink>& links, const Chains& chains,
+/// Appends the template's line of the chain from `head`, unless it would
+/// show nothing: no address and no visible text.
+bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains,
                    std::uint32_t head, Memory& memory, Page& page, Scratch& scratch) {
   const Bytes text = joinedTexts(links, chains, head, memory, scratch);
   const std::string_view collected = links[head].address;
+  if (collected.empty() && text.empty()) return false;
   if (collected.empty()) {
     appendThrough(memory, page, "<a>");
   } else {
@@ -201,6 +203,7 @@ void appendElement(const std::vector<CollectedLink>& links, const Chains& chains
   }
   appendEscaped(memory, page, text, false);
   appendThrough(memory, page, "</a>\n");
+  return true;
 }
 
 /// Appends `title` as UTF-8, escaped.
@@ -240,8 +243,7 @@ BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view tit
   std::size_t elements = 0;
   for (std::uint32_t i = 0; i < links.links.size(); ++i) {
     if (!chains.first[i]) continue;
-    appendElement(links.links, chains, i, memory, page, scratch);
-    ++elements;
+    if (appendElement(links.links, chains, i, memory, page, scratch)) ++elements;
   }
 
   appendThrough(memory, page, "</template>\n<script>");

@@ -25,7 +25,8 @@ namespace tarn {
 /// escaped: as the `href` of an `a` when it is relative or its scheme is
 /// http, https, ftp or mailto in any case; as the `title` of an `a` without
 /// `href` otherwise, which the page shows as text. A link without an
-/// address is an `a` with neither, shown as text alone.
+/// address is an `a` with neither, shown as text alone, or left out when
+/// it has no visible text either.
 ///
 /// The page's policy names the hashes of its style and script, which are
 /// the whole of what runs in it; everything but the template's lines is

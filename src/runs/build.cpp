@@ -20,7 +20,7 @@ BuiltPage todaySearchPage(const RunContext& context, std::string_view title,
                           std::span<const std::uint8_t> collected,
                           const SortingBegins& sortingBegins) {
   const CollectedLinks links = readCollectedLinks(collected, context.memory, sortingBegins);
-  if (links.outcome != BuildOutcome::built) return {{links.outcome, 0, 0}, {}};
+  if (links.outcome != BuildOutcome::built) return {{links.outcome, links.line, 0}, {}};
   if (!title.empty()) return buildTodaySearchPage(links, title, context.memory);
   return buildTodaySearchPage(links, "Search " + context.files.folderName(), context.memory);
 }

@@ -129,6 +129,7 @@ TEST(TodaySearchPage, GivesOneElementForEachAddress) {
       {"http://c.example/", "<img src=c.gif>"},
       {"http://c.example/", "Cee"},
       {"", "Plain"},
+      {"", "<BODY>"},
       {"", "Plain too"},
       {"http://A.example/", "Four"},
   }));
