@@ -65,22 +65,15 @@ for (let i = 0; i < count; i++)
 
 const work = fs.mkdtempSync(path.join(fs.existsSync('/dev/shm') ? '/dev/shm' : os.tmpdir(),
   'tarn-bench-'));
-const settings = (siteSearch, style) => {
-  const bytes = Buffer.alloc(20);
-  [0, 1, siteSearch, 0, 0, 0, 0, 1, 4, style].forEach((w, i) => bytes.writeInt16LE(w, 2 * i));
-  fs.writeFileSync(path.join(work, 'tarn.cfg'), bytes);
-};
-const build = (name) => {
-  const result = spawnSync(tarn, ['--build', '--replace'], { cwd: work, input: '' });
+const build = (name, options) => {
+  const result = spawnSync(tarn, [...options, '--build', '--replace'], { cwd: work, input: '' });
   if (result.status !== 0) throw new Error(`${result.stdout}${result.stderr}`);
   fs.renameSync(path.join(work, 'tarn.htm'), path.join(work, name));
   return pathToFileURL(path.join(work, name)).href;
 };
 fs.writeFileSync(path.join(work, 'tarnapp.htl'), lines.join(''));
-settings(1, 0);
-const listUrl = build('list.htm');
-settings(0, 1);
-const searchUrl = build('search.htm');
+const listUrl = build('list.htm', ['--style=classic', '--link-list']);
+const searchUrl = build('search.htm', ['--style=today', '--site-search']);
 const size = (name) => fs.statSync(path.join(work, name)).size;
 
 const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',

@@ -26,27 +26,21 @@ try {
   throw new Error('playwright-core or axe-core is not installed: run scripts/install-deps test');
 }
 
-// tarn.cfg with 'Site Search' YES and the Output word TODAY.
-const todaySettings = () => {
-  const words = [0, 1, 0, 0, 0, 0, 0, 1, 4, 1];
-  const bytes = Buffer.alloc(20);
-  words.forEach((word, i) => bytes.writeInt16LE(word, 2 * i));
-  return bytes;
-};
 const linkLine = ([address, text]) => `<A HREF="${address}">${text}</A><BR>\r\n`;
 
 const folders = [];
-// A folder whose tarnapp.htl holds `lines`, built into tarn.htm.
-function built(lines, extra = {}) {
+// A folder whose tarnapp.htl holds `lines`, built into tarn.htm in the
+// TODAY style with 'Site Search' YES and the options `more`.
+function built(lines, extra = {}, more = []) {
   const made = fs.mkdtempSync(path.join(os.tmpdir(), 'tarn-today-'));
   folders.push(made);
-  fs.writeFileSync(path.join(made, 'tarn.cfg'), todaySettings());
   fs.writeFileSync(path.join(made, 'tarnapp.htl'), lines);
   for (const [name, text] of Object.entries(extra)) {
     fs.mkdirSync(path.dirname(path.join(made, name)), { recursive: true });
     fs.writeFileSync(path.join(made, name), text);
   }
-  const result = spawnSync(tarn, ['--build', '--replace'], { cwd: made, input: '' });
+  const result = spawnSync(tarn, ['--style=today', '--site-search', ...more, '--build', '--replace'],
+    { cwd: made, input: '' });
   assert.equal(result.status, 0, `${result.stdout}${result.stderr}`);
   return made;
 }
@@ -337,6 +331,10 @@ try {
   const searchUrl = pathToFileURL(path.join(searchFolder, 'tarn.htm')).href;
   assert.equal(fs.readFileSync(path.join(searchFolder, 'tarn.htm'), 'utf8').match(/<h1>(.*)<\/h1>/)[1],
     `Search ${path.basename(searchFolder)}`);
+  const titled = built(linkLine(links[0]), {}, ['--title=Club & <links>']);
+  const titledPage = fs.readFileSync(path.join(titled, 'tarn.htm'), 'utf8');
+  assert.match(titledPage, /<title>Club &amp; &lt;links&gt;<\/title>/);
+  assert.match(titledPage, /<h1>Club &amp; &lt;links&gt;<\/h1>/);
   await checkSearching(searchUrl);
   await served(searchFolder, checkSearching);
   await checkAccessibility(searchUrl);
