@@ -1,8 +1,9 @@
 #include "pages/today_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,45 @@ std::string_view viewOf(Bytes bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+
+/// The high bit of each byte of `word` that equals `c`, and perhaps of a
+/// byte that follows one that does.
+constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t c) {
+  const std::uint64_t x = word ^ (kOnes * c);
+  return (x - kOnes) & ~x & (kOnes * 0x80);
+}
+
+/// Whether `text` is its own visible text: no tag or reference can begin
+/// in it (no '<' or '&'), and it is spaced as visible text is, without a
+/// control byte, a blank at either end or two blanks side by side. Eight
+/// bytes at a time; a byte that follows a match may count as one too,
+/// which only sends `text` the longer way.
+bool visibleAsItStands(Bytes text) {
+  if (text.empty()) return true;
+  if (text.front() == ' ' || text.back() == ' ') return false;
+  constexpr bool kLittle = std::endian::native == std::endian::little;
+  std::uint64_t blankBefore = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    const std::uint64_t controls = (word - kOnes * ' ') & ~word & (kOnes * 0x80);
+    const std::uint64_t blanks = bytesEqual(word, ' ');
+    const std::uint64_t blankBeforeEach = (kLittle ? blanks << 8 : blanks >> 8) | blankBefore;
+    if (controls | bytesEqual(word, '<') | bytesEqual(word, '&') | (blanks & blankBeforeEach))
+      return false;
+    blankBefore = kLittle ? blanks >> 56 : blanks << 56;
+  }
+  std::uint8_t before = at == 0 ? 0 : text[at - 1];
+  for (; at < text.size(); ++at) {
+    const std::uint8_t c = text[at];
+    if (c < ' ' || c == '<' || c == '&' || (c == ' ' && before == ' ')) return false;
+    before = c;
+  }
+  return true;
+}
+
 /// Appends `piece` to `out` with each run of blanks and control bytes as
 /// one blank, `blank` telling whether one is pending from the piece
 /// before; none is written at `start`, where the text begins.
@@ -52,7 +92,7 @@ void appendVisibleText(Memory& memory, Page& out, std::string_view text) {
   const Bytes bytes = bytesOf(text);
   const std::size_t start = out.size();
   bool blank = false;
-  if (text.find_first_of("<&") == std::string_view::npos) {
+  if (findByte(bytes, 0, '<') == bytes.size() && findByte(bytes, 0, '&') == bytes.size()) {
     appendSpaced(memory, out, start, bytes, blank);
     return;
   }
@@ -66,31 +106,19 @@ void appendVisibleText(Memory& memory, Page& out, std::string_view text) {
   }
 }
 
-/// Appends `bytes` with '&', '<' and '>' written as references, and '"'
-/// too when `quote`.
-void appendEscaped(Memory& memory, Page& out, Bytes bytes, bool quote) {
-  reserveThrough(memory, out, out.size() + bytes.size());
-  for (std::uint8_t c : bytes) {
-    switch (c) {
-      case '&':
-        appendThrough(memory, out, "&amp;");
-        break;
-      case '<':
-        appendThrough(memory, out, "&lt;");
-        break;
-      case '>':
-        appendThrough(memory, out, "&gt;");
-        break;
-      case '"':
-        if (quote) {
-          appendThrough(memory, out, "&quot;");
-          break;
-        }
-        [[fallthrough]];
-      default:
-        reserveThrough(memory, out, out.size() + 1);
-        out.push_back(c);
-    }
+/// Appends `bytes` with each '&' and each `other` written as references:
+/// `other` is '<' in text, '"' in an attribute value, where nothing else
+/// can end the text or the value or begin markup.
+void appendEscaped(Memory& memory, Page& out, Bytes bytes, std::uint8_t other) {
+  const std::string_view otherReference = other == '<' ? "&lt;" : "&quot;";
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t amp = findByte(bytes, from, '&');
+    const std::size_t at = findByte(bytes, from, amp, other);
+    appendThrough(memory, out, bytes.subspan(from, at - from));
+    if (at == bytes.size()) return;
+    appendThrough(memory, out, bytes[at] == '&' ? std::string_view("&amp;") : otherReference);
+    from = at + 1;
   }
 }
 
@@ -103,6 +131,22 @@ bool linkable(Bytes address) {
   for (std::string_view allowed : {"http", "https", "ftp", "mailto"})
     if (equalIgnoringCase(name, allowed)) return true;
   return false;
+}
+
+/// A hash of `bytes` for the table of addresses: eight bytes at a time
+/// multiplied in, the rest byte by byte.
+std::uint64_t hashOf(Bytes bytes) {
+  constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = bytes.size();
+  std::size_t at = 0;
+  for (; at + 8 <= bytes.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    hash = (hash ^ word) * kFactor;
+    hash ^= hash >> 29;
+  }
+  for (; at < bytes.size(); ++at) hash = (hash ^ bytes[at]) * kFactor;
+  return hash ^ (hash >> 32);
 }
 
 /// The links of each address, chained: `first` tells whether a link is the
@@ -128,7 +172,7 @@ Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
     chains.first[i] = true;
     const std::string_view address = links[i].address;
     if (address.empty()) continue;
-    std::size_t slot = std::hash<std::string_view>{}(address) & (slots - 1);
+    std::size_t slot = hashOf(bytesOf(address)) & (slots - 1);
     while (table[slot] != 0 && links[table[slot] - 1].address != address)
       slot = (slot + 1) & (slots - 1);
     if (table[slot] == 0) {
@@ -159,6 +203,8 @@ Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains,
                   Memory& memory, Scratch& scratch) {
   scratch.texts.clear();
   if (chains.next[head] == Chains::kNone) {
+    const Bytes text = bytesOf(links[head].text);
+    if (visibleAsItStands(text)) return text;
     appendVisibleText(memory, scratch.texts, links[head].text);
     return scratch.texts;
   }
@@ -193,15 +239,26 @@ bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains
   const Bytes text = joinedTexts(links, chains, head, memory, scratch);
   const std::string_view collected = links[head].address;
   if (collected.empty() && text.empty()) return false;
+  // Room for the line as it stands unescaped, so that only a reference
+  // makes the page grow on the way.
+  reserveThrough(memory, page, page.size() + collected.size() + text.size() + 20);
+  const auto put = [&page](std::string_view piece) {
+    const Bytes bytes = bytesOf(piece);
+    page.insert(page.end(), bytes.begin(), bytes.end());
+  };
   if (collected.empty()) {
-    appendThrough(memory, page, "<a>");
+    put("<a>");
   } else {
     const Bytes address = html::decodedAddress(bytesOf(collected), scratch.address, memory);
-    appendThrough(memory, page, linkable(address) ? "<a href=\"" : "<a title=\"");
-    appendEscaped(memory, page, address, true);
-    appendThrough(memory, page, "\">");
+    put(linkable(address) ? "<a href=\"" : "<a title=\"");
+    appendEscaped(memory, page, address, '"');
+    put("\">");
   }
-  appendEscaped(memory, page, text, false);
+  // A text that is its own visible text holds neither '&' nor '<'.
+  if (text.data() == bytesOf(links[head].text).data())
+    put(viewOf(text));
+  else
+    appendEscaped(memory, page, text, '<');
   appendThrough(memory, page, "</a>\n");
   return true;
 }
@@ -210,7 +267,7 @@ bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains
 void appendTitle(Memory& memory, Page& page, std::string_view title) {
   Page repaired;
   html::appendRepairedUtf8(bytesOf(title), repaired, memory);
-  appendEscaped(memory, page, repaired, false);
+  appendEscaped(memory, page, repaired, '<');
 }
 
 }  // namespace

@@ -11,15 +11,15 @@
 namespace tarn {
 
 /// The search page of `links` (whose outcome is built), with `title` (UTF-8
-/// or not: a byte that stands in no character becomes U+FFFD) as its title
-/// and heading. Its count is the number of results it can show.
+/// or not: a byte that stands in no character becomes U+FFFD; '&' and '<'
+/// escaped) as its title and heading. Its count is the number of results it can show.
 ///
 /// The links stand in a `template`, one element a line: the links of one
 /// address (equal bytes as collected) are one element, at the place of the
 /// first in `links`' order, their visible texts joined by " · ", each text
 /// once. A visible text is the text with its tags left out, its character
 /// references decoded and each run of blanks and control bytes as one
-/// blank, trimmed; it is written with '&', '<' and '>' escaped, so that no
+/// blank, trimmed; it is written with '&' and '<' escaped, so that no
 /// markup of a collected page is read as markup. The address is read as a
 /// browser reads an `href` (decodedAddress) and written with '&' and '"'
 /// escaped: as the `href` of an `a` when it is relative or its scheme is

@@ -333,8 +333,8 @@ try {
     `Search ${path.basename(searchFolder)}`);
   const titled = built(linkLine(links[0]), {}, ['--title=Club & <links>']);
   const titledPage = fs.readFileSync(path.join(titled, 'tarn.htm'), 'utf8');
-  assert.match(titledPage, /<title>Club &amp; &lt;links&gt;<\/title>/);
-  assert.match(titledPage, /<h1>Club &amp; &lt;links&gt;<\/h1>/);
+  assert.match(titledPage, /<title>Club &amp; &lt;links><\/title>/);
+  assert.match(titledPage, /<h1>Club &amp; &lt;links><\/h1>/);
   await checkSearching(searchUrl);
   await served(searchFolder, checkSearching);
   await checkAccessibility(searchUrl);

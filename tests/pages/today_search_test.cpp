@@ -64,17 +64,23 @@ TEST(TodaySearchPage, WritesEachLinkAsItsVisibleTextEscaped) {
       {"http://a.example/", "Git <b>rebase</b> &amp; more",
        "<a href=\"http://a.example/\">Git rebase &amp; more</a>"},
       {"http://b.example/?a=1&amp;b=\"2\"", "Box&lt;T&gt;",
-       "<a href=\"http://b.example/?a=1&amp;b=&quot;2&quot;\">Box&lt;T&gt;</a>"},
+       "<a href=\"http://b.example/?a=1&amp;b=&quot;2&quot;\">Box&lt;T></a>"},
       {"http://c.example/", "</template><script>alert(1)</script>",
        "<a href=\"http://c.example/\">alert(1)</a>"},
       {"http://d.example/", "&lt;/template&gt;&lt;img src=x onerror=alert(2)&gt;",
-       "<a href=\"http://d.example/\">&lt;/template&gt;&lt;img src=x onerror=alert(2)&gt;</a>"},
+       "<a href=\"http://d.example/\">&lt;/template>&lt;img src=x onerror=alert(2)></a>"},
       {"http://e.example/", "Caf&eacute; &#8217;s <!-- note -->docs",
        "<a href=\"http://e.example/\">Café ’s docs</a>"},
       {"http://f.example/", "  two\r\n\tlines  ", "<a href=\"http://f.example/\">two lines</a>"},
-      {"http://g.example/", "a < b > c", "<a href=\"http://g.example/\">a &lt; b &gt; c</a>"},
+      {"http://g.example/", "a < b > c", "<a href=\"http://g.example/\">a &lt; b > c</a>"},
       {"http://h.example/\"><script>alert(3)</script>", "Quote",
-       "<a href=\"http://h.example/&quot;&gt;&lt;script&gt;alert(3)&lt;/script&gt;\">Quote</a>"},
+       "<a href=\"http://h.example/&quot;><script>alert(3)</script>\">Quote</a>"},
+      {"http://j.example/", "seven b  crossing the eighth byte",
+       "<a href=\"http://j.example/\">seven b crossing the eighth byte</a>"},
+      {"http://k.example/", "a long text\x01with a control",
+       "<a href=\"http://k.example/\">a long text with a control</a>"},
+      {"http://l.example/", "one !! two ! three",
+       "<a href=\"http://l.example/\">one !! two ! three</a>"},
       {"", "A line that is no link", "<a>A line that is no link</a>"},
       {"http://i.example/", "<img src=x>", "<a href=\"http://i.example/\"></a>"},
   };
@@ -155,7 +161,7 @@ TEST(TodaySearchPage, TitlesAndHeadsThePageEscaped) {
     std::string title, written;
   } cases[] = {
       {"Search docs", "Search docs"},
-      {"R&D <notes>", "R&amp;D &lt;notes&gt;"},
+      {"R&D <notes>", "R&amp;D &lt;notes>"},
       {"Caf\xe9", "Caf\uFFFD"},
   };
   for (const auto& c : cases) {
