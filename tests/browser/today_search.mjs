@@ -4,8 +4,8 @@
 // of the results, one result for each address, the keyboard, the query in
 // the fragment and Back; a tarnapp.htl full of payloads that opens no
 // dialog, sends no request and raises no error; no sideways scrolling from
-// 320 px on; and axe-core's WCAG 2 A and AA rules at 360 and 1,280 px,
-// light and dark, as opened and after a search.
+// 320 px on; fifty results at a time; and axe-core's WCAG 2 A and AA rules
+// at 360 and 1,280 px, light and dark, as opened and after a search.
 // Usage: node today_search.mjs TARN_BINARY ARTIFACT_FOLDER
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -307,6 +307,21 @@ async function checkWidths(folder) {
   }
 }
 
+// Fifty results at a time, the rest a button away.
+async function checkMore(folder) {
+  const tab = await open(pathToFileURL(path.join(folder, 'tarn.htm')).href);
+  assert.equal((await search(tab, 'walk')).length, 50);
+  assert.equal(await status(tab), '120 links');
+  assert.equal(await tab.textContent('#more'), 'Show 50 more of 70');
+  await tab.click('#more');
+  assert.equal((await listed(tab)).length, 100);
+  assert.equal(await tab.textContent('#more'), 'Show 20 more of 20');
+  await tab.click('#more');
+  assert.deepEqual(texts(await listed(tab)).slice(-2), ['Walk 98', 'Walk 99']);
+  assert.equal(await tab.isVisible('#more'), false);
+  await close(tab);
+}
+
 async function checkAccessibility(url) {
   for (const width of [360, 1280]) {
     for (const colorScheme of ['light', 'dark']) {
@@ -339,6 +354,8 @@ try {
   await served(searchFolder, checkSearching);
   await checkAccessibility(searchUrl);
   await checkPolicy(built(payloads.map(linkLine).join('')));
+  await checkMore(built(Array.from({ length: 120 },
+    (_, n) => linkLine([`http://w.example/${n}`, `Walk ${n}`])).join('')));
   const long = 'x'.repeat(300);
   await checkWidths(built(linkLine([`http://long.example/${long}`, `Long ${long}`]) +
     linkLine(['http://long.example/b', `Long words ${'word '.repeat(80)}`])));
