@@ -80,7 +80,8 @@ const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-backgr
   '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const executablePath =
-  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
 const browser = await chromium.launch({ executablePath, args });
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);

@@ -21,7 +21,8 @@ const [tarn, artifacts] = process.argv.slice(2);
 let chromium, axeSource;
 try {
   ({ chromium } = await import('playwright-core'));
-  axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+  axeSource = fs.readFileSync(axePath, 'utf8');
 } catch {
   throw new Error('playwright-core or axe-core is not installed: run scripts/install-deps test');
 }
@@ -39,8 +40,8 @@ function built(lines, extra = {}, more = []) {
     fs.mkdirSync(path.dirname(path.join(made, name)), { recursive: true });
     fs.writeFileSync(path.join(made, name), text);
   }
-  const result = spawnSync(tarn, ['--style=today', '--site-search', ...more, '--build', '--replace'],
-    { cwd: made, input: '' });
+  const options = ['--style=today', '--site-search', ...more, '--build', '--replace'];
+  const result = spawnSync(tarn, options, { cwd: made, input: '' });
   assert.equal(result.status, 0, `${result.stdout}${result.stderr}`);
   return made;
 }
@@ -67,14 +68,18 @@ const links = [
 ];
 const searchLines = links.map(linkLine).join('') +
   'urlsArray[1]="http://entry.example/page"\r\nnamesArray[1]="Entry page"\r\n';
-const searchPages = { 'notes/local.html': '<title>notes</title>', 'maps/local.html': '<title>maps</title>' };
+const searchPages = {
+  'notes/local.html': '<title>notes</title>',
+  'maps/local.html': '<title>maps</title>',
+};
 
 fs.mkdirSync(artifacts, { recursive: true });
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');
 const chromiumPath =
-  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
 const browser = await chromium.launch({ executablePath: chromiumPath, args });
 
 // A tab that fails the check on any dialog, page error or error message.
@@ -82,7 +87,10 @@ async function open(url, { width = 1280, colorScheme = 'light' } = {}) {
   const context = await browser.newContext({ viewport: { width, height: 800 }, colorScheme });
   const tab = await context.newPage();
   tab.problems = [];
-  tab.on('dialog', (dialog) => { tab.problems.push(`dialog ${dialog.message()}`); dialog.dismiss(); });
+  tab.on('dialog', (dialog) => {
+    tab.problems.push(`dialog ${dialog.message()}`);
+    dialog.dismiss();
+  });
   tab.on('pageerror', (error) => tab.problems.push(`page error ${error.message}`));
   tab.on('console', (m) => { if (m.type() === 'error') tab.problems.push(`console ${m.text()}`); });
   await tab.goto(url);
@@ -118,7 +126,8 @@ async function checkSearching(base) {
   assert.deepEqual(texts(rebase), ['Rebase a branch', 'Why rebase', 'Rebased onto main',
     'Interactive autorebase', 'History rewriting']);
   assert.equal(await status(tab), '5 links');
-  assert.deepEqual(rebase.map((r) => r.marked), [['Rebase'], ['rebase'], ['Rebase'], ['rebase'], []]);
+  assert.deepEqual(rebase.map((r) => r.marked),
+    [['Rebase'], ['rebase'], ['Rebase'], ['rebase'], []]);
   assert.equal(rebase[0].address, 'http://git.example/rebase');
   assert.equal(rebase[0].href, 'http://git.example/rebase');
 
@@ -129,7 +138,8 @@ async function checkSearching(base) {
   assert.equal(await status(tab), 'No links');
 
   // One result for each address, its texts joined.
-  assert.deepEqual(texts(await search(tab, 'branch')), ['Rebase a branch', 'Branches · Branching']);
+  assert.deepEqual(texts(await search(tab, 'branch')),
+    ['Rebase a branch', 'Branches · Branching']);
   assert.equal(await status(tab), '2 links');
 
   // Case and accents do not count; references are the characters they stand for.
@@ -182,11 +192,13 @@ async function checkSearching(base) {
   await tab.keyboard.type('local');
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
-  await Promise.all([tab.waitForURL(new URL('notes/local.html', base).href), tab.keyboard.press('Enter')]);
+  await Promise.all([tab.waitForURL(new URL('notes/local.html', base).href),
+    tab.keyboard.press('Enter')]);
   await tab.goBack();
   await tab.waitForFunction(() => document.getElementById('q').value === 'local');
   await tab.focus('#q');
-  await Promise.all([tab.waitForURL(new URL('maps/local.html', base).href), tab.keyboard.press('Enter')]);
+  await Promise.all([tab.waitForURL(new URL('maps/local.html', base).href),
+    tab.keyboard.press('Enter')]);
   await close(tab);
 
   // The query stands in the fragment: opened with one, the page searches
@@ -253,20 +265,28 @@ const payloads = [
   ['http://p.example/1', 'One <script>alert(1)</script>'],
   ['http://p.example/2', 'Two <img src=http://evil.example/2.gif onerror=alert(2)>'],
   ['http://p.example/3', 'Three </template><script>alert(3)</script><img src=x onerror=alert(3)>'],
-  ['http://p.example/4', 'Four <svg onload=alert(4)><use href="http://evil.example/s.svg#a"/></svg>'],
-  ['http://p.example/5', 'Five <iframe src="http://evil.example/5"></iframe><object data="http://evil.example/5o"></object>'],
-  ['http://p.example/6', 'Six <link rel=stylesheet href="http://evil.example/6.css"><style>@import "http://evil.example/6b.css";</style>'],
-  ['http://p.example/7', 'Seven <meta http-equiv="refresh" content="0;url=http://evil.example/7"><base href="http://evil.example/">'],
-  ['http://p.example/8', 'Eight &lt;script&gt;alert(8)&lt;/script&gt; &lt;/template&gt;&lt;img src=x onerror=alert(8)&gt;'],
+  ['http://p.example/4',
+    'Four <svg onload=alert(4)><use href="http://evil.example/s.svg#a"/></svg>'],
+  ['http://p.example/5', 'Five <iframe src="http://evil.example/5"></iframe>' +
+    '<object data="http://evil.example/5o"></object>'],
+  ['http://p.example/6', 'Six <link rel=stylesheet href="http://evil.example/6.css">' +
+    '<style>@import "http://evil.example/6b.css";</style>'],
+  ['http://p.example/7', 'Seven <meta http-equiv="refresh" content="0;url=http://evil.example/7">' +
+    '<base href="http://evil.example/">'],
+  ['http://p.example/8', 'Eight &lt;script&gt;alert(8)&lt;/script&gt; ' +
+    '&lt;/template&gt;&lt;img src=x onerror=alert(8)&gt;'],
   ['http://p.example/9"><img src=x onerror=alert(9)>', 'Nine'],
   ['http://p.example/10\'onmouseover=\'alert(10)', 'Ten'],
   ['javascript:alert(11)', 'Eleven'],
   [' JaVa&#x09;ScRiPt:alert(12)', 'Twelve'],
   ['data:text/html,<script>alert(13)</script>', 'Thirteen'],
   ['vbscript:msgbox(14)', 'Fourteen'],
-  ['http://p.example/15', '<a href="javascript:alert(15)">Fifteen</a> <form action="http://evil.example/15"><button>go</button></form>'],
-  ['http://p.example/16', 'Sixteen <div style="background:url(http://evil.example/16.png)">x</div>'],
-  ['http://p.example/17', 'Seventeen <noscript><img src=http://evil.example/17></noscript> <!-- <script>alert(17)</script> -->'],
+  ['http://p.example/15', '<a href="javascript:alert(15)">Fifteen</a> ' +
+    '<form action="http://evil.example/15"><button>go</button></form>'],
+  ['http://p.example/16',
+    'Sixteen <div style="background:url(http://evil.example/16.png)">x</div>'],
+  ['http://p.example/17', 'Seventeen <noscript><img src=http://evil.example/17></noscript> ' +
+    '<!-- <script>alert(17)</script> -->'],
   ['http://p.example/18', 'Eighteen {{constructor.constructor(\'alert(18)\')()}} ${alert(18)}'],
 ];
 
@@ -331,8 +351,8 @@ async function checkAccessibility(url) {
         await search(tab, query);
         const { violations } = await tab.evaluate(() =>
           axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa'] } }));
-        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`),
-          [], `${width} px, ${colorScheme}, "${query}"`);
+        const found = violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(found, [], `${width} px, ${colorScheme}, "${query}"`);
       }
       await tab.screenshot({ path: path.join(artifacts, `today-search-${width}-${colorScheme}.png`),
         fullPage: true });
@@ -344,8 +364,8 @@ async function checkAccessibility(url) {
 try {
   const searchFolder = built(searchLines, searchPages);
   const searchUrl = pathToFileURL(path.join(searchFolder, 'tarn.htm')).href;
-  assert.equal(fs.readFileSync(path.join(searchFolder, 'tarn.htm'), 'utf8').match(/<h1>(.*)<\/h1>/)[1],
-    `Search ${path.basename(searchFolder)}`);
+  const searchPage = fs.readFileSync(path.join(searchFolder, 'tarn.htm'), 'utf8');
+  assert.equal(searchPage.match(/<h1>(.*)<\/h1>/)[1], `Search ${path.basename(searchFolder)}`);
   const titled = built(linkLine(links[0]), {}, ['--title=Club & <links>']);
   const titledPage = fs.readFileSync(path.join(titled, 'tarn.htm'), 'utf8');
   assert.match(titledPage, /<title>Club &amp; &lt;links><\/title>/);
