@@ -72,13 +72,13 @@ for (let i = 0; i < count; i++) {
   }
   for (let k = 0; k < address.length; k++) {
     const c = address.charCodeAt(k);
-    if (c < 128 && !/[0-9a-z]/.test(address[k])) continue;
+    if (c < 128 && !(c >= 48 && c <= 57) && !(c >= 97 && c <= 122)) continue;
     const places = placesOf(c);
     if (places[i] === 0) places[i] = 3;
   }
 }
 const number = (n) => n.toLocaleString('en-US');
-const links1 = (n) => number(n) + (n === 1 ? ' link' : ' links');
+const linkCount = (n) => number(n) + (n === 1 ? ' link' : ' links');
 
 const parse = (query) => fold(query).split(/\s+/).filter((w) => w).map((w) => {
   const bare = spaced(w).trim();
@@ -91,12 +91,12 @@ const startsIn = (i, word) => initials[i].includes(word.initial) &&
 // (perhaps the whole word), 2 inside a word, 3 in the address only, 4
 // nowhere.
 const placeOf = (i, word) => {
-  const words = inWords[i];
+  const spacedText = inWords[i];
   if (word.plain) {
-    const at = words.indexOf(word.w);
-    if (at >= 0) return words.charCodeAt(at - 1) === 32 || startsIn(i, word) ? 1 : 2;
+    const at = spacedText.indexOf(word.w);
+    if (at >= 0) return spacedText.charCodeAt(at - 1) === 32 || startsIn(i, word) ? 1 : 2;
   } else if (inText[i].includes(word.w)) {
-    return word.bare && words.includes(word.start) ? 1 : 2;
+    return word.bare && spacedText.includes(word.start) ? 1 : 2;
   }
   return inAddress[i].includes(word.w) ? 3 : 4;
 };
@@ -135,7 +135,7 @@ function search(query) {
     last = { key: '', found: null, n: 0 };
     ranked = new Int32Array(0);
     more.hidden = true;
-    status.textContent = links1(count) + ' to search';
+    status.textContent = linkCount(count) + ' to search';
     return;
   }
   // A search that extends the last one reads the last one's links when
@@ -189,7 +189,7 @@ function search(query) {
   const counts = [0, n1, n2, n3];
   last = { key, found, n };
   ranked = rank(counts, n);
-  status.textContent = n ? links1(n) : 'No links';
+  status.textContent = n ? linkCount(n) : 'No links';
   showMore();
 }
 
@@ -325,17 +325,17 @@ addEventListener('popstate', restore);
 addEventListener('hashchange', restore);
 document.addEventListener('keydown', (e) => {
   if (e.altKey || e.ctrlKey || e.metaKey) return;
-  const focused = document.activeElement, all = results(), at = all.indexOf(focused);
+  const focused = document.activeElement, shownNow = results(), at = shownNow.indexOf(focused);
   if (e.key === '/' && focused !== field) {
     e.preventDefault();
     field.focus();
     field.select();
   } else if (e.key === 'ArrowDown' && (at >= 0 || focused === field)) {
     e.preventDefault();
-    if (at + 1 < all.length) all[at + 1].focus();
+    if (at + 1 < shownNow.length) shownNow[at + 1].focus();
   } else if (e.key === 'ArrowUp' && at >= 0) {
     e.preventDefault();
-    (at > 0 ? all[at - 1] : field).focus();
+    (at > 0 ? shownNow[at - 1] : field).focus();
   } else if (e.key === 'Escape') {
     e.preventDefault();
     if (field.value) {
@@ -347,7 +347,7 @@ document.addEventListener('keydown', (e) => {
     e.preventDefault();
     clearTimeout(pause);
     addNext = true;
-    if (all.length && all[0].href) all[0].click();
+    if (shownNow.length && shownNow[0].href) shownNow[0].click();
   }
 });
 
