@@ -8,7 +8,8 @@
 //   over the 200,000 texts in the same page, median of ROUNDS typings
 //   after one that warms the page up (whose times are shown too).
 // Prints a table of milliseconds and the ratios that matter: the openings'
-// (at most 2) and the largest letter's (at most 3).
+// (at most 2) and the largest letter's (at most 3); and the search page's
+// script heap once it is open.
 //
 //   node bench/today_search.mjs [path/to/tarn] [ROUNDS] [LINKS]
 //       (default: build/tarn, 5, 200000)
@@ -107,6 +108,7 @@ try {
     }
   }
   const { tab } = await opened(searchUrl);
+  const heap = await tab.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
   const texts = lines.map((line) => line.slice(line.indexOf('">') + 2, line.lastIndexOf('</A>'))
     .replace(/<[^>]*>/g, ''));
   const typed = await tab.evaluate(({ texts, queries, rounds }) => {
@@ -148,6 +150,7 @@ try {
   const list = median(openings.list), search = median(openings.search);
   console.log(`opening (ms, median of ${rounds}): link list ${ms(list)}, search page ` +
     `${ms(search)}, ratio ${(search / list).toFixed(2)} (at most 2)`);
+  console.log(`search page's script heap once open: ${(heap / 1048576).toFixed(0)} MiB`);
   console.log('query            results          first   median    plain    ratio');
   let worst = 0;
   for (const t of typed) {
