@@ -70,6 +70,23 @@ bool visibleAsItStands(Bytes text) {
   return true;
 }
 
+/// Whether a browser reads the `href` `address` as it stands and the page
+/// writes it so: no '&' (which could begin a reference), no '"', and no
+/// blank or control byte (which a browser drops). Eight bytes at a time,
+/// as visibleAsItStands.
+bool addressAsItStands(Bytes address) {
+  std::size_t at = 0;
+  for (; at + 8 <= address.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, address.data() + at, 8);
+    const std::uint64_t blanks = (word - kOnes * 0x21) & ~word & (kOnes * 0x80);
+    if (blanks | bytesEqual(word, '&') | bytesEqual(word, '"')) return false;
+  }
+  for (; at < address.size(); ++at)
+    if (address[at] <= ' ' || address[at] == '&' || address[at] == '"') return false;
+  return true;
+}
+
 /// Appends `piece` to `out` with each run of blanks and control bytes as
 /// one blank, `blank` telling whether one is pending from the piece
 /// before; none is written at `start`, where the text begins.
@@ -126,11 +143,21 @@ void appendEscaped(Memory& memory, Page& out, Bytes bytes, std::uint8_t other) {
 /// of one of the schemes that lead to a page or a message.
 bool linkable(Bytes address) {
   const std::size_t scheme = html::schemeLength(address);
-  if (scheme == 0) return true;
   const Bytes name = address.first(scheme);
-  for (std::string_view allowed : {"http", "https", "ftp", "mailto"})
-    if (equalIgnoringCase(name, allowed)) return true;
-  return false;
+  switch (scheme) {
+    case 0:
+      return true;
+    case 3:
+      return equalIgnoringCase(name, "ftp");
+    case 4:
+      return equalIgnoringCase(name, "http");
+    case 5:
+      return equalIgnoringCase(name, "https");
+    case 6:
+      return equalIgnoringCase(name, "mailto");
+    default:
+      return false;
+  }
 }
 
 /// A hash of `bytes` for the table of addresses: eight bytes at a time
@@ -239,24 +266,33 @@ bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains
   const Bytes text = joinedTexts(links, chains, head, memory, scratch);
   const std::string_view collected = links[head].address;
   if (collected.empty() && text.empty()) return false;
-  // Room for the line as it stands unescaped, so that only a reference
-  // makes the page grow on the way.
-  reserveThrough(memory, page, page.size() + collected.size() + text.size() + 20);
-  const auto put = [&page](std::string_view piece) {
-    const Bytes bytes = bytesOf(piece);
-    page.insert(page.end(), bytes.begin(), bytes.end());
-  };
+  const bool textAsItStands = text.data() == bytesOf(links[head].text).data();
+  const Bytes address = bytesOf(collected);
+  if (textAsItStands && !address.empty() && addressAsItStands(address)) {
+    // The whole line is known: its bytes are put in place at once.
+    const std::string_view open = linkable(address) ? "<a href=\"" : "<a title=\"";
+    const std::string_view pieces[] = {open, collected, "\">", viewOf(text), "</a>\n"};
+    std::size_t at = page.size(), size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    reserveThrough(memory, page, at + size);
+    page.resize(at + size);
+    for (std::string_view piece : pieces) {
+      std::memcpy(page.data() + at, piece.data(), piece.size());
+      at += piece.size();
+    }
+    return true;
+  }
   if (collected.empty()) {
-    put("<a>");
+    appendThrough(memory, page, "<a>");
   } else {
-    const Bytes address = html::decodedAddress(bytesOf(collected), scratch.address, memory);
-    put(linkable(address) ? "<a href=\"" : "<a title=\"");
-    appendEscaped(memory, page, address, '"');
-    put("\">");
+    const Bytes decoded = html::decodedAddress(address, scratch.address, memory);
+    appendThrough(memory, page, linkable(decoded) ? "<a href=\"" : "<a title=\"");
+    appendEscaped(memory, page, decoded, '"');
+    appendThrough(memory, page, "\">");
   }
   // A text that is its own visible text holds neither '&' nor '<'.
-  if (text.data() == bytesOf(links[head].text).data())
-    put(viewOf(text));
+  if (textAsItStands)
+    appendThrough(memory, page, text);
   else
     appendEscaped(memory, page, text, '<');
   appendThrough(memory, page, "</a>\n");
