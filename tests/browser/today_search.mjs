@@ -210,15 +210,15 @@ async function checkSearching(base) {
   await close(shared);
 
   const history = await open(base);
-  const fragment = () => new URL(history.url()).hash;
+  const fragment = () => history.evaluate(() => location.hash);
   await history.keyboard.type('rebase');
-  assert.equal(fragment(), '#q=rebase');
+  assert.equal(await fragment(), '#q=rebase');
   await history.waitForTimeout(1300);
   await history.keyboard.type(' zz');
-  assert.equal(fragment(), '#q=rebase%20zz');
+  assert.equal(await fragment(), '#q=rebase%20zz');
   await history.keyboard.press('Enter');
   await history.keyboard.type('z');
-  assert.equal(fragment(), '#q=rebase%20zzz');
+  assert.equal(await fragment(), '#q=rebase%20zzz');
   await history.goBack();
   await history.waitForFunction(() => document.getElementById('q').value === 'rebase zz');
   assert.equal(await status(history), 'No links');
