@@ -321,12 +321,12 @@ BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view tit
   appendThrough(memory, page, kTodayPolicyStart);
   appendThrough(memory, page, hashSource(kTodayScript));
   appendThrough(memory, page, kTodayPolicyMiddle);
-  appendThrough(memory, page, hashSource(kTodayStyle));
+  appendThrough(memory, page, hashSource(kTodayStyleSheet));
   appendThrough(memory, page, kTodayPolicyEnd);
   appendThrough(memory, page, "\">\n<title>");
   appendTitle(memory, page, title);
   appendThrough(memory, page, "</title>\n<style>");
-  appendThrough(memory, page, kTodayStyle);
+  appendThrough(memory, page, kTodayStyleSheet);
   appendThrough(memory, page, "</style>\n</head>\n<body>\n<main>\n<h1>");
   appendTitle(memory, page, title);
   appendThrough(memory, page, kTodayPageBody);

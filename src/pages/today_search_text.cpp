@@ -13,7 +13,7 @@ const std::string_view kTodayPolicyStart = "default-src 'none'; script-src ";
 const std::string_view kTodayPolicyMiddle = "; style-src ";
 const std::string_view kTodayPolicyEnd = "; base-uri 'none'; form-action 'none'";
 
-const std::string_view kTodayStyle = R"(
+const std::string_view kTodayStyleSheet = R"(
 :root{color-scheme:light dark;--bg:#fff;--fg:#1b1b1b;--link:#0b57d0;--dim:#4a4f55;--mark:#fde68a;
 --edge:#6b7078}
 @media (prefers-color-scheme:dark){:root{--bg:#121212;--fg:#e6e6e6;--link:#8ab4f8;--dim:#b4b8bd;

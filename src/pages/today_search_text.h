@@ -19,7 +19,7 @@ extern const std::string_view kTodayPolicyEnd;
 
 /// The style sheet: one column from 320 px wide on, light or dark as the
 /// system prefers, a focus ring on whatever has the focus.
-extern const std::string_view kTodayStyle;
+extern const std::string_view kTodayStyleSheet;
 
 /// From the end of the heading through the opening tag of the template
 /// that holds the links: the line shown without script, the labelled
