@@ -257,7 +257,9 @@ std::uint64_t headOf(Bytes key) {
 }
 
 int compareBytes(Bytes a, Bytes b) {
-  const int order = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  // An empty view may have no data at all, which memcmp may not be given.
+  const std::size_t common = std::min(a.size(), b.size());
+  const int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
   if (order != 0) return order;
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
