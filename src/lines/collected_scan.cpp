@@ -128,8 +128,9 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
       const std::size_t lineFeed = block + static_cast<std::size_t>(std::countr_zero(bits));
       // The names line of an entry is read with its address line.
       if (lineFeed < start) continue;
-      // A line as the link types write it, ended by CR LF; any other is read
-      // whole.
+      // A line as the link types write it, ended by CR LF, is looked at
+      // further only when its head has a fingerprint of the page's; any
+      // other line is read whole.
       if (lineFeed - start >= kLineStart.size() + kLineEnd.size() + 1 &&
           text[lineFeed - 1] == '\r' && load(text + lineFeed - 9) == endWord &&
           load(text + start) == startWord && text[start + 8] == kLineStart[8]) {
