@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,57 @@ TEST(LeaveOutCollected, AFullFingerprintTableStillFindsOnlyRepeats) {
   EXPECT_EQ(page.starts.size(), 200000u);
   EXPECT_EQ(text(page.lines).substr(0, 2 * line("p1", "P").size()),
             line("p1", "P") + line("p2", "P"));
+}
+
+TEST(LeaveOutCollected, AgreesWithTheSetOfTheCollectedLinks) {
+  // The pass that one page takes and the set that the pages after it take
+  // leave out the same lines, whatever forms the collected text holds.
+  std::mt19937 random(20);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const std::string addresses[] = {"a", "a.htm", "b.htm#x", "http://c.example/d/e.htm", "a\">b"};
+  const std::string texts[] = {"", "A", "Alpha", "alpha", "<B>Beta</B> and more", "\">x"};
+  auto address = [&] { return addresses[pick(5)]; };
+  auto linkText = [&] { return texts[pick(6)]; };
+  auto collectedLine = [&]() -> std::string {
+    switch (pick(8)) {
+      case 0:
+        return "<a href=\"" + address() + "\">" + linkText() + "</a><br>\r\n";
+      case 1:
+        return "<A HREF=\"" + address() + "\">" + linkText() + "</A><BR>\n";
+      case 2:
+        return "urlsArray[1]=\"" + address() + "\"\r\nnamesArray[1]=\"" + linkText() + "\"\r\n";
+      case 3:
+        return "<A HREF=\"" + address() + "\">" + linkText() + "\r\n";
+      case 4:
+        return std::string(pick(3) == 0 ? "\r\n" : "old </A><BR>\r\n");
+      default:
+        return line(address(), linkText());
+    }
+  };
+  std::size_t collectedBefore = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string collected;
+    for (int n = pick(12); n > 0; --n) collected += collectedLine();
+    if (pick(4) == 0) collected += "<A HREF=\"" + address() + "\">" + linkText() + "</A><BR>";
+    std::string lines;
+    for (int n = pick(12); n > 0; --n) lines += line(address(), linkText());
+    SCOPED_TRACE(collected + "|" + lines);
+
+    SystemMemory memory;
+    PageLinks scanned;
+    keepEachLinkOnce(memory, bytesOf(lines), nullptr, {}, scanned);
+    const std::size_t onThePage = scanned.repeats;
+    leaveOutCollected(memory, bytesOf(collected), scanned);
+    const LinkSet known = setOf(memory, bytesOf(collected));
+    PageLinks held;
+    keepEachLinkOnce(memory, bytesOf(lines), &known, bytesOf(collected), held);
+    ASSERT_EQ(text(scanned.lines), text(held.lines));
+    ASSERT_EQ(scanned.repeats, held.repeats);
+    ASSERT_EQ(scanned.starts, held.starts);
+    ASSERT_EQ(scanned.hashes, held.hashes);
+    collectedBefore += held.repeats - onThePage;
+  }
+  EXPECT_GT(collectedBefore, 100u) << "links found collected";
 }
 
 TEST(LinkSet, GrowsAndRefusesThroughTheMemoryGrant) {
