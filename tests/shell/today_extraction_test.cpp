@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/limits.h"
 #include "core/settings_values.h"
 #include "settings/settings_file.h"
 #include "shell/extraction_run.h"
@@ -130,6 +131,41 @@ TEST(TodayExtraction, TwelveThousandLinksTakeNoNumbers) {
   EXPECT_EQ(rig.state.settings.lastAppNumber, 9999);
 }
 
+TEST(TodayExtraction, OnlyTheNewLinesCountAgainstTheFileLimit) {
+  const std::string known = kA + kB + kAlpha;
+  auto padded = [](const std::string& lines, std::size_t size) {
+    return std::string(size - lines.size() - 2, 'o') + "\r\n" + lines;
+  };
+  const struct {
+    const char* what;
+    std::string collected;
+    std::string counts;
+  } cases[] = {
+      {"a full file that holds every link", padded(known, kMaxFileBytes),
+       "0 links added, 4 already collected."},
+      {"room for the new links", padded(kB, kMaxFileBytes - kA.size() - kAlpha.size()),
+       "2 links added, 2 already collected."},
+      {"no room for one of them", padded(kB, kMaxFileBytes - kA.size() - kAlpha.size() + 1),
+       "TARNAPP.HTL would pass 16M. Nothing appended."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    setToday(rig, kNo, kYes);
+    rig.files.put("index.htm", kPage);
+    rig.files.put("tarnapp.htl", c.collected);
+    const auto before = snapshot(rig.files);
+    enterName(rig, "index.htm");
+    const Ending ending = runExtraction(rig.state);
+    EXPECT_NE(rowOf(rig, c.counts), -1);
+    const bool refused = c.counts.starts_with("TARNAPP");
+    EXPECT_EQ(ending, Ending{refused ? 1 : 0});
+    if (refused) {
+      EXPECT_EQ(snapshot(rig.files), before);
+    }
+  }
+}
+
 TEST(TodayExtraction, AFailedOperationLeavesEveryFileAsItWasOrCompletes) {
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
@@ -150,6 +186,28 @@ TEST(TodayExtraction, AFailedOperationLeavesEveryFileAsItWasOrCompletes) {
     }
     if (rig.files.operations() < n) break;
     ASSERT_LT(n, 40) << "more operations than expected";
+  }
+}
+
+TEST(TodayExtraction, MemoryRefusedAnywhereLeavesEveryFileAsItWas) {
+  for (std::int16_t append : {kYes, kNo}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(std::to_string(n) + (isYes(append) ? ", append" : ", direct"));
+      Rig rig;
+      setToday(rig, kNo, append);
+      rig.files.put("index.htm", kPage);
+      rig.files.put("tarnapp.htl", kB + "urlsArray[1]=\"b\"\r\nnamesArray[1]=\"B\"\r\n");
+      const auto before = snapshot(rig.files);
+      rig.memory.refuseFrom(n);
+      enterName(rig, "index.htm");
+      try {
+        EXPECT_EQ(runExtraction(rig.state), Ending{0});
+        EXPECT_GT(n, 1);
+        break;
+      } catch (const OutOfMemory&) {
+        EXPECT_EQ(snapshot(rig.files), before);
+      }
+    }
   }
 }
 
