@@ -4,6 +4,7 @@
 
 #include "html/character_reference_names.h"
 #include "html/utf8.h"
+#include "html/windows1252.h"
 
 namespace tarn::html {
 
@@ -23,19 +24,12 @@ int hexValue(std::uint8_t c) {
   return -1;
 }
 
-/// The characters of windows-1252 at 80h to 9Fh, which a numeric reference
-/// to those numbers gives; 0 where windows-1252 has none.
-constexpr char16_t kWindows1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 /// The character a numeric reference to `number` gives.
 char32_t numericCharacter(char32_t number) {
   if (number == 0 || number > 0x10FFFF || (number >= 0xD800 && number <= 0xDFFF)) return 0xFFFD;
-  if (number >= 0x80 && number <= 0x9F && kWindows1252[number - 0x80] != 0)
-    return kWindows1252[number - 0x80];
+  // 80h to 9Fh are read as the windows-1252 bytes of those numbers.
+  if (number >= 0x80 && number <= 0x9F)
+    return windows1252Character(static_cast<std::uint8_t>(number));
   return number;
 }
 

@@ -1,0 +1,213 @@
+#include "pages/collected_links.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "support/rig.h"
+
+namespace tarn {
+namespace {
+
+using test::TestMemory;
+
+/// A link line as the link types write it.
+std::string link(const std::string& address, const std::string& text) {
+  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
+}
+
+/// An entry as a CLASSIC run appends it.
+std::string entry(int n, const std::string& address, const std::string& text) {
+  const std::string number = std::to_string(n);
+  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
+         "\"\r\n";
+}
+
+/// A link's three views, copied.
+struct Link {
+  std::string address;
+  std::string text;
+  std::string key;
+  bool operator==(const Link&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Link& l) {
+  return out << "{" << l.address << " | " << l.text << " | " << l.key << "}";
+}
+
+struct Read {
+  CollectedLinks collected;
+  std::vector<Link> links;
+  int sorts = 0;
+};
+
+Read read(const std::string& text, Memory& memory) {
+  Read r;
+  r.collected = readCollectedLinks(bytesOf(text), memory, [&r] { ++r.sorts; });
+  for (const CollectedLink& l : r.collected.links)
+    r.links.push_back({std::string(l.address), std::string(l.text), std::string(l.key)});
+  return r;
+}
+
+Read read(const std::string& text) {
+  SystemMemory memory;
+  return read(text, memory);
+}
+
+TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
+  const struct {
+    const char* name;
+    std::string collected;
+    std::vector<Link> links;
+  } cases[] = {
+      {"letter case does not count",
+       link("z", "Zebra") + link("a", "apple") + link("m", "MANGO"),
+       {{"a", "apple", "apple"}, {"m", "MANGO", "mango"}, {"z", "Zebra", "zebra"}}},
+      {"tags are left out",
+       link("b", "<B>beta</B>") + link("a", "alpha <I>two</I>") + link("c", "<IMG SRC=x>"),
+       {{"c", "<IMG SRC=x>", ""},
+        {"a", "alpha <I>two</I>", "alpha two"},
+        {"b", "<B>beta</B>", "beta"}}},
+      {"references are decoded",
+       link("u", "User&#8217;s") + link("b", "Box&lt;T&gt;") + link("d", "&amp; more"),
+       {{"d", "&amp; more", "& more"},
+        {"b", "Box&lt;T&gt;", "box<t>"},
+        {"u", "User&#8217;s", "user\xE2\x80\x99s"}}},
+      {"the whole text counts, not its first bytes",
+       link("2", "Chapter 12") + link("1", "Chapter 11 b") + link("3", "Chapter 11 a"),
+       {{"3", "Chapter 11 a", "chapter 11 a"},
+        {"1", "Chapter 11 b", "chapter 11 b"},
+        {"2", "Chapter 12", "chapter 12"}}},
+      {"a shorter key first; UTF-8 after ASCII",
+       link("e", "\xC3\xA9t\xC3\xA9") + link("l", "longer") + link("s", "long"),
+       {{"s", "long", "long"},
+        {"l", "longer", "longer"},
+        {"e", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}}},
+      {"equal keys by the text's bytes, then by the address",
+       link("2", "x") + link("1", "X") + link("3", "<b>x</b>") + link("0", "x"),
+       {{"3", "<b>x</b>", "x"}, {"1", "X", "x"}, {"0", "x", "x"}, {"2", "x", "x"}}},
+  };
+  for (const auto& c : cases) {
+    const Read r = read(c.collected);
+    EXPECT_EQ(r.collected.outcome, BuildOutcome::built) << c.name;
+    EXPECT_EQ(r.links, c.links) << c.name;
+    EXPECT_EQ(r.sorts, 1) << c.name;
+  }
+}
+
+TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
+  const Read r = read(link("a", "Home") + link("b", "Home") + link("a", "home") +
+                      link("a", "Home") + "\r\n" + link("b", "Home"));
+  EXPECT_EQ(r.links, (std::vector<Link>{
+                         {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
+}
+
+TEST(ReadCollectedLinks, LinesOfEveryForm) {
+  const struct {
+    const char* name;
+    std::string collected;
+    std::vector<Link> links;
+  } cases[] = {
+      {"letters in either case, LF alone, no line end at the end",
+       "<a href=\"x\">One</a><br>\n<A HREF=\"y\">two</A><BR>",
+       {{"x", "One", "one"}, {"y", "two", "two"}}},
+      {"a tag with more in it, quoted otherwise",
+       "<A HREF='q' TARGET=\"_blank\">Q</A>\r\n<a href=r>R</a>\r\n",
+       {{"q", "Q", "q"}, {"r", "R", "r"}}},
+      {"two links on one line are one",
+       "<A HREF=\"x\">zed</A> <A HREF=\"y\">ZOO</A><BR>\r\n",
+       {{"x", "zed</A> <A HREF=\"y\">ZOO", "zed zoo"}}},
+      {"an empty text", link("e", "") + link("f", "f"), {{"e", "", ""}, {"f", "f", "f"}}},
+      {"a line of other text is a link without an address",
+       "<H2>Tools</H2>\r\n" + link("h", "hammer") + "   \t\r\n",
+       {{"h", "hammer", "hammer"}, {"", "<H2>Tools</H2>", "tools"}}},
+      {"a link tag that never closes is other text",
+       link("a", "a") + "<A HREF=\"b\r\n",
+       {{"", "<A HREF=\"b", ""}, {"a", "a", "a"}}},
+      {"an address that holds '>'", link("a>b", "t"), {{"a>b", "t", "t"}}},
+  };
+  for (const auto& c : cases) {
+    const Read r = read(c.collected);
+    EXPECT_EQ(r.collected.outcome, BuildOutcome::built) << c.name;
+    EXPECT_EQ(r.links, c.links) << c.name;
+  }
+}
+
+TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
+  const Read r = read(entry(1, "http://b/", "<B>Beta</B>") + link("http://a/", "alpha") +
+                      entry(2, "http://a/", "alpha") + entry(3, "http://e/", "!!") +
+                      "urlsArray[4]=\"http://q/\r\nnamesArray[4]=\"no quotes\r\n");
+  EXPECT_EQ(r.collected.outcome, BuildOutcome::built);
+  EXPECT_EQ(r.links, (std::vector<Link>{{"http://e/", "!!", "!!"},
+                                        {"http://a/", "alpha", "alpha"},
+                                        {"http://b/", "<B>Beta</B>", "beta"},
+                                        {"http://q/", "no quotes", "no quotes"}}));
+}
+
+TEST(ReadCollectedLinks, AWindows1252LineIsConverted) {
+  const std::string utf8 = link("http://x/caf\xC3\xA9", "Caf\xC3\xA9");
+  const std::string collected = link("http://w/", "\x93Quoted\x94 caf\xE9") + utf8 +
+                                entry(1, "http://v/\xE9", "\x80 5") +
+                                link("http://z/", "\x81 &eacute;");
+  const Read r = read(collected);
+  EXPECT_EQ(r.links, (std::vector<Link>{
+                         {"http://x/caf\xC3\xA9", "Caf\xC3\xA9", "caf\xC3\xA9"},
+                         {"http://z/", "\xC2\x81 &eacute;", "\xC2\x81 \xC3\xA9"},
+                         {"http://w/", "\xE2\x80\x9CQuoted\xE2\x80\x9D caf\xC3\xA9",
+                          "\xE2\x80\x9Cquoted\xE2\x80\x9D caf\xC3\xA9"},
+                         {"http://v/\xC3\xA9", "\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},
+                     }));
+  // A line that is UTF-8 is read where it stands.
+  const CollectedLink& kept = r.collected.links[0];
+  EXPECT_GE(kept.text.data(), collected.data());
+  EXPECT_LT(kept.text.data(), collected.data() + collected.size());
+}
+
+TEST(ReadCollectedLinks, RefusesAsTheClassicBuildersDo) {
+  const struct {
+    const char* name;
+    std::string collected;
+    BuildOutcome outcome;
+    std::size_t line;
+  } cases[] = {
+      {"nothing", "", BuildOutcome::nothingToBuild, 0},
+      {"blank lines", "\r\n \t\r\n\n", BuildOutcome::nothingToBuild, 0},
+      {"only other text", "one\r\n<P>two</P>\r\n", BuildOutcome::nothingToBuild, 0},
+      {"an address line without its names line", link("a", "a") + "urlsArray[1]=\"x\"\r\n",
+       BuildOutcome::damagedEntry, 2},
+      {"an address without its string", "\r\nurlsArray[1]=x\r\nnamesArray[1]=\"b\"\r\n",
+       BuildOutcome::damagedEntry, 2},
+      {"a NUL in an entry", entry(1, "a", "b") + entry(2, "x", std::string("a\0b", 3)),
+       BuildOutcome::damagedEntry, 3},
+      {"a names line on its own", link("a", "a") + entry(1, "a", "b") + "namesArray[2]=\"c\"\r\n",
+       BuildOutcome::damagedEntry, 4},
+  };
+  for (const auto& c : cases) {
+    const Read r = read(c.collected);
+    EXPECT_EQ(r.collected.outcome, c.outcome) << c.name;
+    EXPECT_EQ(r.collected.line, c.line) << c.name;
+    EXPECT_TRUE(r.links.empty()) << c.name;
+    EXPECT_EQ(r.sorts, 0) << c.name;
+  }
+}
+
+TEST(ReadCollectedLinks, EveryBufferGrowsThroughTheGrant) {
+  // Keys that differ from their texts and a converted line fill the
+  // storage; every request refused in turn ends the read with OutOfMemory.
+  const std::string collected =
+      link("b", "Beta &amp; <I>more</I>") + link("c", "caf\xE9") + entry(1, "a", "Alpha");
+  TestMemory counting;
+  const Read whole = read(collected, counting);
+  ASSERT_EQ(whole.links.size(), 3u);
+  ASSERT_GT(counting.requests, 0);
+  for (int refused = 1; refused <= counting.requests; ++refused) {
+    TestMemory memory;
+    memory.refuseFrom(refused);
+    EXPECT_THROW(read(collected, memory), OutOfMemory) << refused;
+  }
+}
+
+}  // namespace
+}  // namespace tarn
