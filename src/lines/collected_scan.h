@@ -16,10 +16,10 @@ namespace tarn {
 /// page.hashes follow the lines kept.
 ///
 /// One pass over `collected`, whose lines are mostly link lines as the link
-/// types write them (`<A HREF="`, the head, `</A><BR>` and a CR LF or a
-/// LF): such a line is looked at further only when the size of its head and
-/// the head's first and last eight bytes make a fingerprint that one of the
-/// page's links makes too; every other line is read as readLinkAt reads it.
+/// types write them (`<A HREF="`, the head, `</A><BR>` and a CR LF): such a
+/// line is looked at further only when the size of its head and the head's
+/// middle and last eight bytes make a fingerprint that one of the page's
+/// links makes too; every other line is read as readLinkAt reads it.
 /// Buffers grow through `memory` (OutOfMemory when refused).
 void leaveOutCollected(Memory& memory, std::span<const std::uint8_t> collected, PageLinks& page);
 

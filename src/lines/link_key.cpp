@@ -19,6 +19,9 @@ constexpr std::string_view kTagEnd = kLinkLineTagEnd;
 /// A link line's end behind its text, without the CR LF.
 constexpr std::string_view kTextEnd = kLinkLineEnd.substr(0, kLinkLineEnd.size() - 2);
 static_assert(kLinkLineEnd.ends_with("\r\n"));
+/// The end tag of the link alone, which a line may end with instead.
+constexpr std::string_view kAnchorEnd = kTextEnd.substr(0, 4);
+static_assert(kAnchorEnd == "</A>");
 
 /// Whether `bytes` begins with `word` in any letter case; the word as
 /// written is compared first, as most lines hold it so.
@@ -64,7 +67,10 @@ LinkAt readLinkAt(Bytes text, std::size_t start) {
 
   if (beginsWith(line, kLinkLineStart)) {
     Bytes head = line.subspan(kLinkLineStart.size());
-    if (endsWith(head, kTextEnd)) head = head.first(head.size() - kTextEnd.size());
+    if (endsWith(head, kTextEnd))
+      head = head.first(head.size() - kTextEnd.size());
+    else if (endsWith(head, kAnchorEnd))
+      head = head.first(head.size() - kAnchorEnd.size());
     return {LinkKey{head, {}, false}, next};
   }
   // An entry's line start is compared as written, as holdsEntries does.

@@ -15,10 +15,10 @@ namespace tarn {
 /// The bytes of a link, with no byte changed: two links are one when their
 /// addresses and their texts are equal.
 struct LinkKey {
-  /// A link line: the bytes between its `<A HREF="` and the `</A><BR>`
-  /// that ends it (in any letter case; the whole rest of the line when it
-  /// has none), which are its address, the `">` that ends the tag, and its
-  /// text. An entry: its address, the inside of the urlsArray string.
+  /// A link line: the bytes between its `<A HREF="` and the `</A><BR>`, or
+  /// else the `</A>`, that ends it (in any letter case; the whole rest of
+  /// the line when it has neither), which are its address, the `">` that
+  /// ends the tag, and its text. An entry: its address, the inside of the urlsArray string.
   std::span<const std::uint8_t> head;
   /// An entry: its text, the inside of the namesArray string, leading tags
   /// included. A link line: empty.

@@ -26,6 +26,7 @@ TEST(ReadLinkAt, ReadsLinkLinesAndEntriesAsTheyStand) {
       {"small letters", "<a href=\"a.htm\">A</a><br>\r\n", true, "a.htm\">A", "", false, 27},
       {"LF only", "<A HREF=\"a\">A</A><BR>\n", true, "a\">A", "", false, 22},
       {"no end tags", "<A HREF=\"a\">A\r\n", true, "a\">A", "", false, 15},
+      {"no BR", "<A HREF=\"a\">A</a>\r\n", true, "a\">A", "", false, 19},
       {"no line end", "<A HREF=\"a\">A</A><BR>", true, "a\">A", "", false, 21},
       {"more in the tag", "<A HREF=\"a\" target=\"_top\">A</A><BR>\r\n", true,
        "a\" target=\"_top\">A", "", false, 37},
