@@ -36,7 +36,7 @@ static_assert(kLineStart.size() == 9 && kLineEnd.size() == 8);
 
 /// A bit for each LF of the 64 bytes of `text` from `block` (or as many as
 /// there are), the first byte's lowest.
-std::uint64_t lineFeedsOf(Bytes text, std::size_t block) {
+[[gnu::always_inline]] inline std::uint64_t lineFeedsOf(Bytes text, std::size_t block) {
   const std::uint8_t* const at = text.data() + block;
 #if defined(__SSE2__)
   if (text.size() - block >= 64) {
@@ -90,6 +90,41 @@ class Fingerprints {
   std::vector<std::uint64_t> bits_;
 };
 
+/// Calls `visit` with the key of each link of `text`, as readLinkAt reads
+/// them line by line; a line as the link types write it (`<A HREF="`, its
+/// head, `</A><BR>`, CR LF) is visited only when `wanted` takes its head.
+template <typename Wanted, typename Visit>
+void forEachLink(Bytes collected, const Wanted& wanted, const Visit& visit) {
+  const std::uint8_t* const text = collected.data();
+  const std::uint64_t startWord = wordOf(kLineStart.substr(0, 8));
+  const std::uint64_t endWord = wordOf(kLineEnd);
+  // Any line, as readLinkAt reads it; gives where the next line begins.
+  auto read = [&](std::size_t start) {
+    const LinkAt link = readLinkAt(collected, start);
+    if (link.key) visit(*link.key, start);
+    return link.next;
+  };
+  std::size_t start = 0;
+  for (std::size_t block = 0; block < collected.size(); block += 64) {
+    for (std::uint64_t bits = lineFeedsOf(collected, block); bits != 0; bits &= bits - 1) {
+      const std::size_t lineFeed = block + static_cast<std::size_t>(std::countr_zero(bits));
+      // The names line of an entry is read with its address line.
+      if (lineFeed < start) continue;
+      if (lineFeed - start >= kLineStart.size() + kLineEnd.size() + 1 &&
+          text[lineFeed - 1] == '\r' && load(text + lineFeed - 9) == endWord &&
+          load(text + start) == startWord && text[start + 8] == kLineStart[8]) {
+        const Bytes head = collected.subspan(start + 9, lineFeed - 9 - (start + 9));
+        if (wanted(head)) visit(LinkKey{head, {}, false}, start);
+        start = lineFeed + 1;
+      } else {
+        start = read(start);
+      }
+    }
+  }
+  // The last line, when no LF ends it.
+  if (start < collected.size()) read(start);
+}
+
 }  // namespace
 
 void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
@@ -107,43 +142,14 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
   }
 
   std::vector<bool> collectedBefore(lines, false);
-  auto note = [&](const LinkKey& key) {
+  auto note = [&](const LinkKey& key, std::size_t) {
     if (const auto start = set.find(page.lines, key, set.hashOf(memory, key))) {
       const auto at = std::lower_bound(page.starts.begin(), page.starts.end(), *start);
       collectedBefore[static_cast<std::size_t>(at - page.starts.begin())] = true;
     }
   };
-  const std::uint8_t* const text = collected.data();
-  const std::uint64_t startWord = wordOf(kLineStart.substr(0, 8));
-  const std::uint64_t endWord = wordOf(kLineEnd);
-  // Any line, as readLinkAt reads it; gives where the next line begins.
-  auto read = [&](std::size_t start) {
-    const LinkAt link = readLinkAt(collected, start);
-    if (link.key) note(*link.key);
-    return link.next;
-  };
-  std::size_t start = 0;
-  for (std::size_t block = 0; block < collected.size(); block += 64) {
-    for (std::uint64_t bits = lineFeedsOf(collected, block); bits != 0; bits &= bits - 1) {
-      const std::size_t lineFeed = block + static_cast<std::size_t>(std::countr_zero(bits));
-      // The names line of an entry is read with its address line.
-      if (lineFeed < start) continue;
-      // A line as the link types write it, ended by CR LF, is looked at
-      // further only when its head has a fingerprint of the page's; any
-      // other line is read whole.
-      if (lineFeed - start >= kLineStart.size() + kLineEnd.size() + 1 &&
-          text[lineFeed - 1] == '\r' && load(text + lineFeed - 9) == endWord &&
-          load(text + start) == startWord && text[start + 8] == kLineStart[8]) {
-        const Bytes head = collected.subspan(start + 9, lineFeed - 9 - (start + 9));
-        if (fingerprints.has(head)) note(LinkKey{head, {}, false});
-        start = lineFeed + 1;
-      } else {
-        start = read(start);
-      }
-    }
-  }
-  // The last line, when no LF ends it.
-  if (start < collected.size()) read(start);
+  forEachLink(
+      collected, [&](Bytes head) { return fingerprints.has(head); }, note);
 
   std::size_t kept = 0;
   std::size_t to = 0;
@@ -165,6 +171,16 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
   page.lines.resize(to);
   page.starts.resize(kept);
   page.hashes.resize(kept);
+}
+
+void holdCollected(Memory& memory, Bytes collected, LinkSet& set) {
+  // Room for lines of 64 bytes, about what a link line takes.
+  set.reserve(memory, collected.size() / 64);
+  forEachLink(
+      collected, [](Bytes) { return true; },
+      [&](const LinkKey& key, std::size_t start) {
+        set.insert(memory, collected, key, set.hashOf(memory, key), start);
+      });
 }
 
 }  // namespace tarn

@@ -1,5 +1,5 @@
 // One pass over a collected text that finds which of a page's links it
-// holds already.
+// holds already, or that gathers all of its links.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +22,10 @@ namespace tarn {
 /// links makes too; every other line is read as readLinkAt reads it.
 /// Buffers grow through `memory` (OutOfMemory when refused).
 void leaveOutCollected(Memory& memory, std::span<const std::uint8_t> collected, PageLinks& page);
+
+/// Makes `set` hold every link of `collected` once, each where its first
+/// line begins, as inserting each link that readLinkAt reads there would;
+/// in one pass of the same kind.
+void holdCollected(Memory& memory, std::span<const std::uint8_t> collected, LinkSet& set);
 
 }  // namespace tarn

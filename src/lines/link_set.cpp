@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-
 namespace tarn {
 
 namespace {
@@ -57,20 +56,18 @@ std::uint64_t LinkSet::hashOf(Memory& memory, const LinkKey& key) {
 
 std::optional<std::size_t> LinkSet::find(Bytes text, const LinkKey& key, std::uint64_t hash) const {
   if (count_ == 0) return std::nullopt;
-  const std::uint32_t tag = tagOf(hash);
-  for (std::size_t i = slotFor(tag); slots_[i] != 0; i = (i + 1) & mask_) {
-    if (tagOf(slots_[i]) != tag) continue;
-    const std::size_t start = static_cast<std::uint32_t>(slots_[i]) - 1;
-    const LinkAt held = readLinkAt(text, start);
-    if (held.key && sameLink(*held.key, key)) return start;
-  }
-  return std::nullopt;
+  const std::size_t at = probe(text, key, hash);
+  if (slots_[at] == 0) return std::nullopt;
+  return static_cast<std::uint32_t>(slots_[at]) - 1;
 }
 
 bool LinkSet::insert(Memory& memory, Bytes text, const LinkKey& key, std::uint64_t hash,
                      std::size_t start) {
-  if (find(text, key, hash)) return false;
-  insertNew(memory, hash, start);
+  growFor(memory, count_ + 1);
+  const std::size_t at = probe(text, key, hash);
+  if (slots_[at] != 0) return false;
+  slots_[at] = slotOf(hash, start);
+  ++count_;
   return true;
 }
 
@@ -78,15 +75,24 @@ void LinkSet::insertNew(Memory& memory, std::uint64_t hash, std::size_t start) {
   growFor(memory, count_ + 1);
   std::size_t i = slotFor(tagOf(hash));
   while (slots_[i] != 0) i = (i + 1) & mask_;
-  slots_[i] = (hash & 0xFFFFFFFF00000000u) | (start + 1);
+  slots_[i] = slotOf(hash, start);
   ++count_;
+}
+
+std::size_t LinkSet::probe(Bytes text, const LinkKey& key, std::uint64_t hash) const {
+  const std::uint32_t tag = tagOf(hash);
+  std::size_t i = slotFor(tag);
+  for (; slots_[i] != 0; i = (i + 1) & mask_) {
+    if (tagOf(slots_[i]) != tag) continue;
+    const LinkAt held = readLinkAt(text, static_cast<std::uint32_t>(slots_[i]) - 1);
+    if (held.key && sameLink(*held.key, key)) break;
+  }
+  return i;
 }
 
 void LinkSet::reserve(Memory& memory, std::size_t links) { growFor(memory, links); }
 
-void LinkSet::growFor(Memory& memory, std::size_t links) {
-  // At most half the slots are taken, so that a probe stays short.
-  if (slots_ && links <= (mask_ + 1) / 2) return;
+void LinkSet::grow(Memory& memory, std::size_t links) {
   std::size_t size = slots_ ? (mask_ + 1) * 2 : 64;
   while (links > size / 2) size *= 2;
   if (!memory.grant(size * sizeof(std::uint64_t))) throw OutOfMemory{};

@@ -58,9 +58,21 @@ class LinkSet {
   std::size_t count_ = 0;
   std::vector<std::uint8_t> joined_;
 
-  /// The empty slot where `tag` goes, or where the probe for it stops.
+  /// The first slot that a link of `tag` may take.
   std::size_t slotFor(std::uint32_t tag) const { return tag & mask_; }
-  void growFor(Memory& memory, std::size_t links);
+  static std::uint64_t slotOf(std::uint64_t hash, std::size_t start) {
+    return (hash & 0xFFFFFFFF00000000u) | (start + 1);
+  }
+  /// The slot of the held link that is one with `key`, or the empty slot
+  /// where it would go; the set has slots.
+  std::size_t probe(std::span<const std::uint8_t> text, const LinkKey& key,
+                    std::uint64_t hash) const;
+  /// Makes room for `links` links: at most half the slots are taken, so
+  /// that a probe stays short.
+  void growFor(Memory& memory, std::size_t links) {
+    if (!slots_ || links > (mask_ + 1) / 2) grow(memory, links);
+  }
+  void grow(Memory& memory, std::size_t links);
 };
 
 /// The lines of a page, each link once, with what the set of their

@@ -21,15 +21,8 @@ void AppendFile::noteKinds() {
 
 void AppendFile::holdLinks(Memory& memory) {
   if (linksHeld_) return;
-  const auto text = std::span<const std::uint8_t>(content_).first(end_);
   links_ = LinkSet();
-  // Room for lines of 64 bytes, about what a link line takes.
-  links_.reserve(memory, text.size() / 64);
-  for (std::size_t at = 0; at < text.size();) {
-    const LinkAt link = readLinkAt(text, at);
-    if (link.key) links_.insert(memory, text, *link.key, links_.hashOf(memory, *link.key), at);
-    at = link.next;
-  }
+  holdCollected(memory, std::span<const std::uint8_t>(content_).first(end_), links_);
   linksHeld_ = true;
 }
 
