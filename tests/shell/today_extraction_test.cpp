@@ -166,6 +166,24 @@ TEST(TodayExtraction, OnlyTheNewLinesCountAgainstTheFileLimit) {
   }
 }
 
+TEST(TodayExtraction, LinesCutShortAtTheLimitAreRefusedThoughTheyRepeat) {
+  // Link type 5 stops writing where its lines pass the limit, before any is
+  // known for a repeat: the links behind that point were never read.
+  Rig rig;
+  setToday(rig, kNo, kYes);
+  rig.state.settings.urlType = kEveryLinkType;
+  const std::string link = "<a href=a>b</a>";
+  std::string page;
+  while (page.size() + link.size() <= kMaxFileBytes) page += link;
+  rig.files.put("index.htm", page);
+  rig.files.put("tarnapp.htl", kB);
+  const auto before = snapshot(rig.files);
+  enterName(rig, "index.htm");
+  EXPECT_EQ(runExtraction(rig.state), Ending{1});
+  EXPECT_NE(rowOf(rig, "TARNAPP.HTL would pass 16M. Nothing appended."), -1);
+  EXPECT_EQ(snapshot(rig.files), before);
+}
+
 TEST(TodayExtraction, AFailedOperationLeavesEveryFileAsItWasOrCompletes) {
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
