@@ -1,7 +1,8 @@
 // Collecting each link once, on an arbitrary tarnapp.htl held in a block of
 // exactly its size: the pass over it that one page takes leaves out the
-// same lines as the set of its links that later pages take, and a line is
-// left out exactly when its link stands in the text or earlier on the page.
+// same lines as the set of its links that later pages take (holdCollected),
+// and a line is left out exactly when its link stands in the text or earlier
+// on the page.
 #include <string>
 #include <vector>
 
@@ -59,13 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tarn::leaveOutCollected(memory, collected.span(), scanned);
 
   tarn::LinkSet known;
+  tarn::holdCollected(memory, collected.span(), known);
   const std::vector<tarn::LinkKey> links = linksOf(collected.span());
-  for (std::size_t at = 0; at < collected.size;) {
-    const tarn::LinkAt link = tarn::readLinkAt(collected.span(), at);
-    if (link.key)
-      known.insert(memory, collected.span(), *link.key, known.hashOf(memory, *link.key), at);
-    at = link.next;
-  }
   tarn::PageLinks held;
   tarn::keepEachLinkOnce(memory, page.span(), &known, collected.span(), held);
   require(text(scanned.lines) == text(held.lines), "the pass and the set keep the same lines");
