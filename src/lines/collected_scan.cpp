@@ -90,9 +90,10 @@ class Fingerprints {
   std::vector<std::uint64_t> bits_;
 };
 
-/// Calls `visit` with the key of each link of `text`, as readLinkAt reads
-/// them line by line; a line as the link types write it (`<A HREF="`, its
-/// head, `</A><BR>`, CR LF) is visited only when `wanted` takes its head.
+/// Calls `visit` with the key of each link of `collected` and where its
+/// line begins, as readLinkAt reads them line by line; but a line as the
+/// link types write it (`<A HREF="`, its head, `</A><BR>`, CR LF) only when
+/// `wanted` takes its head.
 template <typename Wanted, typename Visit>
 void forEachLink(Bytes collected, const Wanted& wanted, const Visit& visit) {
   const std::uint8_t* const text = collected.data();
@@ -111,10 +112,11 @@ void forEachLink(Bytes collected, const Wanted& wanted, const Visit& visit) {
       // The names line of an entry is read with its address line.
       if (lineFeed < start) continue;
       if (lineFeed - start >= kLineStart.size() + kLineEnd.size() + 1 &&
-          text[lineFeed - 1] == '\r' && load(text + lineFeed - 9) == endWord &&
+          text[lineFeed - 1] == '\r' && load(text + lineFeed - 1 - kLineEnd.size()) == endWord &&
           load(text + start) == startWord && text[start + 8] == kLineStart[8]) {
-        const Bytes head = collected.subspan(start + 9, lineFeed - 9 - (start + 9));
-        if (wanted(head)) visit(LinkKey{head, {}, false}, start);
+        const std::uint8_t* const head = text + start + kLineStart.size();
+        const Bytes bytes(head, text + lineFeed - 1 - kLineEnd.size());
+        if (wanted(bytes)) visit(LinkKey{bytes, {}, false}, start);
         start = lineFeed + 1;
       } else {
         start = read(start);
@@ -141,11 +143,13 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
     fingerprints.add(joinedKey(memory, *link.key, joined));
   }
 
-  std::vector<bool> collectedBefore(lines, false);
+  std::vector<std::uint8_t> collectedBefore;
+  reserveThrough(memory, collectedBefore, lines);
+  collectedBefore.assign(lines, 0);
   auto note = [&](const LinkKey& key, std::size_t) {
     if (const auto start = set.find(page.lines, key, set.hashOf(memory, key))) {
       const auto at = std::lower_bound(page.starts.begin(), page.starts.end(), *start);
-      collectedBefore[static_cast<std::size_t>(at - page.starts.begin())] = true;
+      collectedBefore[static_cast<std::size_t>(at - page.starts.begin())] = 1;
     }
   };
   forEachLink(
@@ -156,7 +160,7 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
   for (std::size_t i = 0; i < lines; ++i) {
     const std::size_t from = page.starts[i];
     const std::size_t end = i + 1 < lines ? page.starts[i + 1] : page.lines.size();
-    if (collectedBefore[i]) {
+    if (collectedBefore[i] != 0) {
       ++page.repeats;
       continue;
     }
