@@ -84,6 +84,22 @@ TEST(TodayExtraction, AppendsEachLinkOnceAndCountsTheRest) {
   }
 }
 
+TEST(TodayExtraction, TheLongestReportLeavesTheCursorBelowIt) {
+  // The counts, the F10 line and the line of a page read as windows-1252.
+  Rig rig;
+  setToday(rig, kYes, kYes);
+  rig.state.settings.urlType = kEveryLinkType;
+  rig.files.put("kr.htm", "<meta charset=iso-2022-kr>\r\n<a href=\"x.htm\">Caf\xe9</a>\r\n");
+  enterName(rig, "kr.htm");
+  EXPECT_EQ(runExtraction(rig.state), Ending{0});
+  EXPECT_EQ(rig.row(16), "1 link added, 0 already collected.");
+  EXPECT_EQ(rig.row(17), "To create a FULL 'Site Search' re-run and press F10.");
+  EXPECT_EQ(rig.row(18), "Page read as windows-1252: its character set can not be converted.");
+  EXPECT_EQ(rig.row(20), "Task Completed.......Thank you.");
+  EXPECT_EQ(rig.screen().cursorRow(), 21);
+  EXPECT_EQ(rig.screen().cursorCol(), 0);
+}
+
 TEST(TodayExtraction, ADirectOutputHoldsEachLinkOnce) {
   const std::string page = "<p>\r\n" + anchor("b.htm", "Beta") + anchor("a.htm", "Alpha") +
                            anchor("b.htm", "Beta") + "</p>\r\n";
