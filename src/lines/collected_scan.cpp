@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
+#include "lines/entry.h"
 #include "lines/link_key.h"
 #include "lines/link_line.h"
 
@@ -54,15 +57,38 @@ static_assert(kLineStart.size() == 9 && kLineEnd.size() == 8);
   return bits;
 }
 
-/// The fingerprint of a head: its size, and its last eight bytes and the
-/// eight in its middle when it has eight. Heads mostly begin alike, with
-/// a site's own addresses.
-std::uint64_t fingerprint(Bytes head) {
-  const std::uint64_t size = head.size();
+/// The fingerprint of a head of `size` bytes whose eight bytes from an
+/// offset `wordAt` gives: its size, and its last eight bytes and the eight
+/// in its middle when it has eight. Heads mostly begin alike, with a site's
+/// own addresses.
+template <typename WordAt>
+std::uint64_t fingerprint(std::uint64_t size, const WordAt& wordAt) {
   if (size < 8) return size * 0x9E3779B97F4A7C15u;
-  const std::uint64_t middle = load(head.data() + (size - 8) / 2);
-  const std::uint64_t last = load(head.data() + size - 8);
-  return (std::rotl(middle, 29) ^ last ^ size) * 0x9E3779B97F4A7C15u;
+  return (std::rotl(wordAt((size - 8) / 2), 29) ^ wordAt(size - 8) ^ size) * 0x9E3779B97F4A7C15u;
+}
+
+std::uint64_t fingerprint(Bytes head) {
+  return fingerprint(head.size(), [&](std::size_t at) { return load(head.data() + at); });
+}
+
+/// The fingerprint of an entry's link: that of the head of the link line of
+/// its address and text (joinedKey), without that line.
+std::uint64_t fingerprint(Bytes address, Bytes text) {
+  static constexpr std::string_view kTagEnd = kLinkLineTagEnd;
+  auto wordAt = [&](std::size_t at) {
+    if (at + 8 <= address.size()) return load(address.data() + at);
+    if (at >= address.size() + kTagEnd.size())
+      return load(text.data() + (at - address.size() - kTagEnd.size()));
+    std::uint8_t bytes[8];
+    for (std::size_t k = 0; k < 8; ++k, ++at) {
+      bytes[k] = at < address.size() ? address[at]
+                 : at < address.size() + kTagEnd.size()
+                     ? kTagEnd[at - address.size()]
+                     : text[at - address.size() - kTagEnd.size()];
+    }
+    return load(bytes);
+  };
+  return fingerprint(address.size() + kTagEnd.size() + text.size(), wordAt);
 }
 
 /// The fingerprints of a page's links, as bits of a table that has about
@@ -75,25 +101,74 @@ class Fingerprints {
     reserveThrough(memory, bits_, words);
     bits_.assign(words, 0);
   }
-  void add(Bytes head) {
-    const std::uint64_t bit = fingerprint(head) >> shift_;
+  void add(Bytes head) { set(fingerprint(head)); }
+  bool line(Bytes head) const { return has(fingerprint(head)); }
+  bool entry(Bytes address, Bytes text) const { return has(fingerprint(address, text)); }
+
+ private:
+  void set(std::uint64_t fingerprint) {
+    const std::uint64_t bit = fingerprint >> shift_;
     bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
-  bool has(Bytes head) const {
-    const std::uint64_t bit = fingerprint(head) >> shift_;
+  bool has(std::uint64_t fingerprint) const {
+    const std::uint64_t bit = fingerprint >> shift_;
     return (bits_[bit / 64] & std::uint64_t{1} << (bit % 64)) != 0;
   }
 
- private:
   /// 64 less the bits of a fingerprint that are kept: from 16 to 24.
   int shift_ = 48;
   std::vector<std::uint64_t> bits_;
 };
 
+/// Takes every link.
+struct EveryLink {
+  bool line(Bytes) const { return true; }
+  bool entry(Bytes, Bytes) const { return true; }
+};
+
+/// An entry's address and text where its two lines are as the link types
+/// write them: `urlsArray[`, digits, `]="`, the address, `"` CR LF, then
+/// `namesArray[`, the same form, the text, `"` CR LF (the second line ended
+/// by `namesEnd`, its LF). Where readEntry takes such lines, readLinkAt
+/// reads this address and this text from them.
+struct EntryParts {
+  Bytes address;
+  Bytes text;
+};
+std::optional<EntryParts> entryParts(Bytes text, std::size_t start, std::size_t lineFeed,
+                                     std::size_t namesEnd) {
+  // The string of the line [from, end) behind `lineStart` and its number.
+  auto string = [&](std::size_t from, std::size_t end,
+                    std::string_view lineStart) -> std::optional<Bytes> {
+    std::size_t at = from + lineStart.size();
+    const std::size_t digits = at;
+    // Fewer digits than keep a names line's quote within readEntry's reach.
+    const std::uint8_t* digit = text.data() + at;
+    const std::uint8_t* const most = text.data() + std::min(end, digits + 900);
+    while (digit < most && static_cast<unsigned>(*digit - '0') < 10) ++digit;
+    at = static_cast<std::size_t>(digit - text.data());
+    if (at == digits || end - at < kEntryNumberEnd.size() + 2 || text[end - 1] != '\r' ||
+        text[end - 2] != '"' ||
+        std::memcmp(text.data() + at, kEntryNumberEnd.data(), kEntryNumberEnd.size()) != 0)
+      return std::nullopt;
+    at += kEntryNumberEnd.size();
+    if (at > end - 2) return std::nullopt;
+    return text.subspan(at, end - 2 - at);
+  };
+  if (namesEnd == text.size() || namesEnd - (lineFeed + 1) < kNamesLineStart.size() ||
+      std::memcmp(text.data() + lineFeed + 1, kNamesLineStart.data(), kNamesLineStart.size()) != 0)
+    return std::nullopt;
+  const auto address = string(start, lineFeed, kAddressLineStart);
+  const auto names = string(lineFeed + 1, namesEnd, kNamesLineStart);
+  if (!address || !names) return std::nullopt;
+  return EntryParts{*address, *names};
+}
+
 /// Calls `visit` with the key of each link of `collected` and where its
 /// line begins, as readLinkAt reads them line by line; but a line as the
 /// link types write it (`<A HREF="`, its head, `</A><BR>`, CR LF) only when
-/// `wanted` takes its head.
+/// `wanted.line` takes its head, and an entry as they write it (entryParts)
+/// only when `wanted.entry` takes its address and text.
 template <typename Wanted, typename Visit>
 void forEachLink(Bytes collected, const Wanted& wanted, const Visit& visit) {
   const std::uint8_t* const text = collected.data();
@@ -116,8 +191,19 @@ void forEachLink(Bytes collected, const Wanted& wanted, const Visit& visit) {
           load(text + start) == startWord && text[start + 8] == kLineStart[8]) {
         const std::uint8_t* const head = text + start + kLineStart.size();
         const Bytes bytes(head, text + lineFeed - 1 - kLineEnd.size());
-        if (wanted(bytes)) visit(LinkKey{bytes, {}, false}, start);
+        if (wanted.line(bytes)) visit(LinkKey{bytes, {}, false}, start);
         start = lineFeed + 1;
+      } else if (lineFeed - start >= kAddressLineStart.size() &&
+                 std::memcmp(text + start, kAddressLineStart.data(), kAddressLineStart.size()) ==
+                     0) {
+        // An entry, read only when its link's fingerprint is wanted.
+        const std::size_t namesEnd = findByte(collected, lineFeed + 1, '\n');
+        if (const auto entry = entryParts(collected, start, lineFeed, namesEnd)) {
+          if (wanted.entry(entry->address, entry->text)) read(start);
+          start = namesEnd + 1;
+        } else {
+          start = read(start);
+        }
       } else {
         start = read(start);
       }
@@ -152,8 +238,7 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
       collectedBefore[static_cast<std::size_t>(at - page.starts.begin())] = 1;
     }
   };
-  forEachLink(
-      collected, [&](Bytes head) { return fingerprints.has(head); }, note);
+  forEachLink(collected, fingerprints, note);
 
   std::size_t kept = 0;
   std::size_t to = 0;
@@ -180,11 +265,9 @@ void leaveOutCollected(Memory& memory, Bytes collected, PageLinks& page) {
 void holdCollected(Memory& memory, Bytes collected, LinkSet& set) {
   // Room for lines of 64 bytes, about what a link line takes.
   set.reserve(memory, collected.size() / 64);
-  forEachLink(
-      collected, [](Bytes) { return true; },
-      [&](const LinkKey& key, std::size_t start) {
-        set.insert(memory, collected, key, set.hashOf(memory, key), start);
-      });
+  forEachLink(collected, EveryLink{}, [&](const LinkKey& key, std::size_t start) {
+    set.insert(memory, collected, key, set.hashOf(memory, key), start);
+  });
 }
 
 }  // namespace tarn

@@ -130,11 +130,12 @@ TEST(LeaveOutCollected, AgreesWithTheSetOfTheCollectedLinks) {
   std::mt19937 random(20);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const std::string addresses[] = {"a", "a.htm", "b.htm#x", "http://c.example/d/e.htm", "a\">b"};
-  const std::string texts[] = {"", "A", "Alpha", "alpha", "<B>Beta</B> and more", "\">x"};
+  const std::string texts[] = {"",     "A",      "Alpha", "alpha", "<B>Beta</B> and more",
+                               "\">x", "<b></b>"};
   auto address = [&] { return addresses[pick(5)]; };
-  auto linkText = [&] { return texts[pick(6)]; };
+  auto linkText = [&] { return texts[pick(7)]; };
   auto collectedLine = [&]() -> std::string {
-    switch (pick(8)) {
+    switch (pick(10)) {
       case 0:
         return "<a href=\"" + address() + "\">" + linkText() + "</a><br>\r\n";
       case 1:
@@ -142,8 +143,10 @@ TEST(LeaveOutCollected, AgreesWithTheSetOfTheCollectedLinks) {
       case 2:
         return "urlsArray[1]=\"" + address() + "\"\r\nnamesArray[1]=\"" + linkText() + "\"\r\n";
       case 3:
-        return "<A HREF=\"" + address() + "\">" + linkText() + "\r\n";
+        return "urlsArray[12]=\"" + address() + "\r\nnamesArray[x]=\"" + linkText() + "\"\n";
       case 4:
+        return "<A HREF=\"" + address() + "\">" + linkText() + "\r\n";
+      case 5:
         return std::string(pick(3) == 0 ? "\r\n" : "old </A><BR>\r\n");
       default:
         return line(address(), linkText());
