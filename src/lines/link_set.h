@@ -16,9 +16,9 @@
 namespace tarn {
 
 /// A set of the links of one text, found by address and text (sameLink).
-/// The set holds where each link's line begins; the text stays with the
-/// caller, who hands it in, and may grow and move as long as the lines the
-/// set holds stay where they began.
+/// The set holds where each link's line begins (below 4 GiB); the text
+/// stays with the caller, who hands it in, and may grow and move as long as
+/// the lines the set holds stay where they began.
 class LinkSet {
  public:
   /// The hash of `key` that find and insert take: equal for every two keys
@@ -93,6 +93,8 @@ struct PageLinks {
 /// the link of a line kept before it, or with one of `known` (the set of
 /// `knownText`) when it is given, is left out and counted. A line that is
 /// no link is kept. `memory` grants every buffer (OutOfMemory when refused).
+/// Offsets are 32-bit: `lines` and `knownText` are shorter than 4 GiB, as
+/// the lines of a page of at most kMaxFileBytes are.
 void keepEachLinkOnce(Memory& memory, std::span<const std::uint8_t> lines, const LinkSet* known,
                       std::span<const std::uint8_t> knownText, PageLinks& page);
 
