@@ -142,6 +142,9 @@ void appendEscaped(Memory& memory, Page& out, Bytes bytes, std::uint8_t other) {
 /// Whether a page may link `address`, as a browser reads it: relative, or
 /// of one of the schemes that lead to a page or a message.
 bool linkable(Bytes address) {
+  // Most addresses begin "http:" or "https:" in small letters.
+  const std::string_view start = viewOf(address.first(std::min<std::size_t>(6, address.size())));
+  if (start.starts_with("http:") || start.starts_with("https:")) return true;
   const std::size_t scheme = html::schemeLength(address);
   const Bytes name = address.first(scheme);
   switch (scheme) {
