@@ -26,6 +26,7 @@ label{display:block;font-weight:600;margin-bottom:.25rem}
 input{width:100%;font:inherit;padding:.5rem .75rem;border:2px solid var(--edge);
 border-radius:.375rem;background:var(--bg);color:var(--fg)}
 :focus-visible{outline:3px solid var(--link);outline-offset:2px}
+.r:focus-visible{outline-offset:-3px}
 #status{color:var(--dim);margin:.5rem 0 1rem}
 ol{list-style:none;margin:0;padding:0}
 li{margin:0 0 .5rem;content-visibility:auto;contain-intrinsic-size:auto 3.5rem}

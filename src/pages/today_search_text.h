@@ -18,7 +18,9 @@ extern const std::string_view kTodayPolicyMiddle;
 extern const std::string_view kTodayPolicyEnd;
 
 /// The style sheet: one column from 320 px wide on, light or dark as the
-/// system prefers, a focus ring on whatever has the focus.
+/// system prefers, a focus ring on whatever has the focus (inside a
+/// result, whose list item is not painted outside itself), and no layout
+/// of the results off the screen.
 extern const std::string_view kTodayStyleSheet;
 
 /// From the end of the heading through the opening tag of the template

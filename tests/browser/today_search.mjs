@@ -171,8 +171,11 @@ async function checkSearching(base) {
   // Escape empties it, Enter opens the chosen result or the first.
   await search(tab, 'local');
   const focused = () => tab.evaluate(() => document.activeElement.textContent);
+  const firstResult = await tab.$('#results .r');
+  const unfocused = await firstResult.screenshot();
   await tab.keyboard.press('ArrowDown');
   assert.equal(await focused(), 'Local mapsmaps/local.html');
+  assert.notDeepEqual(await firstResult.screenshot(), unfocused, 'the focus is seen');
   await tab.keyboard.press('ArrowDown');
   assert.equal(await focused(), 'Local notesnotes/local.html');
   await tab.keyboard.press('ArrowDown');
