@@ -23,6 +23,16 @@ class RealFind : public ::testing::Test {
   RealFileSystem files;
 };
 
+// The name that titles the TODAY search page: the current folder's own,
+// blanks and bytes from 80h on as they stand; the root is "/".
+TEST_F(RealFind, FolderNameIsTheLastPartOfTheCurrentFolder) {
+  ASSERT_EQ(::mkdir("Fell walks \xc3\xa9", 0755), 0);
+  ASSERT_EQ(::chdir("Fell walks \xc3\xa9"), 0);
+  EXPECT_EQ(files.folderName(), "Fell walks \xc3\xa9");
+  ASSERT_EQ(::chdir("/"), 0);
+  EXPECT_EQ(files.folderName(), "/");
+}
+
 TEST_F(RealFind, ReadFolderTellsFilesFromFoldersAndLinksToFolders) {
   ::mkdir("site", 0755);
   ::mkdir("site/sub", 0755);
