@@ -4,10 +4,27 @@
 #include "files/folder_lock.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
+#include "pages/today_link_list.h"
 #include "runs/build_files.h"
 #include "runs/run_lock.h"
 
 namespace tarn {
+
+namespace {
+
+/// The page that 'Site Search' and the Output style ask for, made from
+/// buffers.source.
+BuiltPage buildChosenPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
+                          const BuildSteps& steps) {
+  if (isYes(settings.siteSearchOption))
+    return buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
+                               buffers.output, steps.sortingBegins);
+  if (isToday(settings.outputStyle))
+    return buildTodayLinkList(buffers.source, settings, context.memory, steps.sortingBegins);
+  return buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);
+}
+
+}  // namespace
 
 bool appendFileMissing(FileSystem& files) {
   return files.find(kAppendFileName).status == FsStatus::NotFound;
@@ -37,11 +54,7 @@ BuildResult buildPage(const RunContext& context, const Settings& settings, WorkB
   if (BuildOutcome loaded = loadAppendFile(context.files, context.memory, buffers.source);
       loaded != BuildOutcome::built)
     return {loaded, 0};
-  const BuiltPage page =
-      isYes(settings.siteSearchOption)
-          ? buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
-                                buffers.output, steps.sortingBegins)
-          : buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);
+  const BuiltPage page = buildChosenPage(context, settings, buffers, steps);
   if (page.result.outcome != BuildOutcome::built) return page.result;
   if (!writePage(context.files, page.text)) return {BuildOutcome::cannotWritePage, 0};
   return page.result;

@@ -35,9 +35,11 @@ bool pageMayExist(FileSystem& files);
 /// failed cannotWritePage), loads tarnapp.htl into buffers.source
 /// (loadAppendFile) and builds tarn.htm from it: the site search page,
 /// numbered on from settings.lastAppNumber, with siteSearchOption YES, the
-/// link list page otherwise; tarn.htm is replaced (writePage) while the
-/// lock is held. The settings stay as they are: a build saves none. Nothing
-/// is asked: whether an old tarn.htm may go is the caller's to settle first.
+/// link list page otherwise (buildTodayLinkList's when settings.outputStyle
+/// is TODAY, else buildLinkListPage's); tarn.htm is replaced (writePage)
+/// while the lock is held. The settings stay as they are: a build saves
+/// none. Nothing is asked: whether an old tarn.htm may go is the caller's
+/// to settle first.
 BuildResult buildPage(const RunContext& context, const Settings& settings, WorkBuffers& buffers,
                       const BuildSteps& steps);
 
