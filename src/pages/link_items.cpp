@@ -1,0 +1,169 @@
+#include "pages/link_items.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+namespace tarn {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+/// Runs shorter than this are sorted by std::sort on their chunks; longer
+/// ones are spread by the first byte of their chunks in which they differ.
+constexpr std::size_t kShortRun = 64;
+/// How many items ahead a pass over a run asks for the bytes it is going to
+/// read.
+constexpr std::size_t kAhead = 8;
+
+int compareBytes(Bytes a, Bytes b) {
+  const int order = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  if (order != 0) return order;
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+/// Items whose keys agree in every byte before `offset`; their chunks hold
+/// the keys' bytes from there.
+struct Run {
+  std::size_t begin;
+  std::size_t end;
+  std::size_t offset;
+};
+class Sorter {
+ public:
+  Sorter(std::span<LinkItem> items, const Texts& texts, Memory& memory)
+      : items_(items), texts_(texts), memory_(memory) {}
+
+  void sort() {
+    room_ = grantedArray<LinkItem>(memory_, items_.size());
+    push({0, items_.size(), 0});
+    while (!runs_.empty()) {
+      const Run run = runs_.back();
+      runs_.pop_back();
+      if (run.end - run.begin < kShortRun)
+        sortShort(run);
+      else
+        spread(run);
+    }
+  }
+
+ private:
+  void push(const Run& run) {
+    reserveThrough(memory_, runs_, runs_.size() + 1);
+    runs_.push_back(run);
+  }
+
+  /// Sorts a short run by whole chunks, then each group of equal chunks.
+  void sortShort(const Run& run) {
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end),
+              [](const LinkItem& a, const LinkItem& b) { return a.chunk < b.chunk; });
+    for (std::size_t i = run.begin; i < run.end;) {
+      std::size_t j = i + 1;
+      while (j < run.end && items_[j].chunk == items_[i].chunk) ++j;
+      agreeing({i, j, run.offset});
+      i = j;
+    }
+  }
+
+  /// Spreads a run by the first byte in which its chunks differ (the first
+  /// the most significant), each byte's items in their order, into runs.
+  void spread(const Run& run) {
+    const std::uint64_t first = items_[run.begin].chunk;
+    std::uint64_t differ = 0;
+    for (std::size_t k = run.begin; k < run.end; ++k) differ |= items_[k].chunk ^ first;
+    if (differ == 0) return agreeing(run);
+    const unsigned shift = 56 - (static_cast<unsigned>(std::countl_zero(differ)) & ~7u);
+    std::size_t counts[256] = {};
+    for (std::size_t k = run.begin; k < run.end; ++k) ++counts[items_[k].chunk >> shift & 0xFF];
+    std::size_t at = run.begin;
+    for (std::size_t& count : counts) at += std::exchange(count, at);
+    for (std::size_t k = run.begin; k < run.end; ++k)
+      room_[counts[items_[k].chunk >> shift & 0xFF]++] = items_[k];
+    std::copy(room_.get() + run.begin, room_.get() + run.end,
+              items_.begin() + static_cast<std::ptrdiff_t>(run.begin));
+    // counts[b] is now where the items of byte b end.
+    std::size_t begin = run.begin;
+    for (const std::size_t end : counts) {
+      if (end - begin == 1)
+        items_[begin].chunk = 0;
+      else if (end > begin)
+        push({begin, end, run.offset});
+      begin = end;
+    }
+  }
+
+  /// A run whose chunks are all equal: its keys agree up to offset + 8.
+  /// One item is in its place (chunk 0); keys that go on give the next
+  /// eight bytes; keys that all end there are ordered whole, and an item
+  /// equal to the one before it in key, text and address is a repeat
+  /// (chunk 1).
+  void agreeing(const Run& run) {
+    if (run.end - run.begin == 1) {
+      items_[run.begin].chunk = 0;
+      return;
+    }
+    const std::size_t next = run.offset + 8;
+    bool ended = true;
+    for (std::size_t k = run.begin; k < run.end; ++k) ended &= items_[k].key.size <= next;
+    if (!ended) return goOn({run.begin, run.end, next});
+    // Keys that agree to their ends differ only where one is the other
+    // with zero bytes behind it; equal keys go by text, then by address,
+    // compared whole, as their bytes are mostly in the cache by then.
+    const auto before = [this](const LinkItem& a, const LinkItem& b) {
+      if (a.key.size != b.key.size) return a.key.size < b.key.size;
+      if (int order = compareBytes(texts_.bytes(a.text), texts_.bytes(b.text)); order != 0)
+        return order < 0;
+      return compareBytes(texts_.bytes(a.address), texts_.bytes(b.address)) < 0;
+    };
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end), before);
+    items_[run.begin].chunk = 0;
+    for (std::size_t k = run.begin + 1; k < run.end; ++k)
+      items_[k].chunk = before(items_[k - 1], items_[k]) ? 0 : 1;
+  }
+
+  /// Gives the items of `run` the chunks of their keys at its offset, and
+  /// puts it on the stack.
+  void goOn(const Run& run) {
+    for (std::size_t k = run.begin; k < run.end; ++k) {
+      if (k + kAhead < run.end) {
+        const Bytes ahead = texts_.bytes(items_[k + kAhead].key);
+        __builtin_prefetch(ahead.data() + std::min(run.offset, ahead.size()));
+      }
+      items_[k].chunk = keyChunk(texts_.bytes(items_[k].key), run.offset);
+    }
+    push(run);
+  }
+
+  std::span<LinkItem> items_;
+  const Texts& texts_;
+  Memory& memory_;
+  std::unique_ptr<LinkItem[]> room_;
+  std::vector<Run> runs_;
+};
+
+}  // namespace
+
+std::uint64_t keyChunk(Bytes key, std::size_t offset) {
+  if (offset >= key.size()) return 0;
+  std::uint64_t chunk = 0;
+  const std::size_t n = key.size() - offset;
+  if (n >= 8) {
+    std::memcpy(&chunk, key.data() + offset, 8);
+    if constexpr (std::endian::native == std::endian::little) chunk = __builtin_bswap64(chunk);
+    return chunk;
+  }
+  for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{key[offset + i]} << (56 - 8 * i);
+  return chunk;
+}
+
+void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory) {
+  if (items.empty()) return;
+  Sorter(items, texts, memory).sort();
+}
+
+}  // namespace tarn
