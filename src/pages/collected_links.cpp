@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/text.h"
 #include "html/character_references.h"
@@ -13,7 +14,6 @@
 #include "html/windows1252.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
-#include "pages/link_items.h"
 
 namespace tarn {
 
@@ -23,6 +23,8 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 /// How a link line begins, in any letter case.
 constexpr std::string_view kLinkTag = "<A HREF";
+/// How much storage grows beyond what a piece needs, at most.
+constexpr std::size_t kStorageStep = std::size_t{64} << 10;
 /// How the link types end a link line's text.
 constexpr std::string_view kTextEnd = "</A><BR>";
 
@@ -34,18 +36,19 @@ struct Parts {
   std::size_t textSize = 0;
 };
 
+bool equalBytes(Bytes a, Bytes b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 bool isBlankLine(Bytes line) { return std::all_of(line.begin(), line.end(), isAsciiWhitespace); }
 
 bool startsWith(Bytes bytes, std::string_view start) {
   return bytes.size() >= start.size() && std::memcmp(bytes.data(), start.data(), start.size()) == 0;
 }
 
-/// `text` without an ending `end` in any letter case, if it has one.
+/// Drops an ending `end` in any letter case from `text`, if it has one.
 bool dropEnd(Bytes& text, std::string_view end) {
-  if (text.size() < end.size()) return false;
-  const Bytes last = text.last(end.size());
-  if (std::memcmp(last.data(), end.data(), end.size()) != 0 &&
-      !equalIgnoringCase(last, bytesOf(end)))
+  if (text.size() < end.size() || !equalIgnoringCase(text.last(end.size()), bytesOf(end)))
     return false;
   text = text.first(text.size() - end.size());
   return true;
@@ -74,7 +77,11 @@ std::optional<Parts> linkLineParts(Bytes line) {
              tag.bytes.size(), 0};
   }
   Bytes text = line.subspan(parts.textAt);
-  if (!dropEnd(text, kTextEnd)) dropEnd(text, "</A>");
+  if (text.size() >= kTextEnd.size() && std::memcmp(text.data() + text.size() - kTextEnd.size(),
+                                                    kTextEnd.data(), kTextEnd.size()) == 0)
+    text = text.first(text.size() - kTextEnd.size());
+  else if (!dropEnd(text, kTextEnd))
+    dropEnd(text, "</A>");
   parts.textSize = text.size();
   return parts;
 }
@@ -168,6 +175,12 @@ class Reader {
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
+  /// Whether no item read before has the address and the text of `item`;
+  /// a new one is noted as the item that comes next.
+  bool isNew(const LinkItem& item);
+  std::uint64_t hashOf(Ref piece) const;
+  /// Makes the slots at least `least`, a power of two, each noted item kept.
+  void growSlots(std::size_t least);
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
@@ -176,9 +189,9 @@ class Reader {
   Ref keyOf(Ref text);
   /// The key of a text that holds '<' or '&', in storage.
   Ref markupKeyOf(Ref text);
-  /// Room for `bytes` more in storage behind `used_`. Storage is kept as
-  /// large as it is granted, its bytes from used_ on free, so that pieces
-  /// are written in place.
+  /// Room for `bytes` more in storage behind `used_`. Storage is kept a
+  /// little larger than what it holds, its bytes from used_ on free, so
+  /// that pieces are written in place.
   void makeRoom(std::size_t bytes);
   Ref storageRef(std::size_t at, std::size_t size) const {
     return {static_cast<std::uint32_t>(at) | kInStorage, static_cast<std::uint32_t>(size)};
@@ -193,9 +206,23 @@ class Reader {
   std::size_t nextHigh_ = 0;
   std::vector<LinkItem> items_;
   std::vector<std::uint8_t> key_;
+  /// The items read so far by their address and text, open addressing:
+  /// as many slots as a power of two, at most half of them taken.
+  struct Slot {
+    std::uint32_t item;
+    std::uint32_t tag;
+  };
+  std::vector<Slot> slots_;
 };
 
 BuildOutcome Reader::read(std::size_t& line) {
+  // Room for the items of lines of some 64 bytes, which most are longer
+  // than, their slots, and the keys of most of their texts: each buffer
+  // is then taken once, rather than grown through copies.
+  const std::size_t expected = collected_.size() / 64 + 1;
+  reserveThrough(memory_, items_, expected);
+  growSlots(2 * expected);
+  reserveThrough(memory_, storage_, collected_.size() / 4);
   bool anyLink = false;
   const std::size_t end = collected_.size();
   for (std::size_t at = 0, number = 1; at < end; ++number) {
@@ -236,6 +263,54 @@ BuildOutcome Reader::read(std::size_t& line) {
   return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
 }
 
+std::uint64_t Reader::hashOf(Ref piece) const {
+  // The first and the last eight bytes and the size: a link's texts and
+  // addresses mostly differ in one of them, and those that do not are told
+  // apart when they are compared whole.
+  const std::uint8_t* p = bytes(piece).data();
+  const std::size_t size = piece.size;
+  const std::uint8_t* limit = limitOf(piece);
+  const std::uint64_t head = loadWord(p, std::min<std::size_t>(8, size), limit);
+  const std::uint64_t tail = size > 8 ? loadWord(p + size - 8, 8, limit) : 0;
+  std::uint64_t hash = (head ^ size) * 0x9E3779B97F4A7C15u;
+  hash = (hash ^ (hash >> 29) ^ tail) * 0xBF58476D1CE4E5B9u;
+  return hash ^ (hash >> 32);
+}
+
+bool Reader::isNew(const LinkItem& item) {
+  if (2 * (items_.size() + 1) > slots_.size()) growSlots(2 * slots_.size());
+  const std::uint64_t hash = hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text);
+  // A tag of 0 marks a free slot.
+  const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) | 1;
+  const std::size_t mask = slots_.size() - 1;
+  const Bytes address = bytes(item.address);
+  const Bytes text = bytes(item.text);
+  std::size_t at = tag & mask;
+  for (; slots_[at].tag != 0; at = (at + 1) & mask) {
+    if (slots_[at].tag != tag) continue;
+    const LinkItem& other = items_[slots_[at].item];
+    if (equalBytes(bytes(other.text), text) && equalBytes(bytes(other.address), address))
+      return false;
+  }
+  slots_[at] = {static_cast<std::uint32_t>(items_.size()), tag};
+  return true;
+}
+
+void Reader::growSlots(std::size_t least) {
+  std::vector<Slot> old = std::move(slots_);
+  slots_ = {};
+  const std::size_t size = std::bit_ceil(least);
+  reserveThrough(memory_, slots_, size);
+  slots_.resize(size);
+  const std::size_t mask = size - 1;
+  for (const Slot& slot : old) {
+    if (slot.tag == 0) continue;
+    std::size_t at = slot.tag & mask;
+    while (slots_[at].tag != 0) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
 void Reader::add(Ref piece, const Parts& parts) {
   LinkItem item;
   item.address = parts.addressSize == 0
@@ -244,6 +319,7 @@ void Reader::add(Ref piece, const Parts& parts) {
                            static_cast<std::uint32_t>(parts.addressSize)};
   item.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
                static_cast<std::uint32_t>(parts.textSize)};
+  if (!isNew(item)) return;
   item.key = keyOf(item.text);
   item.chunk = keyChunk(bytes(item.key), 0);
   reserveThrough(memory_, items_, items_.size() + 1);
@@ -253,7 +329,7 @@ void Reader::add(Ref piece, const Parts& parts) {
 void Reader::makeRoom(std::size_t bytes) {
   if (used_ + bytes <= storage_.size()) return;
   reserveThrough(memory_, storage_, used_ + bytes);
-  storage_.resize(storage_.capacity());
+  storage_.resize(std::min(storage_.capacity(), used_ + bytes + kStorageStep));
 }
 
 Ref Reader::utf8Of(Ref piece) {
@@ -310,22 +386,31 @@ std::string_view viewOf(Bytes bytes) {
 
 }  // namespace
 
-CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
-                                  const SortingBegins& sortingBegins) {
-  CollectedLinks result;
+LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
+                        const SortingBegins& sortingBegins) {
+  LinkItems result;
   Reader reader(collected, memory, result.storage);
   result.outcome = reader.read(result.line);
   if (result.outcome != BuildOutcome::built) return result;
-
-  std::vector<LinkItem>& items = reader.items();
-  const Texts texts{collected, result.storage};
+  result.items = std::move(reader.items());
   sortingBegins();
-  sortLinkItems(items, texts, memory);
+  sortLinkItems(result.items, {collected, result.storage}, memory);
+  return result;
+}
 
+CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
+                                  const SortingBegins& sortingBegins) {
+  LinkItems read = readLinkItems(collected, memory, sortingBegins);
+  CollectedLinks result;
+  result.outcome = read.outcome;
+  result.line = read.line;
+  result.storage = std::move(read.storage);
+  if (result.outcome != BuildOutcome::built) return result;
+  const Texts texts{collected, result.storage};
   std::size_t distinct = 0;
-  for (const LinkItem& item : items) distinct += item.chunk == 0 ? 1 : 0;
+  for (const LinkItem& item : read.items) distinct += item.chunk == 0 ? 1 : 0;
   reserveThrough(memory, result.links, distinct);
-  for (const LinkItem& item : items) {
+  for (const LinkItem& item : read.items) {
     if (item.chunk != 0) continue;
     result.links.push_back({viewOf(texts.bytes(item.address)), viewOf(texts.bytes(item.text)),
                             viewOf(texts.bytes(item.key))});

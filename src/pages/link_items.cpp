@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace tarn {
@@ -38,7 +37,6 @@ class Sorter {
       : items_(items), texts_(texts), memory_(memory) {}
 
   void sort() {
-    room_ = grantedArray<LinkItem>(memory_, items_.size());
     push({0, items_.size(), 0});
     while (!runs_.empty()) {
       const Run run = runs_.back();
@@ -69,25 +67,37 @@ class Sorter {
     }
   }
 
-  /// Spreads a run by the first byte in which its chunks differ (the first
-  /// the most significant), each byte's items in their order, into runs.
+  /// Spreads a run in place by the first byte in which its chunks differ
+  /// (the first the most significant) into runs of one byte each.
   void spread(const Run& run) {
     const std::uint64_t first = items_[run.begin].chunk;
     std::uint64_t differ = 0;
     for (std::size_t k = run.begin; k < run.end; ++k) differ |= items_[k].chunk ^ first;
     if (differ == 0) return agreeing(run);
     const unsigned shift = 56 - (static_cast<unsigned>(std::countl_zero(differ)) & ~7u);
-    std::size_t counts[256] = {};
-    for (std::size_t k = run.begin; k < run.end; ++k) ++counts[items_[k].chunk >> shift & 0xFF];
+    const auto digit = [shift](const LinkItem& item) {
+      return static_cast<unsigned>(item.chunk >> shift & 0xFF);
+    };
+    std::size_t next[256] = {};
+    for (std::size_t k = run.begin; k < run.end; ++k) ++next[digit(items_[k])];
+    std::size_t ends[256];
     std::size_t at = run.begin;
-    for (std::size_t& count : counts) at += std::exchange(count, at);
-    for (std::size_t k = run.begin; k < run.end; ++k)
-      room_[counts[items_[k].chunk >> shift & 0xFF]++] = items_[k];
-    std::copy(room_.get() + run.begin, room_.get() + run.end,
-              items_.begin() + static_cast<std::ptrdiff_t>(run.begin));
-    // counts[b] is now where the items of byte b end.
+    for (unsigned b = 0; b < 256; ++b) {
+      at += next[b];
+      next[b] = at - next[b];
+      ends[b] = at;
+    }
+    // Each item goes to the next free place of its byte, and the item it
+    // displaces goes on in its stead, until one of this byte comes back.
+    for (unsigned b = 0; b < 256; ++b) {
+      while (next[b] < ends[b]) {
+        LinkItem item = items_[next[b]];
+        for (unsigned d = digit(item); d != b; d = digit(item)) std::swap(item, items_[next[d]++]);
+        items_[next[b]++] = item;
+      }
+    }
     std::size_t begin = run.begin;
-    for (const std::size_t end : counts) {
+    for (const std::size_t end : ends) {
       if (end - begin == 1)
         items_[begin].chunk = 0;
       else if (end > begin)
@@ -119,6 +129,10 @@ class Sorter {
         return order < 0;
       return compareBytes(texts_.bytes(a.address), texts_.bytes(b.address)) < 0;
     };
+    for (std::size_t k = run.begin; k < run.end; ++k) {
+      __builtin_prefetch(texts_.bytes(items_[k].text).data());
+      __builtin_prefetch(texts_.bytes(items_[k].address).data());
+    }
     const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
     std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end), before);
     items_[run.begin].chunk = 0;
@@ -142,7 +156,6 @@ class Sorter {
   std::span<LinkItem> items_;
   const Texts& texts_;
   Memory& memory_;
-  std::unique_ptr<LinkItem[]> room_;
   std::vector<Run> runs_;
 };
 

@@ -52,7 +52,7 @@ std::uint64_t keyChunk(std::span<const std::uint8_t> key, std::size_t offset);
 /// as unsigned bytes, a shorter key before the longer one it begins), ties
 /// by text's bytes, then by address's. Then each item's chunk is 1 when it
 /// equals the item before it in key, text and address, else 0. Beside the
-/// items it holds as many again and a stack of runs, granted by `memory`.
+/// items it holds a stack of runs, granted by `memory`.
 void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory);
 
 }  // namespace tarn

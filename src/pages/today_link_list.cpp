@@ -36,56 +36,68 @@ std::uint8_t* putAddress(std::uint8_t* to, std::string_view address) {
 /// How many links ahead the writer asks for the bytes it is going to copy.
 constexpr std::size_t kAhead = 8;
 
-/// The bytes of the line that `link` becomes, when its address holds no '"'.
-std::size_t lineSize(const CollectedLink& link) {
-  if (link.address.empty()) return link.text.size() + kTextOnlyEnd.size();
-  return kLinkLineStart.size() + link.address.size() + kLinkLineTagEnd.size() + link.text.size() +
-         kLinkLineEnd.size();
+/// The bytes of the line of a link of `text` and `address`, when its
+/// address holds no '"'.
+std::size_t lineSize(std::size_t text, std::size_t address) {
+  if (address == 0) return text + kTextOnlyEnd.size();
+  return kLinkLineStart.size() + address + kLinkLineTagEnd.size() + text + kLinkLineEnd.size();
+}
+
+std::string_view viewOf(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
 
 BuiltPage buildTodayLinkList(std::span<const std::uint8_t> collected, const Settings& settings,
                              Memory& memory, const SortingBegins& sortingBegins) {
-  const CollectedLinks links = readCollectedLinks(collected, memory, sortingBegins);
-  if (links.outcome != BuildOutcome::built) return {{links.outcome, links.line}, {}};
+  const LinkItems read = readLinkItems(collected, memory, sortingBegins);
+  if (read.outcome != BuildOutcome::built) return {{read.outcome, read.line}, {}};
+  const Texts texts{collected, read.storage};
   // The links lie all over the collected text: each is asked of the memory
   // some links ahead, and a page's size known up front needs no look at
   // their bytes but for a '"' in an address, which is rare.
   std::size_t size = 0;
-  for (const CollectedLink& link : links.links) size += lineSize(link);
+  std::size_t count = 0;
+  for (const LinkItem& item : read.items) {
+    if (item.chunk != 0) continue;
+    size += lineSize(item.text.size, item.address.size);
+    ++count;
+  }
   std::vector<std::uint8_t> page;
   reserveThrough(memory, page, size);
   page.resize(size);
   std::size_t at = 0;
-  const std::vector<CollectedLink>& all = links.links;
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    if (k + kAhead < all.size()) {
-      __builtin_prefetch(all[k + kAhead].text.data());
-      __builtin_prefetch(all[k + kAhead].address.data());
+  const std::vector<LinkItem>& items = read.items;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (k + kAhead < items.size()) {
+      __builtin_prefetch(texts.bytes(items[k + kAhead].text).data());
+      __builtin_prefetch(texts.bytes(items[k + kAhead].address).data());
     }
-    const CollectedLink& link = all[k];
-    if (link.address.empty()) {
-      std::uint8_t* to = put(page.data() + at, link.text);
+    if (items[k].chunk != 0) continue;
+    const std::string_view text = viewOf(texts.bytes(items[k].text));
+    const std::string_view address = viewOf(texts.bytes(items[k].address));
+    if (address.empty()) {
+      std::uint8_t* to = put(page.data() + at, text);
       at = static_cast<std::size_t>(put(to, kTextOnlyEnd) - page.data());
       continue;
     }
-    if (link.address.find('"') != std::string_view::npos) {
+    if (address.find('"') != std::string_view::npos) {
       const std::size_t more =
-          static_cast<std::size_t>(std::count(link.address.begin(), link.address.end(), '"')) *
+          static_cast<std::size_t>(std::count(address.begin(), address.end(), '"')) *
           (kQuoteInAddress.size() - 1);
       reserveThrough(memory, page, page.size() + more);
       page.resize(page.size() + more);
     }
     std::uint8_t* to = put(page.data() + at, kLinkLineStart);
-    to = putAddress(to, link.address);
+    to = putAddress(to, address);
     to = put(to, kLinkLineTagEnd);
-    to = put(to, link.text);
+    to = put(to, text);
     at = static_cast<std::size_t>(put(to, kLinkLineEnd) - page.data());
   }
   if (isYes(settings.compressOption))
     std::erase_if(page, [](std::uint8_t c) { return c == '\r' || c == '\n'; });
-  return {{BuildOutcome::built, 0, all.size()}, std::move(page)};
+  return {{BuildOutcome::built, 0, count}, std::move(page)};
 }
 
 }  // namespace tarn
