@@ -36,10 +36,6 @@ struct Parts {
   std::size_t textSize = 0;
 };
 
-bool equalBytes(Bytes a, Bytes b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 bool isBlankLine(Bytes line) { return std::all_of(line.begin(), line.end(), isAsciiWhitespace); }
 
 bool startsWith(Bytes bytes, std::string_view start) {
@@ -175,12 +171,7 @@ class Reader {
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
-  /// Whether no item read before has the address and the text of `item`;
-  /// a new one is noted as the item that comes next.
-  bool isNew(const LinkItem& item);
   std::uint64_t hashOf(Ref piece) const;
-  /// Makes the slots at least `least`, a power of two, each noted item kept.
-  void growSlots(std::size_t least);
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
@@ -206,22 +197,15 @@ class Reader {
   std::size_t nextHigh_ = 0;
   std::vector<LinkItem> items_;
   std::vector<std::uint8_t> key_;
-  /// The items read so far by their address and text, open addressing:
-  /// as many slots as a power of two, at most half of them taken.
-  struct Slot {
-    std::uint32_t item;
-    std::uint32_t tag;
-  };
-  std::vector<Slot> slots_;
+  /// Room for the items of lines of some 64 bytes, which most are longer
+  /// than: each buffer is then taken once, rather than grown through copies.
+  std::size_t expected_ = collected_.size() / 64 + 1;
+  RepeatFilter filter_{memory_, expected_};
 };
 
 BuildOutcome Reader::read(std::size_t& line) {
-  // Room for the items of lines of some 64 bytes, which most are longer
-  // than, their slots, and the keys of most of their texts: each buffer
-  // is then taken once, rather than grown through copies.
-  const std::size_t expected = collected_.size() / 64 + 1;
-  reserveThrough(memory_, items_, expected);
-  growSlots(2 * expected);
+  reserveThrough(memory_, items_, expected_);
+  // Room for the keys of most texts.
   reserveThrough(memory_, storage_, collected_.size() / 4);
   bool anyLink = false;
   const std::size_t end = collected_.size();
@@ -260,6 +244,7 @@ BuildOutcome Reader::read(std::size_t& line) {
   }
   storage_.resize(used_);
   if (line != 0) return BuildOutcome::damagedEntry;
+  filter_.dropRepeats(items_, {collected_, storage_});
   return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
 }
 
@@ -277,40 +262,6 @@ std::uint64_t Reader::hashOf(Ref piece) const {
   return hash ^ (hash >> 32);
 }
 
-bool Reader::isNew(const LinkItem& item) {
-  if (2 * (items_.size() + 1) > slots_.size()) growSlots(2 * slots_.size());
-  const std::uint64_t hash = hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text);
-  // A tag of 0 marks a free slot.
-  const std::uint32_t tag = static_cast<std::uint32_t>(hash >> 32) | 1;
-  const std::size_t mask = slots_.size() - 1;
-  const Bytes address = bytes(item.address);
-  const Bytes text = bytes(item.text);
-  std::size_t at = tag & mask;
-  for (; slots_[at].tag != 0; at = (at + 1) & mask) {
-    if (slots_[at].tag != tag) continue;
-    const LinkItem& other = items_[slots_[at].item];
-    if (equalBytes(bytes(other.text), text) && equalBytes(bytes(other.address), address))
-      return false;
-  }
-  slots_[at] = {static_cast<std::uint32_t>(items_.size()), tag};
-  return true;
-}
-
-void Reader::growSlots(std::size_t least) {
-  std::vector<Slot> old = std::move(slots_);
-  slots_ = {};
-  const std::size_t size = std::bit_ceil(least);
-  reserveThrough(memory_, slots_, size);
-  slots_.resize(size);
-  const std::size_t mask = size - 1;
-  for (const Slot& slot : old) {
-    if (slot.tag == 0) continue;
-    std::size_t at = slot.tag & mask;
-    while (slots_[at].tag != 0) at = (at + 1) & mask;
-    slots_[at] = slot;
-  }
-}
-
 void Reader::add(Ref piece, const Parts& parts) {
   LinkItem item;
   item.address = parts.addressSize == 0
@@ -319,7 +270,8 @@ void Reader::add(Ref piece, const Parts& parts) {
                            static_cast<std::uint32_t>(parts.addressSize)};
   item.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
                static_cast<std::uint32_t>(parts.textSize)};
-  if (!isNew(item)) return;
+  filter_.note(static_cast<std::uint32_t>(items_.size()),
+               hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text));
   item.key = keyOf(item.text);
   item.chunk = keyChunk(bytes(item.key), 0);
   reserveThrough(memory_, items_, items_.size() + 1);

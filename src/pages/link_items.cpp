@@ -174,6 +174,61 @@ std::uint64_t keyChunk(Bytes key, std::size_t offset) {
   return chunk;
 }
 
+RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
+  const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * expected, 1024));
+  reserveThrough(memory_, tags_, slots);
+  tags_.resize(slots);
+  reserveThrough(memory_, owners_, slots);
+  owners_.resize(slots);
+}
+
+void RepeatFilter::note(std::uint32_t item, std::uint64_t hash) {
+  if (2 * (noted_ + 1) > tags_.size()) return;
+  const auto tag = static_cast<std::uint16_t>(hash >> 48 | 1);
+  const std::size_t mask = tags_.size() - 1;
+  std::size_t at = hash & mask;
+  for (; tags_[at] != 0; at = (at + 1) & mask) {
+    if (tags_[at] != tag) continue;
+    reserveThrough(memory_, candidates_, candidates_.size() + 1);
+    candidates_.push_back({item, owners_[at]});
+    return;
+  }
+  tags_[at] = tag;
+  owners_[at] = item;
+  ++noted_;
+}
+
+void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) const {
+  // The earlier items lie anywhere: each is asked of the memory some
+  // candidates ahead, and its bytes a few less ahead. The repeats are told
+  // first and dropped after, as dropping moves the items.
+  const auto same = [&](Ref a, Ref b) {
+    return a.size == b.size &&
+           std::memcmp(texts.bytes(a).data(), texts.bytes(b).data(), a.size) == 0;
+  };
+  const auto prefetch = [&](Ref ref) { __builtin_prefetch(texts.bytes(ref).data()); };
+  std::vector<bool> repeats;
+  reserveThrough(memory_, repeats, candidates_.size());
+  for (std::size_t c = 0; c < candidates_.size(); ++c) {
+    if (c + 2 * kAhead < candidates_.size())
+      __builtin_prefetch(&items[candidates_[c + 2 * kAhead].earlier]);
+    if (c + kAhead < candidates_.size()) {
+      prefetch(items[candidates_[c + kAhead].earlier].text);
+      prefetch(items[candidates_[c + kAhead].earlier].address);
+    }
+    const LinkItem& item = items[candidates_[c].item];
+    const LinkItem& earlier = items[candidates_[c].earlier];
+    repeats.push_back(same(item.text, earlier.text) && same(item.address, earlier.address));
+  }
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (next < candidates_.size() && candidates_[next].item == k && repeats[next++]) continue;
+    items[kept++] = items[k];
+  }
+  items.resize(kept);
+}
+
 void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory) {
   if (items.empty()) return;
   Sorter(items, texts, memory).sort();

@@ -48,6 +48,37 @@ struct LinkItem {
 /// zeros past its end.
 std::uint64_t keyChunk(std::span<const std::uint8_t> key, std::size_t offset);
 
+/// Finds most repeats of a link while the links are read, at little cost:
+/// each item's hash of its address and text is noted, and one whose hash
+/// shares its slot's tag with an item noted before is a candidate, which
+/// dropRepeats compares whole. What it misses, the sort finds.
+class RepeatFilter {
+ public:
+  /// Room for `expected` items, granted by `memory`; past that, items go
+  /// unnoted.
+  RepeatFilter(Memory& memory, std::size_t expected);
+  /// Notes item number `item`, whose address and text have `hash`.
+  void note(std::uint32_t item, std::uint64_t hash);
+  /// Drops from `items`, each one numbered as noted, every candidate whose
+  /// address and text are those of the item it was found beside; the rest
+  /// keep their order.
+  void dropRepeats(std::vector<LinkItem>& items, const Texts& texts) const;
+
+ private:
+  struct Candidate {
+    std::uint32_t item;
+    std::uint32_t earlier;
+  };
+  Memory& memory_;
+  /// Open addressing: a power of two of slots, at most half of them taken,
+  /// each with 15 bits of its item's hash (0 for a free slot) and the item.
+  std::vector<std::uint16_t> tags_;
+  std::vector<std::uint32_t> owners_;
+  std::size_t noted_ = 0;
+  /// In the order noted.
+  std::vector<Candidate> candidates_;
+};
+
 /// Sorts `items`, each one's chunk keyChunk(its key, 0), by key (compared
 /// as unsigned bytes, a shorter key before the longer one it begins), ties
 /// by text's bytes, then by address's. Then each item's chunk is 1 when it
