@@ -176,29 +176,40 @@ std::uint64_t keyChunk(Bytes key, std::size_t offset) {
 
 RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
   const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * expected, 1024));
-  reserveThrough(memory_, tags_, slots);
-  tags_.resize(slots);
-  reserveThrough(memory_, owners_, slots);
-  owners_.resize(slots);
+  reserveThrough(memory_, slots_, slots);
+  slots_.resize(slots);
 }
 
 void RepeatFilter::note(std::uint32_t item, std::uint64_t hash) {
-  if (2 * (noted_ + 1) > tags_.size()) return;
-  const auto tag = static_cast<std::uint16_t>(hash >> 48 | 1);
-  const std::size_t mask = tags_.size() - 1;
-  std::size_t at = hash & mask;
-  for (; tags_[at] != 0; at = (at + 1) & mask) {
-    if (tags_[at] != tag) continue;
-    reserveThrough(memory_, candidates_, candidates_.size() + 1);
-    candidates_.push_back({item, owners_[at]});
-    return;
-  }
-  tags_[at] = tag;
-  owners_[at] = item;
-  ++noted_;
+  if (item >= kMostNoted) return;
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+  if (pendingCount_ == kPending)
+    place(pending_[item % kPending]);
+  else
+    ++pendingCount_;
+  pending_[item % kPending] = {item, hash};
+  nextItem_ = item + 1;
 }
 
-void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) const {
+void RepeatFilter::place(const Noted& noted) {
+  if (2 * (taken_ + 1) > slots_.size()) return;
+  const auto tag = static_cast<std::uint32_t>(noted.hash >> (64 - (32 - kItemBits)));
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = noted.hash & mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask) {
+    if (slots_[at] >> kItemBits != tag) continue;
+    reserveThrough(memory_, candidates_, candidates_.size() + 1);
+    candidates_.push_back({noted.item, (slots_[at] & kMostNoted) - 1});
+    return;
+  }
+  slots_[at] = tag << kItemBits | (noted.item + 1);
+  ++taken_;
+}
+
+void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) {
+  // The items still pending were noted last, in this order.
+  const std::size_t last = pendingCount_;
+  for (std::size_t k = 0; k < last; ++k) place(pending_[(items.size() - last + k) % kPending]);
   // The earlier items lie anywhere: each is asked of the memory some
   // candidates ahead, and its bytes a few less ahead. The repeats are told
   // first and dropped after, as dropping moves the items.

@@ -54,27 +54,42 @@ std::uint64_t keyChunk(std::span<const std::uint8_t> key, std::size_t offset);
 /// dropRepeats compares whole. What it misses, the sort finds.
 class RepeatFilter {
  public:
-  /// Room for `expected` items, granted by `memory`; past that, items go
-  /// unnoted.
+  /// Room for `expected` items, granted by `memory`; past that, and past
+  /// kMostNoted, items go unnoted.
   RepeatFilter(Memory& memory, std::size_t expected);
-  /// Notes item number `item`, whose address and text have `hash`.
+  /// Notes item number `item`, one more than the item noted before, whose
+  /// address and text have `hash`.
   void note(std::uint32_t item, std::uint64_t hash);
   /// Drops from `items`, each one numbered as noted, every candidate whose
   /// address and text are those of the item it was found beside; the rest
   /// keep their order.
-  void dropRepeats(std::vector<LinkItem>& items, const Texts& texts) const;
+  void dropRepeats(std::vector<LinkItem>& items, const Texts& texts);
 
  private:
+  /// A slot holds 12 bits of its item's hash above the item's number plus
+  /// one, or 0 when free.
+  static constexpr unsigned kItemBits = 20;
+  static constexpr std::uint32_t kMostNoted = (std::uint32_t{1} << kItemBits) - 1;
+  /// The items noted last, whose slots are asked of the memory before
+  /// they are looked at.
+  static constexpr std::size_t kPending = 8;
+  struct Noted {
+    std::uint32_t item;
+    std::uint64_t hash;
+  };
   struct Candidate {
     std::uint32_t item;
     std::uint32_t earlier;
   };
+  void place(const Noted& noted);
+
   Memory& memory_;
-  /// Open addressing: a power of two of slots, at most half of them taken,
-  /// each with 15 bits of its item's hash (0 for a free slot) and the item.
-  std::vector<std::uint16_t> tags_;
-  std::vector<std::uint32_t> owners_;
-  std::size_t noted_ = 0;
+  /// Open addressing: a power of two of slots, at most half of them taken.
+  std::vector<std::uint32_t> slots_;
+  std::size_t taken_ = 0;
+  Noted pending_[kPending] = {};
+  std::size_t pendingCount_ = 0;
+  std::uint32_t nextItem_ = 0;
   /// In the order noted.
   std::vector<Candidate> candidates_;
 };
