@@ -242,9 +242,14 @@ BuildOutcome Reader::read(std::size_t& line) {
     }
     at = lineFeed + 1;
   }
-  storage_.resize(used_);
   if (line != 0) return BuildOutcome::damagedEntry;
-  filter_.dropRepeats(items_, {collected_, storage_});
+  // Keys only for the links that are no repeats, made in the order read.
+  filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
+  for (LinkItem& item : items_) {
+    item.key = keyOf(item.text);
+    item.chunk = keyChunk(bytes(item.key), 0);
+  }
+  storage_.resize(used_);
   return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
 }
 
@@ -272,8 +277,6 @@ void Reader::add(Ref piece, const Parts& parts) {
                static_cast<std::uint32_t>(parts.textSize)};
   filter_.note(static_cast<std::uint32_t>(items_.size()),
                hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text));
-  item.key = keyOf(item.text);
-  item.chunk = keyChunk(bytes(item.key), 0);
   reserveThrough(memory_, items_, items_.size() + 1);
   items_.push_back(item);
 }
