@@ -11,9 +11,6 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-/// Runs shorter than this are sorted by std::sort on their chunks; longer
-/// ones are spread by the first byte of their chunks in which they differ.
-constexpr std::size_t kShortRun = 64;
 /// How many items ahead a pass over a run asks for the bytes it is going to
 /// read.
 constexpr std::size_t kAhead = 8;
@@ -31,6 +28,7 @@ struct Run {
   std::size_t end;
   std::size_t offset;
 };
+
 class Sorter {
  public:
   Sorter(std::span<LinkItem> items, const Texts& texts, Memory& memory)
@@ -41,10 +39,7 @@ class Sorter {
     while (!runs_.empty()) {
       const Run run = runs_.back();
       runs_.pop_back();
-      if (run.end - run.begin < kShortRun)
-        sortShort(run);
-      else
-        spread(run);
+      sortRun(run);
     }
   }
 
@@ -54,8 +49,8 @@ class Sorter {
     runs_.push_back(run);
   }
 
-  /// Sorts a short run by whole chunks, then each group of equal chunks.
-  void sortShort(const Run& run) {
+  /// Sorts a run by its chunks, then each group of equal chunks on.
+  void sortRun(const Run& run) {
     const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
     std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end),
               [](const LinkItem& a, const LinkItem& b) { return a.chunk < b.chunk; });
@@ -64,45 +59,6 @@ class Sorter {
       while (j < run.end && items_[j].chunk == items_[i].chunk) ++j;
       agreeing({i, j, run.offset});
       i = j;
-    }
-  }
-
-  /// Spreads a run in place by the first byte in which its chunks differ
-  /// (the first the most significant) into runs of one byte each.
-  void spread(const Run& run) {
-    const std::uint64_t first = items_[run.begin].chunk;
-    std::uint64_t differ = 0;
-    for (std::size_t k = run.begin; k < run.end; ++k) differ |= items_[k].chunk ^ first;
-    if (differ == 0) return agreeing(run);
-    const unsigned shift = 56 - (static_cast<unsigned>(std::countl_zero(differ)) & ~7u);
-    const auto digit = [shift](const LinkItem& item) {
-      return static_cast<unsigned>(item.chunk >> shift & 0xFF);
-    };
-    std::size_t next[256] = {};
-    for (std::size_t k = run.begin; k < run.end; ++k) ++next[digit(items_[k])];
-    std::size_t ends[256];
-    std::size_t at = run.begin;
-    for (unsigned b = 0; b < 256; ++b) {
-      at += next[b];
-      next[b] = at - next[b];
-      ends[b] = at;
-    }
-    // Each item goes to the next free place of its byte, and the item it
-    // displaces goes on in its stead, until one of this byte comes back.
-    for (unsigned b = 0; b < 256; ++b) {
-      while (next[b] < ends[b]) {
-        LinkItem item = items_[next[b]];
-        for (unsigned d = digit(item); d != b; d = digit(item)) std::swap(item, items_[next[d]++]);
-        items_[next[b]++] = item;
-      }
-    }
-    std::size_t begin = run.begin;
-    for (const std::size_t end : ends) {
-      if (end - begin == 1)
-        items_[begin].chunk = 0;
-      else if (end > begin)
-        push({begin, end, run.offset});
-      begin = end;
     }
   }
 
