@@ -21,98 +21,123 @@ int compareBytes(Bytes a, Bytes b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-/// Items whose keys agree in every byte before `offset`; their chunks hold
-/// the keys' bytes from there.
-struct Run {
+/// Items [begin, end), whose keys agree in every byte before the offset
+/// that the sort has come to.
+struct Group {
   std::size_t begin;
   std::size_t end;
-  std::size_t offset;
 };
 
+/// Sorts by eight bytes of the keys at a time, all groups of one offset
+/// in one pass each, so that the bytes of one group are asked of the memory
+/// while those of the groups before it are read.
 class Sorter {
  public:
   Sorter(std::span<LinkItem> items, const Texts& texts, Memory& memory)
       : items_(items), texts_(texts), memory_(memory) {}
 
   void sort() {
-    push({0, items_.size(), 0});
-    while (!runs_.empty()) {
-      const Run run = runs_.back();
-      runs_.pop_back();
-      sortRun(run);
+    std::vector<Group> groups;
+    add(groups, {0, items_.size()});
+    for (std::size_t offset = 0; !groups.empty(); offset += 8) {
+      std::vector<Group> agreeing;
+      for (const Group& group : groups) split(group, offset, agreeing);
+      reload(agreeing, offset + 8);
+      groups = std::move(agreeing);
+    }
+    // The texts of the groups some items ahead are asked for while one
+    // group is ordered.
+    std::size_t asked = 0;
+    std::size_t askedItems = 0;
+    for (std::size_t g = 0; g < ended_.size(); ++g) {
+      while (asked < ended_.size() && askedItems < kAhead * 4) {
+        prefetchTexts(ended_[asked]);
+        askedItems += ended_[asked].end - ended_[asked].begin;
+        ++asked;
+      }
+      order(ended_[g]);
+      askedItems -= ended_[g].end - ended_[g].begin;
     }
   }
 
  private:
-  void push(const Run& run) {
-    reserveThrough(memory_, runs_, runs_.size() + 1);
-    runs_.push_back(run);
+  void add(std::vector<Group>& groups, const Group& group) {
+    reserveThrough(memory_, groups, groups.size() + 1);
+    groups.push_back(group);
   }
 
-  /// Sorts a run by its chunks, then each group of equal chunks on.
-  void sortRun(const Run& run) {
-    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
-    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end),
+  /// Sorts a group by its chunks (its keys' bytes at `offset`). An item
+  /// whose chunk no other shares is in its place (chunk 0); items of one
+  /// chunk whose keys all end there wait in ended_ to be ordered whole;
+  /// the others go on in `agreeing`.
+  void split(const Group& group, std::size_t offset, std::vector<Group>& agreeing) {
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end),
               [](const LinkItem& a, const LinkItem& b) { return a.chunk < b.chunk; });
-    for (std::size_t i = run.begin; i < run.end;) {
+    for (std::size_t i = group.begin; i < group.end;) {
       std::size_t j = i + 1;
-      while (j < run.end && items_[j].chunk == items_[i].chunk) ++j;
-      agreeing({i, j, run.offset});
+      bool ended = items_[i].key.size <= offset + 8;
+      for (; j < group.end && items_[j].chunk == items_[i].chunk; ++j)
+        ended &= items_[j].key.size <= offset + 8;
+      if (j - i == 1)
+        items_[i].chunk = 0;
+      else
+        add(ended ? ended_ : agreeing, {i, j});
       i = j;
     }
   }
 
-  /// A run whose chunks are all equal: its keys agree up to offset + 8.
-  /// One item is in its place (chunk 0); keys that go on give the next
-  /// eight bytes; keys that all end there are ordered whole, and an item
-  /// equal to the one before it in key, text and address is a repeat
-  /// (chunk 1).
-  void agreeing(const Run& run) {
-    if (run.end - run.begin == 1) {
-      items_[run.begin].chunk = 0;
-      return;
+  /// Gives the items of `groups` the chunks of their keys at `offset`, each
+  /// key's bytes asked for some items ahead.
+  void reload(const std::vector<Group>& groups, std::size_t offset) {
+    std::size_t aheadGroup = 0;
+    std::size_t ahead = groups.empty() ? 0 : groups[0].begin;
+    const auto askAhead = [&] {
+      if (aheadGroup == groups.size()) return;
+      const Bytes key = texts_.bytes(items_[ahead].key);
+      __builtin_prefetch(key.data() + std::min(offset, key.size()));
+      if (++ahead == groups[aheadGroup].end && ++aheadGroup < groups.size())
+        ahead = groups[aheadGroup].begin;
+    };
+    for (std::size_t k = 0; k < kAhead; ++k) askAhead();
+    for (const Group& group : groups) {
+      for (std::size_t k = group.begin; k < group.end; ++k) {
+        askAhead();
+        items_[k].chunk = keyChunk(texts_.bytes(items_[k].key), offset);
+      }
     }
-    const std::size_t next = run.offset + 8;
-    bool ended = true;
-    for (std::size_t k = run.begin; k < run.end; ++k) ended &= items_[k].key.size <= next;
-    if (!ended) return goOn({run.begin, run.end, next});
-    // Keys that agree to their ends differ only where one is the other
-    // with zero bytes behind it; equal keys go by text, then by address,
-    // compared whole, as their bytes are mostly in the cache by then.
+  }
+
+  void prefetchTexts(const Group& group) const {
+    for (std::size_t k = group.begin; k < group.end; ++k) {
+      __builtin_prefetch(texts_.bytes(items_[k].text).data());
+      __builtin_prefetch(texts_.bytes(items_[k].address).data());
+    }
+  }
+
+  /// Orders a group whose keys agree to their ends: they differ only where
+  /// one is the other with zero bytes behind it; equal keys go by text,
+  /// then by address. An item equal to the one before it in all three is a
+  /// repeat (chunk 1), any other in its place (chunk 0).
+  void order(const Group& group) {
     const auto before = [this](const LinkItem& a, const LinkItem& b) {
       if (a.key.size != b.key.size) return a.key.size < b.key.size;
       if (int order = compareBytes(texts_.bytes(a.text), texts_.bytes(b.text)); order != 0)
         return order < 0;
       return compareBytes(texts_.bytes(a.address), texts_.bytes(b.address)) < 0;
     };
-    for (std::size_t k = run.begin; k < run.end; ++k) {
-      __builtin_prefetch(texts_.bytes(items_[k].text).data());
-      __builtin_prefetch(texts_.bytes(items_[k].address).data());
-    }
-    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(run.begin);
-    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(run.end), before);
-    items_[run.begin].chunk = 0;
-    for (std::size_t k = run.begin + 1; k < run.end; ++k)
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end), before);
+    items_[group.begin].chunk = 0;
+    for (std::size_t k = group.begin + 1; k < group.end; ++k)
       items_[k].chunk = before(items_[k - 1], items_[k]) ? 0 : 1;
-  }
-
-  /// Gives the items of `run` the chunks of their keys at its offset, and
-  /// puts it on the stack.
-  void goOn(const Run& run) {
-    for (std::size_t k = run.begin; k < run.end; ++k) {
-      if (k + kAhead < run.end) {
-        const Bytes ahead = texts_.bytes(items_[k + kAhead].key);
-        __builtin_prefetch(ahead.data() + std::min(run.offset, ahead.size()));
-      }
-      items_[k].chunk = keyChunk(texts_.bytes(items_[k].key), run.offset);
-    }
-    push(run);
   }
 
   std::span<LinkItem> items_;
   const Texts& texts_;
   Memory& memory_;
-  std::vector<Run> runs_;
+  /// The groups whose keys have ended, to be ordered by text and address.
+  std::vector<Group> ended_;
 };
 
 }  // namespace

@@ -98,7 +98,8 @@ class RepeatFilter {
 /// as unsigned bytes, a shorter key before the longer one it begins), ties
 /// by text's bytes, then by address's. Then each item's chunk is 1 when it
 /// equals the item before it in key, text and address, else 0. Beside the
-/// items it holds a stack of runs, granted by `memory`.
+/// items it holds lists of the groups of items still to order, granted by
+/// `memory`.
 void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory);
 
 }  // namespace tarn
