@@ -253,7 +253,7 @@ BuildOutcome Reader::read(std::size_t& line) {
   return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
 }
 
-std::uint64_t Reader::hashOf(Ref piece) const {
+[[gnu::always_inline]] inline std::uint64_t Reader::hashOf(Ref piece) const {
   // The first and the last eight bytes and the size: a link's texts and
   // addresses mostly differ in one of them, and those that do not are told
   // apart when they are compared whole.

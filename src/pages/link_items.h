@@ -72,7 +72,7 @@ class RepeatFilter {
   static constexpr std::uint32_t kMostNoted = (std::uint32_t{1} << kItemBits) - 1;
   /// The items noted last, whose slots are asked of the memory before
   /// they are looked at.
-  static constexpr std::size_t kPending = 8;
+  static constexpr std::size_t kPending = 16;
   struct Noted {
     std::uint32_t item;
     std::uint64_t hash;
