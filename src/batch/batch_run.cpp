@@ -45,6 +45,7 @@ Settings settingsFor(const BatchRequest& request, FileSystem& files) {
   if (request.appendOption) settings.appendOption = *request.appendOption;
   if (request.siteSearchOption) setSiteSearch(settings, *request.siteSearchOption);
   if (request.compressOption) settings.compressOption = *request.compressOption;
+  if (request.outputStyle) settings.outputStyle = *request.outputStyle;
   if (request.lastApp) settings.lastAppNumber = static_cast<std::int16_t>(*request.lastApp - 1);
   return settings;
 }

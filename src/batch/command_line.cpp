@@ -34,6 +34,16 @@ std::optional<std::int16_t> urlTypeOf(std::string_view value) {
   return std::nullopt;
 }
 
+/// The Output styles by name, in the order of their words.
+constexpr std::string_view kStyleNames[] = {"classic", "today"};
+static_assert(kClassicStyle == 0 && kTodayStyle == 1, "the names stand in the words' order");
+
+std::optional<std::int16_t> outputStyleOf(std::string_view value) {
+  for (std::size_t n = 0; n < std::size(kStyleNames); ++n)
+    if (value == kStyleNames[n]) return static_cast<std::int16_t>(n);
+  return std::nullopt;
+}
+
 std::optional<int> lastAppOf(std::string_view value) {
   int n = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -112,6 +122,17 @@ class Reader {
       const std::optional<std::int16_t> type = urlTypeOf(value);
       if (!type) return fail(noLinkType(shown(value)));
       return setting(r.urlType, *type, "--type");
+    }
+    if (name == "--style" && hasValue) {
+      const std::optional<std::int16_t> style = outputStyleOf(value);
+      if (!style) return fail(noOutputStyle(shown(value)));
+      return setting(r.outputStyle, *style, "--style");
+    }
+    if (name == "--title" && hasValue) {
+      if (value.empty()) return fail(std::string(kEmptyTitle));
+      if (r.title) return fail(givenTwice("--title"));
+      r.title = std::string(value);
+      return;
     }
     if (name == "--last-app" && hasValue) {
       const std::optional<int> n = lastAppOf(value);

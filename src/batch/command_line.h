@@ -25,8 +25,13 @@ struct BatchRequest {
   std::optional<std::int16_t> siteSearchOption;
   std::optional<std::int16_t> appendOption;
   std::optional<std::int16_t> compressOption;
+  /// --style=classic or --style=today: Output (F7), kClassicStyle or kTodayStyle.
+  std::optional<std::int16_t> outputStyle;
   /// --last-app=N: the number the main screen shows as Last APP, 1 to 10,000.
   std::optional<int> lastApp;
+  /// --title=TEXT: the title of the search page that TODAY builds, as
+  /// given; never empty.
+  std::optional<std::string> title;
 };
 
 struct Invocation {

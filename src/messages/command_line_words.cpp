@@ -21,6 +21,8 @@ constexpr std::string_view kHelpBeforeLastApp =
     "  F1         URL WORD: keep formatting tags such as <B> in the link text\n"
     "  F3         'Site Search': numbered search entries, or plain link lines\n"
     "  F5         APPEND to tarnapp.htl, or write the file named after the page\n"
+    "  F7         Output: CLASSIC, the files as the DOS program wrote them, or\n"
+    "             TODAY: each link collected once, pages a site can use today\n"
     "  F8         compress the link list page into one line\n"
     "  Up, Down   Last APP, the next entry number, up or down by 1\n"
     "  PgUp, PgDn Last APP up or down by 10; Home sets it to 1\n"
@@ -41,7 +43,10 @@ constexpr std::string_view kHelpBeforeLastApp =
     "  --append, --direct             F5: tarnapp.htl, or the file named after\n"
     "                                 the page\n"
     "  --inner-tags, --no-inner-tags  F1 YES or NO\n"
-    "  --compress, --no-compress      F8 YES or NO\n";
+    "  --compress, --no-compress      F8 YES or NO\n"
+    "  --style=classic, --style=today F7: Output CLASSIC or TODAY\n"
+    "  --title=TEXT        the title of the search page TODAY builds, in place\n"
+    "                      of \"Search\" and the name of the current folder\n";
 
 constexpr std::string_view kHelpFromFresh =
     "  --fresh             empty tarnapp.htl and number from 1 (or --last-app)\n"
@@ -89,6 +94,10 @@ std::string repeatsOrContradicts(std::string_view argument) {
 std::string noLinkType(std::string_view value) {
   return "tarn: no link type '" + std::string(value) + "' (0 to " + std::to_string(kEveryLinkType) +
          ", or a name)";
+}
+
+std::string noOutputStyle(std::string_view value) {
+  return "tarn: no output style '" + std::string(value) + "' (classic or today)";
 }
 
 std::string lastAppOutOfRange(std::string_view value) {

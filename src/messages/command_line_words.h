@@ -24,12 +24,14 @@ std::string usageRest();
 
 constexpr std::string_view kNothingToDo = "tarn: no PAGE and no --build: nothing to do";
 constexpr std::string_view kReplaceWithoutBuild = "tarn: --replace goes with --build";
+constexpr std::string_view kEmptyTitle = "tarn: --title takes a text that is not empty";
 
 /// The error lines about one argument or its value, each as the line can
 /// show it.
 std::string givenTwice(std::string_view argument);
 std::string repeatsOrContradicts(std::string_view argument);
 std::string noLinkType(std::string_view value);
+std::string noOutputStyle(std::string_view value);
 std::string lastAppOutOfRange(std::string_view value);
 std::string unknownArgument(std::string_view argument);
 

@@ -34,6 +34,11 @@ constexpr std::string_view kPurposeLine =
 std::string keysLine();
 constexpr std::string_view kUrlTypeLabel = "[F9] URL type =";
 constexpr std::string_view kLastAppLabel = "\x18\x19 Last APP=";
+constexpr std::string_view kOutputLabel = "Output [F7]:";
+/// The Output words, each as wide as the other, so that either covers the
+/// one before it.
+constexpr std::string_view kClassicWord = "CLASSIC";
+constexpr std::string_view kTodayWord = "TODAY  ";
 constexpr std::string_view kCompressLabel = "F8=Compress HTM?:";
 constexpr std::string_view kOptionsLine =
     "URL WORD <B><FONT> etc [F1]:      'Site Search'[F3]:      APPEND[F5]:    ";

@@ -46,6 +46,20 @@ std::int16_t toggled(std::int16_t option) {
   return option;
 }
 
+static_assert(kClassicWord.size() == kTodayWord.size(), "either Output word covers the other");
+static_assert(kOutputLabelPlace.row == kCompressLabelPlace.row &&
+                  kOutputLabelPlace.col + kOutputLabel.size() + kClassicWord.size() <
+                      static_cast<std::size_t>(kCompressLabelPlace.col),
+              "the Output field ends left of the Compress label");
+
+/// The Output label with CLASSIC or TODAY behind it: every word but TODAY's
+/// works as CLASSIC and shows so.
+void writeOutputStyle(Screen& screen, std::int16_t outputStyle) {
+  writeAt(
+      screen, kOutputLabelPlace.row, kOutputLabelPlace.col,
+      std::string(kOutputLabel) + std::string(isToday(outputStyle) ? kTodayWord : kClassicWord));
+}
+
 /// The Compress label with the option's YES or NO behind it.
 void writeCompressLabel(Screen& screen, std::int16_t compressOption) {
   writeAt(screen, kCompressLabelPlace.row, kCompressLabelPlace.col,
@@ -151,6 +165,10 @@ bool optionKey(ProgramState& state, std::uint16_t word) {
       s.appendOption = toggled(s.appendOption);
       writeAt(screen, kAppendPlace.row, kAppendPlace.col, yesNo(s.appendOption));
       return true;
+    case key::kF7:
+      s.outputStyle = nextOutputStyle(s.outputStyle);
+      writeOutputStyle(screen, s.outputStyle);
+      return true;
     case key::kF8:
       if (s.siteSearchOption != kNo) return false;
       toggleCompress(state);
@@ -184,6 +202,7 @@ void drawMainScreen(ProgramState& state) {
   writeUrlType(screen, s.urlType, true);
   writeAt(screen, kLastAppLabelPlace.row, kLastAppLabelPlace.col, kLastAppLabel);
   writeLastApp(state, 0);
+  writeOutputStyle(screen, s.outputStyle);
   writeCompressLabel(screen, s.compressOption);
   writeAt(screen, kOptionsRow, 0, kOptionsLine);
   writeAt(screen, kUrlWordPlace.row, kUrlWordPlace.col, yesNo(s.urlWordOption));

@@ -21,6 +21,9 @@ constexpr Place kUrlTypeLabelPlace{9, 0};
 constexpr Place kUrlTypePlace{9, 16};
 constexpr Place kLastAppLabelPlace{9, 56};
 constexpr Place kLastAppPlace{9, 68};
+/// "Output [F7]:", and CLASSIC or TODAY behind it: left of the Compress
+/// label, which F3 blanks and rewrites without reaching it.
+constexpr Place kOutputLabelPlace{10, 0};
 /// "F8=Compress HTM?:", and its YES or NO behind it.
 constexpr Place kCompressLabelPlace{10, 35};
 constexpr Place kCompressPlace{10, 52};

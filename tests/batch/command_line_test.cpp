@@ -155,6 +155,50 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    "",
                    error("--type repeats or contradicts an option before it")},
+        AnswerCase{{"--style=modern", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("no output style 'modern' (classic or today)")},
+        AnswerCase{{"--style=TODAY", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("no output style 'TODAY' (classic or today)")},
+        AnswerCase{{"--style=", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("no output style '' (classic or today)")},
+        AnswerCase{
+            {"--style", "a.htm"}, Kind::usageError, 2, "", error("unknown argument '--style'")},
+        AnswerCase{{"--style=today", "--style=classic", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("--style repeats or contradicts an option before it")},
+        AnswerCase{{"--style=today", "--style=today", "a.htm"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("--style repeats or contradicts an option before it")},
+        AnswerCase{{"--title=", "--build"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("--title takes a text that is not empty")},
+        AnswerCase{{"--title=A", "--title=A", "--build"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("--title is given twice")},
+        AnswerCase{
+            {"--title", "--build"}, Kind::usageError, 2, "", error("unknown argument '--title'")},
+        AnswerCase{{"--title=Guide"},
+                   Kind::usageError,
+                   2,
+                   "",
+                   error("no PAGE and no --build: nothing to do")},
         AnswerCase{
             {"--fresh"}, Kind::usageError, 2, "", error("no PAGE and no --build: nothing to do")},
         AnswerCase{{"--"}, Kind::usageError, 2, "", error("no PAGE and no --build: nothing to do")},
@@ -182,6 +226,8 @@ TEST(CommandLine, PagesAndOptionsMakeABatch) {
   EXPECT_EQ(r.urlWordOption, kYes);
   EXPECT_EQ(r.compressOption, kNo);
   EXPECT_EQ(r.lastApp, 11);
+  EXPECT_FALSE(r.outputStyle);
+  EXPECT_FALSE(r.title);
 
   const Invocation build = read({"--build", "--replace", "--type=0"});
   ASSERT_EQ(build.kind, Kind::batch);
@@ -189,6 +235,13 @@ TEST(CommandLine, PagesAndOptionsMakeABatch) {
   EXPECT_TRUE(build.request.pages.empty());
   EXPECT_EQ(build.request.urlType, 0);
   EXPECT_FALSE(build.request.siteSearchOption);
+
+  // The title is taken as given, an '=' in it included; it needs no --build.
+  const Invocation today = read({"--style=today", "--title=Guide = 2.0 \xc2\xb7 \"x\"", "a.htm"});
+  ASSERT_EQ(today.kind, Kind::batch);
+  EXPECT_EQ(today.request.outputStyle, kTodayStyle);
+  EXPECT_EQ(today.request.title, "Guide = 2.0 \xc2\xb7 \"x\"");
+  EXPECT_EQ(read({"--style=classic", "--build"}).request.outputStyle, kClassicStyle);
 
   const char* names[] = {"files", "all", "web", "strip", "web-no-exchange", "every"};
   for (int n = 0; n < 6; ++n) {
@@ -220,6 +273,10 @@ TEST(CommandLine, UsageNamesTheKeysTheOptionsTheFilesAndTheManualWithinEightyCol
                            "--inner-tags",
                            "--compress",
                            "--last-app=N",
+                           "F7 ",
+                           "--style=classic",
+                           "--style=today",
+                           "--title=TEXT",
                            "--fresh",
                            "--build",
                            "--replace",

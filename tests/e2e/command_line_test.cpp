@@ -40,14 +40,17 @@ struct Wanted {
   std::int16_t siteSearch;
   std::int16_t append;
   std::int16_t compress;
+  std::int16_t style = kClassicStyle;
 
   std::vector<std::string> options() const {
     const char* types[] = {"--type=files",           "--type=all",  "--type=web", "--type=strip",
                            "--type=web-no-exchange", "--type=every"};
-    return {types[urlType], isYes(urlWord) ? "--inner-tags" : "--no-inner-tags",
+    return {types[urlType],
+            isYes(urlWord) ? "--inner-tags" : "--no-inner-tags",
             isYes(siteSearch) ? "--site-search" : "--link-list",
             isYes(append) ? "--append" : "--direct",
-            isYes(compress) ? "--compress" : "--no-compress"};
+            isYes(compress) ? "--compress" : "--no-compress",
+            isToday(style) ? "--style=today" : "--style=classic"};
   }
 };
 
@@ -67,6 +70,7 @@ std::string keysFor(const RunFolder& folder, const Wanted& wanted) {
   }
   if (!isYes(wanted.siteSearch) && s.compressOption != wanted.compress) keys += kF8;
   if (s.appendOption != wanted.append) keys += kF5;
+  if (isToday(s.outputStyle) != isToday(wanted.style)) keys += kF7;
   return keys;
 }
 
@@ -80,7 +84,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 /// Every case: both kinds, both outputs, all six types; a refused page in
-/// the middle of a batch; and --build after the pages.
+/// the middle of a batch; --build after the pages; and TODAY. (A TODAY
+/// search page is titled after its folder, which differs between the two
+/// runs.)
 std::vector<Case> cases() {
   std::vector<Case> all;
   for (std::int16_t type = 0; type < 6; ++type) {
@@ -101,6 +107,16 @@ std::vector<Case> cases() {
   all.push_back(
       {"SiteSearchPageBuilt", {4, kNo, kYes, kYes, kNo}, {"first.htm", "second.htm"}, true});
   all.push_back({"LinkListBuilt", {1, kYes, kNo, kYes, kYes}, {"first.htm", "second.htm"}, true});
+  const std::vector<std::string> pages = {"first.htm", "missing.htm", "second.htm", "first.htm"};
+  all.push_back({"TodayEntriesAppended", {5, kYes, kYes, kYes, kNo, kTodayStyle}, pages, false});
+  all.push_back({"TodayLinesDirect",
+                 {4, kNo, kNo, kNo, kYes, kTodayStyle},
+                 {"first.htm", "missing.htm", "second.htm"},
+                 false});
+  all.push_back({"TodayLinkListBuilt",
+                 {1, kYes, kNo, kYes, kNo, kTodayStyle},
+                 {"first.htm", "second.htm", "first.htm"},
+                 true});
   return all;
 }
 
@@ -170,7 +186,9 @@ TEST(CommandLineBuild, UsageErrorsTouchNoFile) {
                                              {"--last-app=0", "first.htm"},
                                              {"--build", "--build"},
                                              {"--fresh", "--site-search"},
-                                             {"--append", "--direct", "first.htm"}}) {
+                                             {"--append", "--direct", "first.htm"},
+                                             {"--style=new", "first.htm"},
+                                             {"--title=", "--build"}}) {
     RunFolder folder;
     folder.put("first.htm", kFirstPage);
     folder.put("tarnapp.htl", "kept\r\n");

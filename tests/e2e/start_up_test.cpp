@@ -31,7 +31,7 @@ TEST(EndToEndStartUp, EscAtOnceLeavesTheMainScreenAndItsMessageOnRow15) {
             "Extract LINKS data for insertion to 'Search Database or own HTM/L files.\n"
             "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10\n"
             "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1\n"
-            "                                   F8=Compress HTM?:NO\n"
+            "Output [F7]:CLASSIC                F8=Compress HTM?:NO\n"
             "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES\n"
             "\n"
             "Enter Source Name:\n"
@@ -48,7 +48,7 @@ TEST(EndToEndStartUp, OptionsChangedAndDroppedByEscAreNotSaved) {
     RunFolder folder;
     if (withFile) folder.put("tarn.cfg", saved.bytes());
     auto before = folder.files();
-    auto run = folder.run(kF1 + kF3 + kF5 + kUp + kF9 + "index" + kEsc);
+    auto run = folder.run(kF1 + kF3 + kF5 + kUp + kF9 + kF7 + "index" + kEsc);
     EXPECT_EQ(run.result.exitStatus, 0);
     EXPECT_EQ(run.row(11),
               "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: NO");
@@ -87,14 +87,17 @@ TEST(EndToEndStartUp, KeysWriteTheirFieldsAndLeaveTheWritePositionForTheEscMessa
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=12", 12},
       {"Down and PgDn at the bottom", "\x1b[B\x1b[6~", 9,
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1", 15},
-      {"F8", kF8, 10, "                                   F8=Compress HTM?:YES", 13},
+      {"F7", kF7, 10, "Output [F7]:TODAY                  F8=Compress HTM?:NO", 13},
+      {"F7 twice", kF7 + kF7, 10, "Output [F7]:CLASSIC                F8=Compress HTM?:NO", 13},
+      {"F8", kF8, 10, "Output [F7]:CLASSIC                F8=Compress HTM?:YES", 13},
       {"F1", kF1, 11, "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: YES",
        14},
       {"F5", kF5, 11, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: NO",
        14},
-      {"F3 hides the F8 line, and F8 then does nothing", kF8 + kF3 + kF8, 10, "", 14},
+      {"F3 hides the F8 line, and F8 then does nothing", kF8 + kF3 + kF8, 10, "Output [F7]:CLASSIC",
+       14},
       {"F3 twice shows Compress NO again", kF8 + kF3 + kF3, 10,
-       "                                   F8=Compress HTM?:NO", 14},
+       "Output [F7]:CLASSIC                F8=Compress HTM?:NO", 14},
   };
   for (const Case& c : cases) {
     RunFolder folder;
@@ -153,6 +156,7 @@ TEST(EndToEndStartUp, DamagedValuesAreShownAsTheyRead) {
   damaged.appendOption = 1;
   damaged.compressOption = 7;
   damaged.urlType = 6;
+  damaged.outputStyle = 256;
   struct Case {
     const char* what;
     std::string file;
@@ -163,15 +167,15 @@ TEST(EndToEndStartUp, DamagedValuesAreShownAsTheyRead) {
   const Case cases[] = {
       {"values out of range", damaged.bytes(),
        "[F9] URL type =                                         \u2191\u2193 Last APP=65535",
-       "                                   F8=Compress HTM?:YES",
+       "Output [F7]:CLASSIC                F8=Compress HTM?:YES",
        "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:YES   APPEND[F5]: NO"},
       {"an empty file takes the defaults", "",
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=1",
-       "                                   F8=Compress HTM?:NO",
+       "Output [F7]:CLASSIC                F8=Compress HTM?:NO",
        "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES"},
       {"a field cut in the middle keeps the byte it has", std::string("\x05\x01\x00", 3),
        "[F9] URL type = <a href='http:// no Link Exchange       \u2191\u2193 Last APP=262",
-       "                                   F8=Compress HTM?:NO",
+       "Output [F7]:CLASSIC                F8=Compress HTM?:NO",
        "URL WORD <B><FONT> etc [F1]:YES   'Site Search'[F3]:NO    APPEND[F5]: YES"},
   };
   for (const Case& c : cases) {
@@ -183,6 +187,40 @@ TEST(EndToEndStartUp, DamagedValuesAreShownAsTheyRead) {
     EXPECT_EQ(run.row(10), c.row10) << c.what;
     EXPECT_EQ(run.row(11), c.row11) << c.what;
     EXPECT_EQ(folder.text("tarn.cfg"), c.file) << c.what;
+  }
+}
+
+TEST(EndToEndStartUp, TheOutputWordIsReadFromTwentyBytesAndAlwaysSavedInTwenty) {
+  ConfigImage classic;
+  classic.lastAppNumber = 6;
+  classic.urlType = 2;
+  ConfigImage today = classic;
+  today.outputStyle = 1;
+  const std::string kToday = "Output [F7]:TODAY                  F8=Compress HTM?:NO";
+  const std::string kClassic = "Output [F7]:CLASSIC                F8=Compress HTM?:NO";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string keys;
+    std::string row10;
+    const ConfigImage& saved;
+  };
+  const Case cases[] = {
+      {"the DOS program's 18 bytes", classic.bytes().substr(0, 18), "", kClassic, classic},
+      {"18 bytes, then F7", classic.bytes().substr(0, 18), kF7, kToday, today},
+      {"19 bytes hold no whole Output word", today.bytes().substr(0, 19), "", kClassic, classic},
+      {"20 bytes with TODAY", today.bytes(), "", kToday, today},
+      {"20 bytes with TODAY, then F7", today.bytes(), kF7, kClassic, classic},
+      {"20 bytes with CLASSIC", classic.bytes(), "", kClassic, classic},
+  };
+  for (const Case& c : cases) {
+    RunFolder folder;
+    folder.put("tarn.cfg", c.file);
+    folder.put("index.htm", kPage);
+    auto run = folder.run(c.keys + "index.htm" + kEnter);
+    EXPECT_EQ(run.result.exitStatus, 0) << c.what;
+    EXPECT_EQ(run.row(10), c.row10) << c.what;
+    EXPECT_EQ(folder.text("tarn.cfg"), c.saved.bytes()) << c.what;
   }
 }
 

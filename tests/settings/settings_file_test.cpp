@@ -19,8 +19,7 @@ std::string bytes(std::initializer_list<int> values) {
   return s;
 }
 
-const std::string kDosImage =
-    bytes({0, 0, 1, 0, 1, 0, 0, 0, '0', '0', '0', '0', 0, 0, 1, 0, 4, 0});
+const std::string kDosImage = bytes({0, 0, 1, 0, 1, 0, 0, 0, '0', '0', '0', '0', 0, 0, 1, 0, 4, 0});
 const std::string kDefaultImage = kDosImage + bytes({0, 0});
 
 TEST(Settings, DefaultsEncodeAsTheFirstRunWritesThem) {
@@ -100,8 +99,8 @@ TEST(Settings, ShortFileTakesMissingBytesFromTheDefaults) {
 
 TEST(Settings, LoadTakesValuesAsTheyAre) {
   Rig rig;
-  rig.files.put("tarn.cfg", bytes({0x10, 0x27, 9, 0, 2, 0, 3, 0, 'a', 'b', 'c', 'd', 9, 0, 0xFF,
-                                   0xFF, 7, 0, 1, 0}));
+  rig.files.put("tarn.cfg", bytes({0x10, 0x27, 9, 0, 2,    0,    3, 0, 'a', 'b',
+                                   'c',  'd',  9, 0, 0xFF, 0xFF, 7, 0, 1,   0}));
   loadSettings(rig.files, rig.state.settings);
   const Settings& s = rig.state.settings;
   EXPECT_EQ(s.lastAppNumber, 10000);

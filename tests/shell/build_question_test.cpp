@@ -76,7 +76,7 @@ TEST(CheckBuildStart, AsksBeforeReplacingTarnHtm) {
       {{key::kEnter, ' ', key::kF10, 'x', 0x1579 /* scan code of Y with y */},
        BuildStart::proceed,
        14},
-      {{key::kF1, 0x3100 | 'n'}, BuildStart::userTerminated, 17},
+      {{key::kF1, key::kF7, 0x3100 | 'n'}, BuildStart::userTerminated, 17},
   };
   for (const auto& c : cases) {
     Rig rig;

@@ -34,6 +34,7 @@ std::vector<std::string> defaultScreen() {
   at(8, 0, "ESC will abort without action. Max file size 16M.      Home=1 PgUp/Dn=x10");
   at(9, 0, "[F9] URL type = <a href='http:// no Link Exchange");
   at(9, 56, "\x18\x19 Last APP=1");
+  at(10, 0, "Output [F7]:CLASSIC");
   at(10, 35, "F8=Compress HTM?:NO ");
   at(11, 0, "URL WORD <B><FONT> etc [F1]:NO    'Site Search'[F3]:NO    APPEND[F5]: YES");
   at(13, 0, "Enter Source Name:");
@@ -124,15 +125,34 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F8", {key::kF8}, 0, 13, 10, 35, "F8=Compress HTM?:YES"},
         KeyCase{"F8F3F3", {key::kF8, key::kF3, key::kF3}, 0, 14, 10, 35, "F8=Compress HTM?:NO "},
         KeyCase{"F3F8Ignored", {key::kF3, key::kF8}, 0, 14, 10, 35, std::string(20, ' ')},
+        KeyCase{"F7", {key::kF7}, 0, 13, 10, 0, "Output [F7]:TODAY  "},
+        KeyCase{"F7Twice", {key::kF7, key::kF7}, 0, 13, 10, 0, "Output [F7]:CLASSIC"},
+        // F3 and F8 rewrite row 10 from column 35 only: the Output field stays.
+        KeyCase{"F7F3",
+                {key::kF7, key::kF3},
+                0,
+                14,
+                10,
+                0,
+                "Output [F7]:TODAY  " + std::string(36, ' ')},
+        KeyCase{"F7F3F3F8",
+                {key::kF7, key::kF3, key::kF3, key::kF8},
+                0,
+                13,
+                10,
+                0,
+                "Output [F7]:TODAY                  F8=Compress HTM?:YES"},
         KeyCase{"UnknownKey", {key::kF2, key::kEnd, 0x7B}, 0, 15, 13, 19, "  "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainScreen, OptionKeysChangeSettingsInMemory) {
   Rig rig;
   drawMainScreen(rig.state);
-  rig.terminal.press({key::kF8, key::kF3, key::kF9, key::kF1, key::kF5, key::kPgUp, key::kUp});
+  rig.terminal.press(
+      {key::kF8, key::kF3, key::kF9, key::kF1, key::kF5, key::kPgUp, key::kUp, key::kF7});
   runKeyLoop(rig.state);
   const Settings& s = rig.state.settings;
+  EXPECT_EQ(s.outputStyle, kTodayStyle);
   EXPECT_EQ(s.compressOption, 1);  // Site Search YES forces Compress NO
   EXPECT_EQ(s.siteSearchOption, 0);
   EXPECT_EQ(s.urlType, 5);
@@ -188,6 +208,53 @@ INSTANTIATE_TEST_SUITE_P(
         UrlTypeCase{"F9FromMinus1To0", -1, 1, 0, "<a href='file, mailto: etc..ONLY!"},
         UrlTypeCase{"F9FromTheLargestWordTo0", 32767, 1, 0, "<a href='file, mailto: etc..ONLY!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// The Output word a screen starts with, F7 pressed some times, and the
+/// word and the field on row 10 that they leave.
+struct OutputCase {
+  const char* name;
+  std::int16_t start;
+  int presses;
+  std::int16_t style;
+  std::string field;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
+
+class Output : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(Output, F7TogglesAndTheFieldFollows) {
+  const OutputCase& c = GetParam();
+  Rig rig;
+  rig.state.settings.outputStyle = c.start;
+  drawMainScreen(rig.state);
+  for (int i = 0; i < c.presses; ++i) rig.terminal.press({key::kF7});
+  runKeyLoop(rig.state);
+  EXPECT_EQ(rig.state.settings.outputStyle, c.style);
+  EXPECT_EQ(rig.screen().rowText(10).substr(0, 35), c.field + std::string(16, ' '));
+  EXPECT_EQ(rig.screen().cursorRow(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Output,
+    testing::Values(OutputCase{"ClassicAtStartUp", kClassicStyle, 0, 0, "Output [F7]:CLASSIC"},
+                    OutputCase{"TodayAtStartUp", kTodayStyle, 0, 1, "Output [F7]:TODAY  "},
+                    OutputCase{"F7FromToday", kTodayStyle, 1, 0, "Output [F7]:CLASSIC"},
+                    OutputCase{"F7ThreeTimes", kClassicStyle, 3, 1, "Output [F7]:TODAY  "},
+                    OutputCase{"DamagedShowsClassic", 2, 0, 2, "Output [F7]:CLASSIC"},
+                    OutputCase{"F7FromDamagedToToday", -1, 1, 1, "Output [F7]:TODAY  "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainScreen, F7ActsBesideTheLinesOfAMissingAppendFile) {
+  Rig rig;
+  drawMainScreen(rig.state);
+  rig.terminal.press({key::kF10, key::kF7, key::kEsc});
+  EXPECT_EQ(runKeyLoop(rig.state), Ending{0});
+  EXPECT_EQ(rig.row(10), "Output [F7]:TODAY                  F8=Compress HTM?:NO");
+  EXPECT_EQ(rig.row(13), "Terminated by User.  No action taken");
+  EXPECT_EQ(rig.row(15), "TARNAPP.HTL (append file) has NOT been CREATED!");
+  EXPECT_EQ(rig.row(17), "Then re-start TARN, select Starting Number and continue.");
+}
 
 /// A name that fills the name field, columns 19 to 78.
 const std::string kSixty = "pages/a-rather-long-folder-name/and-a-long-page-name-to.html";
@@ -332,6 +399,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TerminatedAfterF8",
             {},
             {key::kF8, key::kEsc},
+            false,
+            [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
+        NameRowCase{
+            "TerminatedAfterF7",
+            {},
+            {key::kF7, key::kEsc},
             false,
             [](const std::string&) { return std::string("Terminated by User.  No action taken"); }},
         // The question's 24 characters leave the name's places 5 to 11 standing.

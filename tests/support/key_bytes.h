@@ -11,6 +11,7 @@ inline const std::string kEsc = "\x1b";
 inline const std::string kF1 = "\x1bOP";
 inline const std::string kF3 = "\x1bOR";
 inline const std::string kF5 = "\x1b[15~";
+inline const std::string kF7 = "\x1b[18~";
 inline const std::string kF8 = "\x1b[19~";
 inline const std::string kF9 = "\x1b[20~";
 inline const std::string kF10 = "\x1b[21~";
