@@ -171,6 +171,7 @@ class Reader {
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
+  /// A hash of the bytes of `piece`, for the repeat filter.
   std::uint64_t hashOf(Ref piece) const;
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
@@ -243,6 +244,7 @@ BuildOutcome Reader::read(std::size_t& line) {
     at = lineFeed + 1;
   }
   if (line != 0) return BuildOutcome::damagedEntry;
+  if (!anyLink) return BuildOutcome::nothingToBuild;
   // Keys only for the links that are no repeats, made in the order read.
   filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
   for (LinkItem& item : items_) {
@@ -250,7 +252,7 @@ BuildOutcome Reader::read(std::size_t& line) {
     item.chunk = keyChunk(bytes(item.key), 0);
   }
   storage_.resize(used_);
-  return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
+  return BuildOutcome::built;
 }
 
 [[gnu::always_inline]] inline std::uint64_t Reader::hashOf(Ref piece) const {
