@@ -12,6 +12,7 @@
 #include "html/tokenizer.h"
 #include "html/utf8.h"
 #include "html/windows1252.h"
+#include "lines/append_text.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
 
@@ -171,6 +172,10 @@ class Reader {
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
+  /// Whether `a` and `b` hold the same bytes.
+  bool same(Ref a, Ref b) const {
+    return a.size == b.size && std::memcmp(bytes(a).data(), bytes(b).data(), a.size) == 0;
+  }
   /// A hash of the bytes of `piece`, for the repeat filter.
   std::uint64_t hashOf(Ref piece) const;
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
@@ -205,6 +210,9 @@ class Reader {
 };
 
 BuildOutcome Reader::read(std::size_t& line) {
+  // A text with no line that begins as a link line or an entry does has
+  // nothing to build, told before its lines are read.
+  if (!holdsLinkLines(collected_) && !holdsEntries(collected_)) return BuildOutcome::nothingToBuild;
   reserveThrough(memory_, items_, expected_);
   // Room for the keys of most texts.
   reserveThrough(memory_, storage_, collected_.size() / 4);
@@ -277,6 +285,11 @@ void Reader::add(Ref piece, const Parts& parts) {
                            static_cast<std::uint32_t>(parts.addressSize)};
   item.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
                static_cast<std::uint32_t>(parts.textSize)};
+  // A repeat of the link read just before, whose bytes are at hand, takes
+  // no item at all.
+  if (!items_.empty() && same(items_.back().text, item.text) &&
+      same(items_.back().address, item.address))
+    return;
   filter_.note(static_cast<std::uint32_t>(items_.size()),
                hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text));
   reserveThrough(memory_, items_, items_.size() + 1);

@@ -102,10 +102,13 @@ TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
 }
 
 TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
-  const Read r = read(link("a", "Home") + link("b", "Home") + link("a", "home") +
-                      link("a", "Home") + "\r\n" + link("b", "Home"));
-  EXPECT_EQ(r.links, (std::vector<Link>{
-                         {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
+  const Read r =
+      read(link("a", "Home") + link("b", "Home") + link("a", "home") + link("a", "Home") + "\r\n" +
+           link("b", "Home") + link("c", "Cc") + link("c", "Cc") + link("c", "Cc"));
+  EXPECT_EQ(
+      r.links,
+      (std::vector<Link>{
+          {"c", "Cc", "cc"}, {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
 }
 
 TEST(ReadCollectedLinks, LinesOfEveryForm) {
