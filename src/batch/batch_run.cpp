@@ -138,7 +138,9 @@ int runPages(const BatchRequest& request, FileSystem& files, Memory& memory,
       settings = run.saved;
       ++read;
       links += run.links;
-      const std::string line = pageLine(page, run, isYes(settings.siteSearchOption));
+      // TODAY writes link lines whatever 'Site Search' says.
+      const bool entries = isYes(settings.siteSearchOption) && !isToday(settings.outputStyle);
+      const std::string line = pageLine(page, run, entries);
       if (run.output.outcome == OutputOutcome::appended) {
         appendedLines.push_back(line);
         appendedLinks += run.links;

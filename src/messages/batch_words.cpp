@@ -10,12 +10,11 @@ namespace {
 /// as windows-1252," for a type 5 page whose character set the system
 /// cannot convert.
 std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
-  const std::string count = std::to_string(run.links);
   std::string text;
   if (!siteSearch) {
-    text = count + (run.links == 1 ? " link" : " links");
+    text = counted(run.links, "link", "links");
   } else {
-    text = count + (run.links == 1 ? " site-search entry" : " site-search entries");
+    text = counted(run.links, "site-search entry", "site-search entries");
     if (run.links > 0)
       text += " (" + std::to_string(run.firstEntry) + " to " + std::to_string(run.lastEntry) + ")";
   }
@@ -25,6 +24,10 @@ std::string linksWritten(const ExtractionRun& run, bool siteSearch) {
 
 }  // namespace
 
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string refusalLine(const std::string& name, const std::vector<std::string>& lines) {
   std::string line = name + ":";
   for (const std::string& part : lines) line += " " + part;
@@ -33,10 +36,14 @@ std::string refusalLine(const std::string& name, const std::vector<std::string>&
 
 std::string pageLine(const std::string& page, const ExtractionRun& run, bool siteSearch) {
   const bool appended = run.output.outcome == OutputOutcome::appended;
-  return page + ": " + linksWritten(run, siteSearch) +
-         (appended ? " appended to " + std::string(kAppendFileName)
-                   : " written to " + run.output.name) +
-         "\n";
+  std::string line = page + ": " + linksWritten(run, siteSearch) +
+                     (appended ? " appended to " + std::string(kAppendFileName)
+                               : " written to " + run.output.name);
+  if (run.repeats) {
+    line += appended ? " (" + std::to_string(*run.repeats) + " already there)"
+                     : " (" + counted(*run.repeats, "repeat", "repeats") + " left out)";
+  }
+  return line + "\n";
 }
 
 std::string skippedLine(const std::string& page) {

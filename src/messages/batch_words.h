@@ -20,10 +20,15 @@ constexpr std::string_view kOutOfMemory = "tarn: out of memory\n";
 /// "NAME:" and the lines of a message, each behind one blank.
 std::string refusalLine(const std::string& name, const std::vector<std::string>& lines);
 
+/// "12 links", or "1 link": `count` and its noun.
+std::string counted(std::size_t count, std::string_view one, std::string_view many);
+
 /// A completed page: "a.htm: 12 links appended to tarnapp.htl", or "12
 /// site-search entries (7 to 18) written to a.htl", and so on; "12 links,
 /// read as windows-1252, appended ..." for a type 5 page whose character
-/// set the system cannot convert.
+/// set the system cannot convert. A run that kept each link once
+/// (run.repeats) adds " (30 already there)" to an append, " (3 repeats
+/// left out)" to a direct output.
 std::string pageLine(const std::string& page, const ExtractionRun& run, bool siteSearch);
 
 /// A page that is one of the program's own working files, which the batch

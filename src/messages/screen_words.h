@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/settings_values.h"
+#include "runs/extraction.h"
 
 namespace tarn {
 
@@ -69,6 +70,11 @@ constexpr std::string_view kReadAsWindows1252Line =
     "Page read as windows-1252: its character set can not be converted.";
 constexpr std::string_view kBuildSiteSearchHint =
     "To create a FULL 'Site Search' re-run and press F10.";
+/// The row after the output's line for a run that kept each link once
+/// (run.repeats): "12 links added, 30 already collected." for an append,
+/// "12 links written, 3 repeats left out." for a direct output, each noun
+/// in the singular for 1; empty for any other run.
+std::string repeatsLine(const ExtractionRun& run);
 /// What stands before the direct output file's name.
 constexpr std::string_view kCreated = "     File created is: ";
 constexpr std::string_view kBuilt = "TARN.HTM 'Site Search' created !";

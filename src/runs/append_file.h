@@ -8,11 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "core/memory.h"
 #include "files/folder_lock.h"
+#include "lines/link_set.h"
 #include "runs/extraction_output.h"
 #include "runs/run_context.h"
 
 namespace tarn {
+
+/// How an add takes a page's lines.
+enum class AddRule {
+  /// Link lines, into a file that holds no site-search entries.
+  linkLines,
+  /// Site-search entries, into a file that holds no link lines.
+  entries,
+  /// Link lines into a file of either kind, each link once.
+  eachLinkOnce,
+};
 
 class AppendFile {
  public:
@@ -30,13 +42,26 @@ class AppendFile {
   /// as takeRunLock says (busy gives folderBusy, a lock that fails
   /// cannotWriteAppendFile); the first add reads tarnapp.htl (a look-up or
   /// read that fails gives cannotWriteAppendFile, and the next add tries
-  /// again); lines of the other kind than `siteSearch` says, where the text
-  /// before the first 1Ah holds some (holdsEntries, holdsLinkLines), refuse
-  /// the page as holdsEntries or holdsLinkLines; lines that would take the
-  /// file past kMaxFileBytes as appendFileTooLarge. Otherwise the lines go
-  /// in (insertLinesAt) and the page is appended, on disk once write() has
-  /// put it there. A refused page adds nothing.
-  OutputResult add(const RunContext& context, bool siteSearch, const std::string& pagePath,
+  /// again). Then, as `rule` says:
+  ///
+  /// linkLines and entries: lines of the other kind, where the text before
+  /// the first 1Ah holds some (holdsEntries, holdsLinkLines), refuse the
+  /// page as holdsEntries or holdsLinkLines; lines that would take the file
+  /// past kMaxFileBytes as appendFileTooLarge. Otherwise the lines go in
+  /// (insertLinesAt).
+  ///
+  /// eachLinkOnce: `lines` are link lines, each ended by CR LF; of them go in
+  /// only those whose link is one with no link of the collected text (link
+  /// lines and entries alike: readLinkAt, sameLink) nor of a line before it,
+  /// and the result's repeats counts those left out. When the collected
+  /// text's last line has no line end, a CR LF goes in first. Lines that
+  /// pass kMaxFileBytes on their own (where link type 5 stops writing), or
+  /// new lines that would take the file past it, refuse the page as
+  /// appendFileTooLarge.
+  ///
+  /// The page is then appended, on disk once write() has put it there. A
+  /// refused page adds nothing.
+  OutputResult add(const RunContext& context, AddRule rule, const std::string& pagePath,
                    std::span<const std::uint8_t> lines, FolderLock& lock);
 
   /// Replaces tarnapp.htl whole with what the adds left, when they changed
@@ -51,12 +76,23 @@ class AppendFile {
   std::vector<std::uint8_t> content_;
   /// collectedEnd of content_.
   std::size_t end_ = 0;
-  /// Whether the text before end_ holds link lines, or site-search entries.
+  /// Whether the text before kindsNoted_ holds link lines, or site-search
+  /// entries.
   bool holdsLinkLines_ = false;
   bool holdsEntries_ = false;
+  std::size_t kindsNoted_ = 0;
+  /// The links of the text before end_, each once, while linksHeld_.
+  LinkSet links_;
+  bool linksHeld_ = false;
+  /// Whether an add has passed over the collected text instead.
+  bool scanned_ = false;
 
-  /// The kinds of line the text before end_ holds, from `from` on.
-  void noteKinds(std::size_t from);
+  /// Notes the kinds of line of the text before end_: the lines from the
+  /// one that kindsNoted_ stands in are looked at.
+  void noteKinds();
+  /// Makes links_ hold the links of the text before end_.
+  void holdLinks(Memory& memory);
+  OutputResult addEachLinkOnce(Memory& memory, std::span<const std::uint8_t> lines);
 };
 
 }  // namespace tarn

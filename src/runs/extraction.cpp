@@ -13,6 +13,7 @@ bool ExtractionRun::completed() const {
 }
 
 Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven) {
+  if (isToday(settings.outputStyle)) return settings;
   Settings saved = afterEntries(settings, numbersGiven);
   if (!isYes(settings.appendOption) && !isYes(settings.siteSearchOption))
     saved.counterDigitsMinusOne = 0;
@@ -33,24 +34,31 @@ ExtractionRun collectPage(const RunContext& context, const Settings& settings, W
   if (run.load != LoadOutcome::loaded) return run;
   steps.pageLoaded();
 
+  // TODAY collects link lines, which take no entry numbers.
+  Settings collecting = settings;
+  if (isToday(settings.outputStyle)) collecting.siteSearchOption = kNo;
   buffers.output.clear();
   const Extraction extraction =
-      everyLink ? extractEveryLink(buffers.source, settings, page.path,
+      everyLink ? extractEveryLink(buffers.source, collecting, page.path,
                                    isYes(settings.appendOption), context.memory, buffers.output)
-                : extractLinks(buffers.source, settings, context.memory, buffers.output);
+                : extractLinks(buffers.source, collecting, context.memory, buffers.output);
   run.extract = extraction.outcome;
   run.readAsWindows1252 = extraction.readAsWindows1252;
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
   const std::size_t lines = countByte(buffers.output, '\n');
-  run.links = isYes(settings.siteSearchOption) ? lines / 2 : lines;
+  run.links = isYes(collecting.siteSearchOption) ? lines / 2 : lines;
   run.firstEntry = static_cast<std::uint16_t>(settings.lastAppNumber + 1);
   run.lastEntry = static_cast<std::uint16_t>(run.firstEntry + run.links - 1);
   run.saved = savedSettings(settings, extraction.numbersGiven);
 
   run.output =
-      writeExtraction(context, settings, name, page.path, buffers.output, steps.sortingBegins,
+      writeExtraction(context, collecting, name, page.path, buffers.output, steps.sortingBegins,
                       shared.lock, shared.append, shared.written ? &*shared.written : nullptr);
+  if (isToday(settings.outputStyle)) {
+    run.repeats = run.output.repeats;
+    run.links -= run.output.repeats;
+  }
   return run;
 }
 

@@ -31,6 +31,9 @@ struct ExtractionRun {
   OutputResult output;
   /// The link lines or site-search entries written.
   std::size_t links = 0;
+  /// With TODAY, once the output is written: the links left out as
+  /// collected before (AppendFile::add, writeExtraction).
+  std::optional<std::size_t> repeats;
   /// For site-search entries: the numbers of the first and the last one.
   std::uint16_t firstEntry = 0;
   std::uint16_t lastEntry = 0;
@@ -57,7 +60,8 @@ struct ExtractionSteps {
 /// having given out `numbersGiven` entry numbers: those numbers recorded as
 /// afterEntries records them; after a direct output of link lines,
 /// counterDigitsMinusOne 0 (a quirk kept, so that tarn.cfg comes out byte
-/// for byte as its users' tools know it).
+/// for byte as its users' tools know it). With TODAY, which gives no
+/// numbers, `settings` as they are.
 Settings savedSettings(const Settings& settings, std::uint16_t numbersGiven);
 
 /// What the pages of one command share: the folder lock, taken where the
@@ -74,7 +78,8 @@ struct SharedFiles {
 };
 
 /// Loads the page `name` (found by the case rule) into buffers.source,
-/// extracts its links into buffers.output as `settings` say, and hands
+/// extracts its links into buffers.output as `settings` say (with TODAY as
+/// link lines, whatever 'Site Search' says), and hands
 /// them to writeExtraction with `shared`'s lock, append file and written
 /// outputs: a direct output is on disk when this returns, an append once
 /// finishPages has written the append file. Nothing is saved. A run that is

@@ -4,6 +4,7 @@
 
 #include "core/file_names.h"
 #include "files/path_parts.h"
+#include "lines/link_set.h"
 #include "runs/append_file.h"
 #include "runs/own_files.h"
 #include "runs/run_lock.h"
@@ -51,10 +52,15 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
 
   std::vector<std::uint8_t> sorted;
   std::span<const std::uint8_t> data = lines;
+  PageLinks once;
+  if (isToday(settings.outputStyle)) {
+    keepEachLinkOnce(context.memory, lines, nullptr, {}, once);
+    data = once.lines;
+  }
   if (!isYes(settings.siteSearchOption)) {
     // Link lines are sorted as an append file's would be.
     sorted =
-        sortLinkLines(lines, isYes(settings.compressOption), context.memory, sortingBegins).text;
+        sortLinkLines(data, isYes(settings.compressOption), context.memory, sortingBegins).text;
     data = sorted;
   }
   if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
@@ -62,7 +68,9 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
   if (written != nullptr) {
     if (const auto identity = files.identity(path)) written->emplace(*identity, name);
   }
-  return {OutputOutcome::created, output};
+  OutputResult created{OutputOutcome::created, output};
+  created.repeats = once.repeats;
+  return created;
 }
 
 }  // namespace
@@ -80,8 +88,12 @@ OutputResult writeExtraction(const RunContext& context, const Settings& settings
                              std::span<const std::uint8_t> lines,
                              const SortingBegins& sortingBegins, FolderLock& lock,
                              AppendFile& append, WrittenOutputs* written) {
-  if (isYes(settings.appendOption))
-    return append.add(context, isYes(settings.siteSearchOption), pagePath, lines, lock);
+  if (isYes(settings.appendOption)) {
+    const AddRule rule = isToday(settings.outputStyle)      ? AddRule::eachLinkOnce
+                         : isYes(settings.siteSearchOption) ? AddRule::entries
+                                                            : AddRule::linkLines;
+    return append.add(context, rule, pagePath, lines, lock);
+  }
   return writeDirectFile(context, settings, name, pagePath, lines, sortingBegins, lock, written);
 }
 

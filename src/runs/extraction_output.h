@@ -60,6 +60,9 @@ struct OutputResult {
   std::string name;
   /// For writtenAlready: the earlier page, by the name it was given as.
   std::string writtenBy;
+  /// Appended or created with each link once: the lines left out, each
+  /// one with a link collected before it.
+  std::size_t repeats = 0;
   bool operator==(const OutputResult&) const = default;
 };
 
@@ -73,18 +76,22 @@ class AppendFile;
 /// name as given, `pagePath` the page as found. `lock` is taken just before
 /// the file is read or written that is replaced (and kept for the caller to
 /// release once the settings are saved), as takeRunLock says: busy gives
-/// folderBusy, a lock that fails the file's cannotWrite outcome.
+/// folderBusy, a lock that fails the file's cannotWrite outcome. With
+/// settings.outputStyle TODAY the lines are link lines, each link kept once.
 ///
-/// Append (YES): the lines go into `append` (AppendFile::add), which
-/// tarnapp.htl holds once the caller has written it.
+/// Append (YES): the lines go into `append` (AppendFile::add, the rule
+/// eachLinkOnce with TODAY, else linkLines or entries as 'Site Search'
+/// says), which tarnapp.htl holds once the caller has written it.
 ///
 /// Direct (NO): the file named by directOutputName, in the folder of
 /// `pagePath` (where the page was found), as found or new, is replaced
 /// whole by the site-search entries as they stand, or by the link lines
 /// after sortLinkLines (compressed with compressOption YES; its
-/// `sortingBegins` is called just before the sort). With `written`, a file
-/// there whose identity it holds is refused as writtenAlready, and the file
-/// created is added to it with `name`.
+/// `sortingBegins` is called just before the sort); with TODAY, of the
+/// lines whose links are one only the first, the result's repeats counting
+/// the others (keepEachLinkOnce). With `written`, a file there whose
+/// identity it holds is refused as writtenAlready, and the file created is
+/// added to it with `name`.
 ///
 /// Every outcome but appended and created leaves every file as it was.
 OutputResult writeExtraction(const RunContext& context, const Settings& settings,

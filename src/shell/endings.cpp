@@ -28,6 +28,11 @@ Ending endTaskCompleted(Console& console) {
   screen.printText(kTaskCompleted);
   screen.printText(std::string(24, ' '));
   screen.newLine();
+  // A report that runs past the cursor's place leaves it below the text.
+  if (screen.writeRow() > kEndCursorPlace.row) {
+    screen.setCursor(screen.writeRow(), kEndCursorPlace.col);
+    return Ending{0};
+  }
   return endProgram(console, 0);
 }
 

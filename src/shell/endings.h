@@ -18,7 +18,9 @@ Ending endProgram(Console& console, int exitStatus);
 /// then endProgram with status 0.
 Ending endTerminatedByUser(Console& console);
 /// 55 blanks, a line feed, "Task Completed.......Thank you." padded to 55
-/// characters, a line feed, then endProgram with status 0.
+/// characters, a line feed, then endProgram with status 0; but when the
+/// text has run past kEndCursorPlace's row, the cursor is left at the start
+/// of the row below it.
 Ending endTaskCompleted(Console& console);
 /// The usual refusal: bell, a line feed, `message`, a line feed, then
 /// endProgram with status 1.

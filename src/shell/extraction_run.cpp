@@ -25,7 +25,8 @@ Ending runExtraction(ProgramState& state) {
   if (run.load != LoadOutcome::loaded) return refusePage(state.console, run.load);
   if (run.extract != ExtractOutcome::ok) return refuseExtraction(state.console, run.extract);
   const bool siteSearch = isYes(state.settings.siteSearchOption);
-  if (auto refused = reportOutput(state.console, run.output, siteSearch)) return *refused;
+  if (auto refused = reportOutput(state.console, run.output, siteSearch, repeatsLine(run)))
+    return *refused;
   if (run.readAsWindows1252) {
     state.console.screen.printText(kReadAsWindows1252Line);
     state.console.screen.newLine();

@@ -53,14 +53,21 @@ Ending refuseExtraction(Console& console, ExtractOutcome outcome) {
   return Ending{1};
 }
 
-std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch) {
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch,
+                                   std::string_view repeatsLine) {
   Screen& screen = console.screen;
+  auto showRepeats = [&] {
+    if (repeatsLine.empty()) return;
+    screen.printText(repeatsLine);
+    screen.newLine();
+  };
   switch (result.outcome) {
     case OutputOutcome::appended:
       screen.newLine();
       screen.printText(kAppended);
       screen.printText(std::string(24, ' '));
       screen.newLine();
+      showRepeats();
       if (siteSearch) {
         screen.printText(kBuildSiteSearchHint);
         screen.newLine();
@@ -70,6 +77,7 @@ std::optional<Ending> reportOutput(Console& console, const OutputResult& result,
       screen.printText(kCreated);
       screen.printText(result.name);
       screen.newLine();
+      showRepeats();
       return std::nullopt;
     default:
       return refuse(console, outputMessage(result).front());

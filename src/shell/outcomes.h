@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "extract/link_extractor.h"
 #include "pages/build_outcome.h"
@@ -20,11 +21,13 @@ Ending refusePage(Console& console, LoadOutcome outcome);
 /// an entry number past the limit.
 Ending refuseExtraction(Console& console, ExtractOutcome outcome);
 
-/// What the output came to: for appended and created their report (an
-/// append of site-search entries, `siteSearch`, adds the line that points
-/// to F10), and no value (the run goes on to save the settings); for every
-/// other outcome its refusal.
-std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch);
+/// What the output came to: for appended and created their report, then
+/// `repeatsLine` on the row after it when it is not empty (an append with
+/// 'Site Search' YES, `siteSearch`, adds the line that points to F10), and
+/// no value (the run goes on to save the settings); for every other
+/// outcome its refusal.
+std::optional<Ending> reportOutput(Console& console, const OutputResult& result, bool siteSearch,
+                                   std::string_view repeatsLine = {});
 
 /// How an F10 build ended: built gives the two closing lines and
 /// endTaskCompleted (the settings are not saved); every other outcome its

@@ -78,6 +78,51 @@ TEST(RunBatch, EachPageGetsALineAndTheBatchASummary) {
   EXPECT_TRUE(rig.files.exists("a.htl"));
 }
 
+std::string linkLine(const std::string& host) {
+  return "<A HREF=\"http://" + host + "/\">" + host + " site</A><BR>\r\n";
+}
+
+TEST(RunBatch, TodayWritesEachLinkOnceAcrossTheCommandsPages) {
+  BatchRig rig;
+  rig.files.put("tarnapp.htl", linkLine("three.org"));
+  rig.files.put("a.htm", page({"one.org", "two.org"}));
+  rig.files.put("b.htm", page({"two.org", "three.org", "four.org", "four.org"}));
+  rig.files.put("c.htm", page({"one.org"}));
+  BatchRequest request = pages({"a.htm", "b.htm", "c.htm"});
+  request.urlType = 1;
+  request.outputStyle = kTodayStyle;
+  request.siteSearchOption = kYes;  // TODAY writes link lines all the same
+  request.lastApp = 42;
+  const Batch batch = rig.run(request);
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.err, "");
+  EXPECT_EQ(batch.out,
+            "a.htm: 2 links appended to tarnapp.htl (0 already there)\n"
+            "b.htm: 1 link appended to tarnapp.htl (3 already there)\n"
+            "c.htm: 0 links appended to tarnapp.htl (1 already there)\n"
+            "3 pages: 3 read, 0 refused, 3 links written\n");
+  EXPECT_EQ(rig.files.text("tarnapp.htl"), linkLine("three.org") + linkLine("one.org") +
+                                               linkLine("two.org") + linkLine("four.org"));
+  EXPECT_EQ(rig.saved().lastAppNumber, 41);  // no numbers given
+
+  // The next command reads the links that the last one left.
+  rig.files.put("d.htm", page({"four.org", "five.org"}));
+  EXPECT_EQ(rig.run(request).out.substr(0, 56),
+            "a.htm: 0 links appended to tarnapp.htl (2 already there)");
+  request.pages = {"d.htm"};
+  EXPECT_EQ(rig.run(request).out, "d.htm: 1 link appended to tarnapp.htl (1 already there)\n");
+
+  BatchRequest direct = pages({"b.htm", "c.htm"});
+  direct.urlType = 1;
+  direct.outputStyle = kTodayStyle;
+  direct.appendOption = kNo;
+  const Batch written = rig.run(direct);
+  EXPECT_EQ(written.out,
+            "b.htm: 3 links written to b.htl (1 repeat left out)\n"
+            "c.htm: 1 link written to c.htl (0 repeats left out)\n"
+            "2 pages: 2 read, 0 refused, 4 links written\n");
+}
+
 TEST(RunBatch, ARefusedPageIsReportedAndTheBatchGoesOnFromTheSettingsBeforeIt) {
   BatchRig rig;
   rig.files.put("a.htm", page({"one.org"}));
