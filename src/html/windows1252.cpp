@@ -21,17 +21,15 @@ char32_t windows1252Character(std::uint8_t byte) {
   return byte;
 }
 
-void appendWindows1252AsUtf8(Bytes bytes, std::vector<std::uint8_t>& out, Memory& memory) {
-  reserveThrough(memory, out, out.size() + 3 * bytes.size());
-  std::size_t size = out.size();
-  out.resize(size + 3 * bytes.size());
+std::size_t windows1252ToUtf8(Bytes bytes, std::uint8_t* to) {
+  std::size_t size = 0;
   for (const std::uint8_t byte : bytes) {
     if (byte < 0x80)
-      out[size++] = byte;
+      to[size++] = byte;
     else
-      size += encodeUtf8(windows1252Character(byte), out.data() + size);
+      size += encodeUtf8(windows1252Character(byte), to + size);
   }
-  out.resize(size);
+  return size;
 }
 
 }  // namespace tarn::html

@@ -2,11 +2,9 @@
 // character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
-
-#include "core/memory.h"
 
 namespace tarn::html {
 
@@ -19,8 +17,8 @@ using Bytes = std::span<const std::uint8_t>;
 /// their numbers.
 char32_t windows1252Character(std::uint8_t byte);
 
-/// Appends `bytes`, read as windows-1252, to `out` in UTF-8: at most three
-/// bytes for each. `out` grows through `memory` (OutOfMemory when refused).
-void appendWindows1252AsUtf8(Bytes bytes, std::vector<std::uint8_t>& out, Memory& memory);
+/// Writes `bytes`, read as windows-1252, in UTF-8 at `to`, which has room
+/// for three bytes for each of them; gives the number of bytes written.
+std::size_t windows1252ToUtf8(Bytes bytes, std::uint8_t* to);
 
 }  // namespace tarn::html

@@ -1,16 +1,18 @@
 #include "pages/collected_links.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "core/limits.h"
 #include "core/text.h"
 #include "html/character_references.h"
 #include "html/tokenizer.h"
 #include "html/utf8.h"
 #include "html/windows1252.h"
+#include "lines/append_text.h"
 #include "lines/entry.h"
 #include "lines/link_line.h"
 
@@ -22,32 +24,10 @@ using Bytes = std::span<const std::uint8_t>;
 constexpr std::uint8_t kLf = 0x0A;
 /// How a link line begins, in any letter case.
 constexpr std::string_view kLinkTag = "<A HREF";
-
-/// Where a piece of text lies: in the collected text, or in the storage
-/// when kInStorage is set in `at`. Storage grows while the text is read, so
-/// its pieces become views only once it is whole. The collected text is at
-/// most kMaxFileBytes, and storage at most seven times it (each byte
-/// converted into three, and a key a quarter more than its text), so both
-/// stay below kInStorage.
-struct Ref {
-  std::uint32_t at = 0;
-  std::uint32_t size = 0;
-};
-constexpr std::uint32_t kInStorage = std::uint32_t{1} << 31;
-static_assert(std::uint64_t{kMaxFileBytes} * 8 <= kInStorage);
-
-struct Record {
-  Ref address;
-  Ref text;
-  Ref key;
-};
-
-/// What the sort moves: the first eight bytes of a key, the first the most
-/// significant (zeros past its end), and the record it belongs to.
-struct SortItem {
-  std::uint64_t head;
-  std::uint32_t record;
-};
+/// How much storage grows beyond what a piece needs, at most.
+constexpr std::size_t kStorageStep = std::size_t{64} << 10;
+/// How the link types end a link line's text.
+constexpr std::string_view kTextEnd = "</A><BR>";
 
 /// Where a link's parts lie within the bytes it was read from.
 struct Parts {
@@ -63,8 +43,18 @@ bool startsWith(Bytes bytes, std::string_view start) {
   return bytes.size() >= start.size() && std::memcmp(bytes.data(), start.data(), start.size()) == 0;
 }
 
-bool endsWithIgnoringCase(Bytes bytes, std::string_view end) {
-  return bytes.size() >= end.size() && equalIgnoringCase(bytes.last(end.size()), bytesOf(end));
+/// Drops an ending `end` in any letter case from `text`, if it has one.
+bool dropEnd(Bytes& text, std::string_view end) {
+  if (text.size() < end.size() || !equalIgnoringCase(text.last(end.size()), bytesOf(end)))
+    return false;
+  text = text.first(text.size() - end.size());
+  return true;
+}
+
+/// Whether `line` begins as a link line does, "<A HREF" in any letter case.
+bool isLinkLine(Bytes line) {
+  return line.size() >= kLinkTag.size() && line[0] == '<' &&
+         (startsWith(line, kLinkTag) || equalIgnoringCase(line.first(kLinkTag.size()), kLinkTag));
 }
 
 /// The parts of a link line (without its line end); none when its first tag
@@ -73,7 +63,7 @@ bool endsWithIgnoringCase(Bytes bytes, std::string_view end) {
 std::optional<Parts> linkLineParts(Bytes line) {
   Parts parts;
   const std::size_t start = kLinkLineStart.size();
-  const std::size_t quote = startsWith(line, kLinkLineStart) ? findByte(line, start, '"') : 0;
+  const std::size_t quote = startsWith(line, kLinkLineStart) ? findByteSoon(line, start, '"') : 0;
   if (quote != 0 && quote + 1 < line.size() && line[quote + 1] == '>') {
     parts = {start, quote - start, quote + 2, 0};
   } else {
@@ -84,10 +74,11 @@ std::optional<Parts> linkLineParts(Bytes line) {
              tag.bytes.size(), 0};
   }
   Bytes text = line.subspan(parts.textAt);
-  if (endsWithIgnoringCase(text, "</A><BR>"))
-    text = text.first(text.size() - 8);
-  else if (endsWithIgnoringCase(text, "</A>"))
-    text = text.first(text.size() - 4);
+  if (text.size() >= kTextEnd.size() && std::memcmp(text.data() + text.size() - kTextEnd.size(),
+                                                    kTextEnd.data(), kTextEnd.size()) == 0)
+    text = text.first(text.size() - kTextEnd.size());
+  else if (!dropEnd(text, kTextEnd))
+    dropEnd(text, "</A>");
   parts.textSize = text.size();
   return parts;
 }
@@ -129,44 +120,103 @@ void appendKey(Bytes text, std::vector<std::uint8_t>& key, Memory& memory) {
   for (std::uint8_t& c : key) c = foldCase(c);
 }
 
-/// Reads the collected text into records.
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+
+/// Whether one of the eight bytes of `word` is `byte`.
+constexpr bool holdsByte(std::uint64_t word, std::uint8_t byte) {
+  const std::uint64_t x = word ^ (kEachByte * byte);
+  return ((x - kEachByte) & ~x & (kEachByte * 0x80)) != 0;
+}
+
+/// The `n` bytes from `p`, at most eight, as a word in the machine's order,
+/// zeros in the bytes past them: read as a whole word when `limit`, the end
+/// of the buffer, lies eight bytes or more behind `p`.
+inline std::uint64_t loadWord(const std::uint8_t* p, std::size_t n, const std::uint8_t* limit) {
+  std::uint64_t word = 0;
+  if (limit - p < 8) {
+    std::memcpy(&word, p, n);
+    return word;
+  }
+  std::memcpy(&word, p, 8);
+  if (n >= 8) return word;
+  if (n == 0) return 0;
+  const unsigned dropped = 64 - 8 * static_cast<unsigned>(n);
+  const std::uint64_t kept = std::endian::native == std::endian::little
+                                 ? ~std::uint64_t{0} >> dropped
+                                 : ~std::uint64_t{0} << dropped;
+  return word & kept;
+}
+
+/// Reads the collected text into items.
 class Reader {
  public:
   Reader(Bytes collected, Memory& memory, std::vector<std::uint8_t>& storage)
       : collected_(collected), memory_(memory), storage_(storage) {}
 
   /// Reads every line; the outcome, and for damagedEntry its line in
-  /// `line`.
+  /// `line`. Storage holds what the items point to.
   BuildOutcome read(std::size_t& line);
 
-  std::vector<Record>& records() { return records_; }
+  std::vector<LinkItem>& items() { return items_; }
   Bytes bytes(Ref ref) const {
     const std::uint8_t* base = (ref.at & kInStorage) != 0 ? storage_.data() : collected_.data();
     return {base + (ref.at & ~kInStorage), ref.size};
+  }
+  /// The end of the buffer that `ref` lies in.
+  const std::uint8_t* limitOf(Ref ref) const {
+    return (ref.at & kInStorage) != 0 ? storage_.data() + storage_.size()
+                                      : collected_.data() + collected_.size();
   }
 
  private:
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
-  /// `piece` in UTF-8: itself, or its windows-1252 read into storage.
+  /// Whether `a` and `b` hold the same bytes.
+  bool same(Ref a, Ref b) const {
+    return a.size == b.size &&
+           (a.size == 0 || std::memcmp(bytes(a).data(), bytes(b).data(), a.size) == 0);
+  }
+  /// A hash of the bytes of `piece`, for the repeat filter.
+  std::uint64_t hashOf(Ref piece) const;
+  /// `piece` of the collected text in UTF-8: itself, or its windows-1252
+  /// read into storage.
   Ref utf8Of(Ref piece);
   /// The key of `text`: `text` itself when reading leaves it as it is,
   /// else a piece of storage.
   Ref keyOf(Ref text);
-  Ref storageRef(std::size_t at) const {
-    return {static_cast<std::uint32_t>(at) | kInStorage,
-            static_cast<std::uint32_t>(storage_.size() - at)};
+  /// The key of a text that holds '<' or '&', in storage.
+  Ref markupKeyOf(Ref text);
+  /// Room for `bytes` more in storage behind `used_`. Storage is kept a
+  /// little larger than what it holds, its bytes from used_ on free, so
+  /// that pieces are written in place.
+  void makeRoom(std::size_t bytes);
+  Ref storageRef(std::size_t at, std::size_t size) const {
+    return {static_cast<std::uint32_t>(at) | kInStorage, static_cast<std::uint32_t>(size)};
   }
 
   Bytes collected_;
   Memory& memory_;
   std::vector<std::uint8_t>& storage_;
-  std::vector<Record> records_;
+  std::size_t used_ = 0;
+  /// The first byte from 80h on at or behind the piece looked at last, or
+  /// the text's end: a piece before it is ASCII.
+  std::size_t nextHigh_ = 0;
+  std::vector<LinkItem> items_;
   std::vector<std::uint8_t> key_;
+  /// Room for the items of lines of some 64 bytes, which most are longer
+  /// than: each buffer is then taken once, rather than grown through copies.
+  std::size_t expected_ = collected_.size() / 64 + 1;
+  RepeatFilter filter_{memory_, expected_};
 };
 
 BuildOutcome Reader::read(std::size_t& line) {
+  // A text with no line that begins as a link line or an entry does has
+  // nothing to build, told before its lines are read.
+  if (!holdsLinkLines(collected_) && !holdsEntries(collected_)) return BuildOutcome::nothingToBuild;
+  reserveThrough(memory_, items_, expected_);
+  // Room for the keys of most texts.
+  reserveThrough(memory_, storage_, collected_.size() / 4);
   bool anyLink = false;
   const std::size_t end = collected_.size();
   for (std::size_t at = 0, number = 1; at < end; ++number) {
@@ -177,7 +227,7 @@ BuildOutcome Reader::read(std::size_t& line) {
       const std::optional<EntryAt> entry = readEntry(collected_, at);
       if (!entry) {
         line = number;
-        return BuildOutcome::damagedEntry;
+        break;
       }
       const Ref piece = utf8Of(
           {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(entry->lineFeed - at)});
@@ -189,79 +239,116 @@ BuildOutcome Reader::read(std::size_t& line) {
     }
     if (startsWith(content, kNamesLineStart)) {
       line = number;
-      return BuildOutcome::damagedEntry;
+      break;
     }
     if (!isBlankLine(content)) {
       const Ref piece =
           utf8Of({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(content.size())});
       const Bytes bytes = this->bytes(piece);
-      const std::optional<Parts> parts =
-          bytes.size() >= kLinkTag.size() &&
-                  equalIgnoringCase(bytes.first(kLinkTag.size()), bytesOf(kLinkTag))
-              ? linkLineParts(bytes)
-              : std::nullopt;
+      std::optional<Parts> parts;
+      if (isLinkLine(bytes)) parts = linkLineParts(bytes);
       anyLink |= parts.has_value();
-      add(piece, parts.value_or(Parts{0, 0, 0, bytes.size()}));
+      add(piece, parts ? *parts : Parts{0, 0, 0, bytes.size()});
     }
     at = lineFeed + 1;
   }
-  return anyLink ? BuildOutcome::built : BuildOutcome::nothingToBuild;
+  if (line != 0) return BuildOutcome::damagedEntry;
+  if (!anyLink) return BuildOutcome::nothingToBuild;
+  // Keys only for the links that are no repeats, made in the order read.
+  filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
+  for (LinkItem& item : items_) {
+    item.key = keyOf(item.text);
+    item.chunk = keyChunk(bytes(item.key), 0);
+  }
+  storage_.resize(used_);
+  return BuildOutcome::built;
+}
+
+[[gnu::always_inline]] inline std::uint64_t Reader::hashOf(Ref piece) const {
+  // The first and the last eight bytes and the size: a link's texts and
+  // addresses mostly differ in one of them, and those that do not are told
+  // apart when they are compared whole.
+  const std::uint8_t* p = bytes(piece).data();
+  const std::size_t size = piece.size;
+  const std::uint8_t* limit = limitOf(piece);
+  const std::uint64_t head = loadWord(p, std::min<std::size_t>(8, size), limit);
+  const std::uint64_t tail = size > 8 ? loadWord(p + size - 8, 8, limit) : 0;
+  std::uint64_t hash = (head ^ size) * 0x9E3779B97F4A7C15u;
+  hash = (hash ^ (hash >> 29) ^ tail) * 0xBF58476D1CE4E5B9u;
+  return hash ^ (hash >> 32);
 }
 
 void Reader::add(Ref piece, const Parts& parts) {
-  Record record;
-  record.address = parts.addressSize == 0
-                       ? Ref{}
-                       : Ref{piece.at + static_cast<std::uint32_t>(parts.addressAt),
-                             static_cast<std::uint32_t>(parts.addressSize)};
-  record.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
-                 static_cast<std::uint32_t>(parts.textSize)};
-  record.key = keyOf(record.text);
-  reserveThrough(memory_, records_, records_.size() + 1);
-  records_.push_back(record);
+  LinkItem item;
+  item.address = parts.addressSize == 0
+                     ? Ref{}
+                     : Ref{piece.at + static_cast<std::uint32_t>(parts.addressAt),
+                           static_cast<std::uint32_t>(parts.addressSize)};
+  item.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
+               static_cast<std::uint32_t>(parts.textSize)};
+  // A repeat of the link read just before, whose bytes are at hand, takes
+  // no item at all.
+  if (!items_.empty() && same(items_.back().text, item.text) &&
+      same(items_.back().address, item.address))
+    return;
+  filter_.note(static_cast<std::uint32_t>(items_.size()),
+               hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text));
+  reserveThrough(memory_, items_, items_.size() + 1);
+  items_.push_back(item);
+}
+
+void Reader::makeRoom(std::size_t bytes) {
+  if (used_ + bytes <= storage_.size()) return;
+  reserveThrough(memory_, storage_, used_ + bytes);
+  storage_.resize(std::min(storage_.capacity(), used_ + bytes + kStorageStep));
 }
 
 Ref Reader::utf8Of(Ref piece) {
-  if (html::isUtf8(bytes(piece))) return piece;
-  const std::size_t at = storage_.size();
-  html::appendWindows1252AsUtf8(bytes(piece), storage_, memory_);
-  return storageRef(at);
+  const std::size_t end = std::size_t{piece.at} + piece.size;
+  if (nextHigh_ < piece.at)
+    nextHigh_ = static_cast<std::size_t>(
+        html::skipAscii(collected_.data() + piece.at, collected_.data() + collected_.size()) -
+        collected_.data());
+  if (nextHigh_ >= end || html::isUtf8(bytes(piece))) return piece;
+  makeRoom(3 * std::size_t{piece.size});
+  const std::size_t at = used_;
+  used_ += html::windows1252ToUtf8(bytes(piece), storage_.data() + at);
+  return storageRef(at, used_ - at);
 }
 
 Ref Reader::keyOf(Ref text) {
-  const Bytes bytes = this->bytes(text);
-  bool markup = false;
-  bool capitals = false;
-  for (const std::uint8_t c : bytes) {
-    markup |= c == '<' || c == '&';
-    capitals |= c >= 'A' && c <= 'Z';
+  // The key is written in place eight bytes at a time, A to Z folded, and
+  // kept only when folding changed a byte; a '<' or a '&' needs the
+  // tokenizer and the references instead.
+  const std::size_t size = text.size;
+  makeRoom(size + 8);
+  const std::uint8_t* from = bytes(text).data();
+  const std::uint8_t* limit = limitOf(text);
+  std::uint8_t* to = storage_.data() + used_;
+  std::uint64_t changed = 0;
+  for (std::size_t i = 0; i < size; i += 8) {
+    const std::uint64_t word = loadWord(from + i, std::min<std::size_t>(8, size - i), limit);
+    if (holdsByte(word, '<') || holdsByte(word, '&')) return markupKeyOf(text);
+    const std::uint64_t folded = foldCaseWord(word);
+    changed |= folded ^ word;
+    std::memcpy(to + i, &folded, 8);
   }
-  if (!markup && !capitals) return text;
+  if (changed == 0) return text;
+  const std::size_t at = used_;
+  used_ += size;
+  return storageRef(at, size);
+}
+
+Ref Reader::markupKeyOf(Ref text) {
   key_.clear();
-  if (markup) {
-    appendKey(bytes, key_, memory_);
-  } else {
-    appendThrough(memory_, key_, bytes);
-    for (std::uint8_t& c : key_) c = foldCase(c);
-  }
-  if (std::equal(key_.begin(), key_.end(), bytes.begin(), bytes.end())) return text;
-  const std::size_t at = storage_.size();
-  appendThrough(memory_, storage_, key_);
-  return storageRef(at);
-}
-
-std::uint64_t headOf(Bytes key) {
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) head = head << 8 | (i < key.size() ? key[i] : 0);
-  return head;
-}
-
-int compareBytes(Bytes a, Bytes b) {
-  // An empty view may have no data at all, which memcmp may not be given.
-  const std::size_t common = std::min(a.size(), b.size());
-  const int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
-  if (order != 0) return order;
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+  appendKey(bytes(text), key_, memory_);
+  const Bytes original = bytes(text);
+  if (std::equal(key_.begin(), key_.end(), original.begin(), original.end())) return text;
+  makeRoom(key_.size());
+  const std::size_t at = used_;
+  std::copy(key_.begin(), key_.end(), storage_.begin() + static_cast<std::ptrdiff_t>(at));
+  used_ += key_.size();
+  return storageRef(at, key_.size());
 }
 
 std::string_view viewOf(Bytes bytes) {
@@ -270,39 +357,34 @@ std::string_view viewOf(Bytes bytes) {
 
 }  // namespace
 
-CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
-                                  const SortingBegins& sortingBegins) {
-  CollectedLinks result;
+LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
+                        const SortingBegins& sortingBegins) {
+  LinkItems result;
   Reader reader(collected, memory, result.storage);
   result.outcome = reader.read(result.line);
   if (result.outcome != BuildOutcome::built) return result;
-
-  const std::vector<Record>& records = reader.records();
-  std::vector<SortItem> items;
-  reserveThrough(memory, items, records.size());
-  for (std::size_t i = 0; i < records.size(); ++i)
-    items.push_back({headOf(reader.bytes(records[i].key)), static_cast<std::uint32_t>(i)});
+  result.items = std::move(reader.items());
   sortingBegins();
-  std::sort(items.begin(), items.end(), [&](const SortItem& a, const SortItem& b) {
-    if (a.head != b.head) return a.head < b.head;
-    const Record& x = records[a.record];
-    const Record& y = records[b.record];
-    if (int order = compareBytes(reader.bytes(x.key), reader.bytes(y.key)); order != 0)
-      return order < 0;
-    if (int order = compareBytes(reader.bytes(x.text), reader.bytes(y.text)); order != 0)
-      return order < 0;
-    return compareBytes(reader.bytes(x.address), reader.bytes(y.address)) < 0;
-  });
+  sortLinkItems(result.items, {collected, result.storage}, memory);
+  return result;
+}
 
-  reserveThrough(memory, result.links, items.size());
-  for (const SortItem& item : items) {
-    const Record& r = records[item.record];
-    const CollectedLink link{viewOf(reader.bytes(r.address)), viewOf(reader.bytes(r.text)),
-                             viewOf(reader.bytes(r.key))};
-    if (!result.links.empty() && result.links.back().text == link.text &&
-        result.links.back().address == link.address)
-      continue;
-    result.links.push_back(link);
+CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
+                                  const SortingBegins& sortingBegins) {
+  LinkItems read = readLinkItems(collected, memory, sortingBegins);
+  CollectedLinks result;
+  result.outcome = read.outcome;
+  result.line = read.line;
+  result.storage = std::move(read.storage);
+  if (result.outcome != BuildOutcome::built) return result;
+  const Texts texts{collected, result.storage};
+  std::size_t distinct = 0;
+  for (const LinkItem& item : read.items) distinct += item.chunk == 0 ? 1 : 0;
+  reserveThrough(memory, result.links, distinct);
+  for (const LinkItem& item : read.items) {
+    if (item.chunk != 0) continue;
+    result.links.push_back({viewOf(texts.bytes(item.address)), viewOf(texts.bytes(item.text)),
+                            viewOf(texts.bytes(item.key))});
   }
   return result;
 }

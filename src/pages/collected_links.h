@@ -11,6 +11,7 @@
 #include "core/memory.h"
 #include "core/sorting.h"
 #include "pages/build_outcome.h"
+#include "pages/link_items.h"
 
 namespace tarn {
 
@@ -63,5 +64,20 @@ struct CollectedLinks {
 /// sort, after every refusal.
 CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
                                   const SortingBegins& sortingBegins);
+
+/// The links as readCollectedLinks reads and orders them, left as the items
+/// that the sort moves, for a page that writes each link once in order and
+/// needs no views: each item's chunk is 1 when it repeats the item before
+/// it, else 0, and its Refs point into `collected` and into storage.
+struct LinkItems {
+  BuildOutcome outcome = BuildOutcome::built;
+  std::vector<LinkItem> items;
+  std::vector<std::uint8_t> storage;
+  std::size_t line = 0;
+};
+
+/// Reads `collected` as readCollectedLinks does, into items.
+LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
+                        const SortingBegins& sortingBegins);
 
 }  // namespace tarn

@@ -7,6 +7,7 @@
 #include "pages/collected_links.h"
 #include "pages/link_list.h"
 #include "pages/site_search.h"
+#include "pages/today_link_list.h"
 #include "pages/today_search.h"
 #include "runs/build_files.h"
 #include "runs/run_lock.h"
@@ -23,6 +24,20 @@ BuiltPage todaySearchPage(const RunContext& context, std::string_view title,
   if (links.outcome != BuildOutcome::built) return {{links.outcome, links.line, 0}, {}};
   if (!title.empty()) return buildTodaySearchPage(links, title, context.memory);
   return buildTodaySearchPage(links, "Search " + context.files.folderName(), context.memory);
+}
+
+/// The page that 'Site Search' and the Output style ask for, made from
+/// buffers.source.
+BuiltPage buildChosenPage(const RunContext& context, const Settings& settings,
+                          std::string_view title, WorkBuffers& buffers, const BuildSteps& steps) {
+  const bool today = isToday(settings.outputStyle);
+  if (isYes(settings.siteSearchOption))
+    return today ? todaySearchPage(context, title, buffers.source, steps.sortingBegins)
+                 : buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
+                                       buffers.output, steps.sortingBegins);
+  if (today)
+    return buildTodayLinkList(buffers.source, settings, context.memory, steps.sortingBegins);
+  return buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);
 }
 
 }  // namespace
@@ -55,13 +70,7 @@ BuildResult buildPage(const RunContext& context, const Settings& settings, std::
   if (BuildOutcome loaded = loadAppendFile(context.files, context.memory, buffers.source);
       loaded != BuildOutcome::built)
     return {loaded, 0};
-  const BuiltPage page =
-      isToday(settings.outputStyle) && isYes(settings.siteSearchOption)
-          ? todaySearchPage(context, title, buffers.source, steps.sortingBegins)
-      : isYes(settings.siteSearchOption)
-          ? buildSiteSearchPage(buffers.source, settings.lastAppNumber, context.memory,
-                                buffers.output, steps.sortingBegins)
-          : buildLinkListPage(buffers.source, settings, context.memory, steps.sortingBegins);
+  const BuiltPage page = buildChosenPage(context, settings, title, buffers, steps);
   if (page.result.outcome != BuildOutcome::built) return page.result;
   if (!writePage(context.files, page.text)) return {BuildOutcome::cannotWritePage, 0};
   return page.result;

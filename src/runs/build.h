@@ -38,9 +38,11 @@ bool pageMayExist(FileSystem& files);
 /// numbered on from settings.lastAppNumber, with siteSearchOption YES, the
 /// link list page otherwise; in the TODAY style the search page is
 /// buildTodaySearchPage's of readCollectedLinks, titled `title`, or
-/// "Search " and the current folder's name when `title` is empty. tarn.htm
-/// is replaced (writePage) while the lock is held. The settings stay as they are: a build saves
-/// none. Nothing is asked: whether an old tarn.htm may go is the caller's to settle first.
+/// "Search " and the current folder's name when `title` is empty, and the
+/// link list buildTodayLinkList's. tarn.htm is replaced (writePage) while
+/// the lock is held. The settings stay as they are: a build saves none.
+/// Nothing is asked: whether an old tarn.htm may go is the caller's to
+/// settle first.
 BuildResult buildPage(const RunContext& context, const Settings& settings, std::string_view title,
                       WorkBuffers& buffers, const BuildSteps& steps);
 

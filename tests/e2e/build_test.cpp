@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/limits.h"
+#include "core/settings_values.h"
 #include "run_folder.h"
 
 namespace tarn {
@@ -39,6 +40,13 @@ ConfigImage siteSearchShowing(std::int16_t shown) {
   return config;
 }
 
+/// Settings with Output TODAY.
+ConfigImage today() {
+  ConfigImage config;
+  config.outputStyle = kTodayStyle;
+  return config;
+}
+
 TEST(EndToEndBuild, F10BuildsBothKindsAndLeavesTheSettingsFileAlone) {
   struct Case {
     const char* what;
@@ -66,6 +74,16 @@ TEST(EndToEndBuild, F10BuildsBothKindsAndLeavesTheSettingsFileAlone) {
              std::string::npos)
              << page;
          EXPECT_EQ(page.find("urlsArray[1]"), std::string::npos);
+       }},
+      {"TODAY link list: link lines and entries, each link once, as collected",
+       kLinkLines + kEntries, today().bytes(), kF10,
+       [](const std::string& page) {
+         EXPECT_EQ(page,
+                   "<A HREF=\"http://e.com/\"></A><BR>\r\n"
+                   "<A HREF=\"c.com/\"><b>CAT</b> food</A><BR>\r\n"
+                   "<A HREF=\"http://c.com/\">CAT food</A><BR>\r\n"
+                   "<A HREF=\"d.com/\">dog pages</A><BR>\r\n"
+                   "<A HREF=\"http://d.com/\">dog pages</A><BR>\r\n");
        }},
   };
   for (const Case& c : cases) {

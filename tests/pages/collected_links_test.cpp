@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/text.h"
@@ -98,10 +102,13 @@ TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
 }
 
 TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
-  const Read r = read(link("a", "Home") + link("b", "Home") + link("a", "home") +
-                      link("a", "Home") + "\r\n" + link("b", "Home"));
-  EXPECT_EQ(r.links, (std::vector<Link>{
-                         {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
+  const Read r =
+      read(link("a", "Home") + link("b", "Home") + link("a", "home") + link("a", "Home") + "\r\n" +
+           link("b", "Home") + link("c", "Cc") + link("c", "Cc") + link("c", "Cc"));
+  EXPECT_EQ(
+      r.links,
+      (std::vector<Link>{
+          {"c", "Cc", "cc"}, {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
 }
 
 TEST(ReadCollectedLinks, LinesOfEveryForm) {
@@ -191,6 +198,51 @@ TEST(ReadCollectedLinks, RefusesAsTheClassicBuildersDo) {
     EXPECT_TRUE(r.links.empty()) << c.name;
     EXPECT_EQ(r.sorts, 0) << c.name;
   }
+}
+
+TEST(ReadCollectedLinks, ManyLinksOfFewWordsComeInOrderEachOnce) {
+  // Texts stitched from pieces whose keys are known, over few addresses:
+  // long runs of equal keys, of equal texts, and repeats.
+  const std::pair<std::string, std::string> pieces[] = {
+      {"Fell", "fell"},
+      {"fell", "fell"},
+      {" ", " "},
+      {"tarn", "tarn"},
+      {"<B>", ""},
+      {"</B>", ""},
+      {"&amp;", "&"},
+      {"&#8217;", "\xE2\x80\x99"},
+      {"AB", "ab"},
+      {"ab", "ab"},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {std::string(1, '\0'), std::string(1, '\0')},
+  };
+  std::mt19937 random(7);
+  std::vector<Link> pool;
+  for (int i = 0; i < 1500; ++i) {
+    Link l{"http://x/" + std::to_string(random() % 5), "", ""};
+    for (int k = static_cast<int>(random() % 9); k > 0; --k) {
+      const auto& piece = pieces[random() % std::size(pieces)];
+      l.text += piece.first;
+      l.key += piece.second;
+    }
+    pool.push_back(l);
+  }
+  std::string collected;
+  std::set<std::tuple<std::string, std::string, std::string>> expected;
+  for (int i = 0; i < 5000; ++i) {
+    const Link& l = pool[random() % pool.size()];
+    const bool asEntry =
+        l.text.find('\0') == std::string::npos && !l.text.empty() && random() % 4 == 0;
+    collected += asEntry ? entry(i, l.address, l.text) : link(l.address, l.text);
+    expected.insert({l.key, l.text, l.address});
+  }
+  const Read r = read(collected);
+  ASSERT_EQ(r.collected.outcome, BuildOutcome::built);
+  std::vector<std::tuple<std::string, std::string, std::string>> got;
+  for (const Link& l : r.links) got.push_back({l.key, l.text, l.address});
+  // The set is sorted and holds each link once: the links must be it.
+  EXPECT_EQ(got, std::vector(expected.begin(), expected.end()));
 }
 
 TEST(ReadCollectedLinks, EveryBufferGrowsThroughTheGrant) {

@@ -1,0 +1,231 @@
+#include "pages/link_items.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace tarn {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+/// How many items ahead a pass over a run asks for the bytes it is going to
+/// read.
+constexpr std::size_t kAhead = 8;
+
+int compareBytes(Bytes a, Bytes b) {
+  // An empty view may have no data at all, which memcmp may not be given.
+  const std::size_t common = std::min(a.size(), b.size());
+  const int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
+  if (order != 0) return order;
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+/// Items [begin, end), whose keys agree in every byte before the offset
+/// that the sort has come to.
+struct Group {
+  std::size_t begin;
+  std::size_t end;
+};
+
+/// Sorts by eight bytes of the keys at a time, all groups of one offset
+/// in one pass each, so that the bytes of one group are asked of the memory
+/// while those of the groups before it are read.
+class Sorter {
+ public:
+  Sorter(std::span<LinkItem> items, const Texts& texts, Memory& memory)
+      : items_(items), texts_(texts), memory_(memory) {}
+
+  void sort() {
+    std::vector<Group> groups;
+    add(groups, {0, items_.size()});
+    for (std::size_t offset = 0; !groups.empty(); offset += 8) {
+      std::vector<Group> agreeing;
+      for (const Group& group : groups) split(group, offset, agreeing);
+      reload(agreeing, offset + 8);
+      groups = std::move(agreeing);
+    }
+    // The texts of the groups some items ahead are asked for while one
+    // group is ordered.
+    std::size_t asked = 0;
+    std::size_t askedItems = 0;
+    for (std::size_t g = 0; g < ended_.size(); ++g) {
+      while (asked < ended_.size() && askedItems < kAhead * 4) {
+        prefetchTexts(ended_[asked]);
+        askedItems += ended_[asked].end - ended_[asked].begin;
+        ++asked;
+      }
+      order(ended_[g]);
+      askedItems -= ended_[g].end - ended_[g].begin;
+    }
+  }
+
+ private:
+  void add(std::vector<Group>& groups, const Group& group) {
+    reserveThrough(memory_, groups, groups.size() + 1);
+    groups.push_back(group);
+  }
+
+  /// Sorts a group by its chunks (its keys' bytes at `offset`). An item
+  /// whose chunk no other shares is in its place (chunk 0); items of one
+  /// chunk whose keys all end there wait in ended_ to be ordered whole;
+  /// the others go on in `agreeing`.
+  void split(const Group& group, std::size_t offset, std::vector<Group>& agreeing) {
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end),
+              [](const LinkItem& a, const LinkItem& b) { return a.chunk < b.chunk; });
+    for (std::size_t i = group.begin; i < group.end;) {
+      std::size_t j = i + 1;
+      bool ended = items_[i].key.size <= offset + 8;
+      for (; j < group.end && items_[j].chunk == items_[i].chunk; ++j)
+        ended &= items_[j].key.size <= offset + 8;
+      if (j - i == 1)
+        items_[i].chunk = 0;
+      else
+        add(ended ? ended_ : agreeing, {i, j});
+      i = j;
+    }
+  }
+
+  /// Gives the items of `groups` the chunks of their keys at `offset`, each
+  /// key's bytes asked for some items ahead.
+  void reload(const std::vector<Group>& groups, std::size_t offset) {
+    std::size_t aheadGroup = 0;
+    std::size_t ahead = groups.empty() ? 0 : groups[0].begin;
+    const auto askAhead = [&] {
+      if (aheadGroup == groups.size()) return;
+      const Bytes key = texts_.bytes(items_[ahead].key);
+      __builtin_prefetch(key.data() + std::min(offset, key.size()));
+      if (++ahead == groups[aheadGroup].end && ++aheadGroup < groups.size())
+        ahead = groups[aheadGroup].begin;
+    };
+    for (std::size_t k = 0; k < kAhead; ++k) askAhead();
+    for (const Group& group : groups) {
+      for (std::size_t k = group.begin; k < group.end; ++k) {
+        askAhead();
+        items_[k].chunk = keyChunk(texts_.bytes(items_[k].key), offset);
+      }
+    }
+  }
+
+  void prefetchTexts(const Group& group) const {
+    for (std::size_t k = group.begin; k < group.end; ++k) {
+      __builtin_prefetch(texts_.bytes(items_[k].text).data());
+      __builtin_prefetch(texts_.bytes(items_[k].address).data());
+    }
+  }
+
+  /// Orders a group whose keys agree to their ends: they differ only where
+  /// one is the other with zero bytes behind it; equal keys go by text,
+  /// then by address. An item equal to the one before it in all three is a
+  /// repeat (chunk 1), any other in its place (chunk 0).
+  void order(const Group& group) {
+    const auto before = [this](const LinkItem& a, const LinkItem& b) {
+      if (a.key.size != b.key.size) return a.key.size < b.key.size;
+      if (int order = compareBytes(texts_.bytes(a.text), texts_.bytes(b.text)); order != 0)
+        return order < 0;
+      return compareBytes(texts_.bytes(a.address), texts_.bytes(b.address)) < 0;
+    };
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
+    std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end), before);
+    items_[group.begin].chunk = 0;
+    for (std::size_t k = group.begin + 1; k < group.end; ++k)
+      items_[k].chunk = before(items_[k - 1], items_[k]) ? 0 : 1;
+  }
+
+  std::span<LinkItem> items_;
+  const Texts& texts_;
+  Memory& memory_;
+  /// The groups whose keys have ended, to be ordered by text and address.
+  std::vector<Group> ended_;
+};
+
+}  // namespace
+
+std::uint64_t keyChunk(Bytes key, std::size_t offset) {
+  if (offset >= key.size()) return 0;
+  std::uint64_t chunk = 0;
+  const std::size_t n = key.size() - offset;
+  if (n >= 8) {
+    std::memcpy(&chunk, key.data() + offset, 8);
+    if constexpr (std::endian::native == std::endian::little) chunk = __builtin_bswap64(chunk);
+    return chunk;
+  }
+  for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{key[offset + i]} << (56 - 8 * i);
+  return chunk;
+}
+
+RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
+  const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * expected, 1024));
+  reserveThrough(memory_, slots_, slots);
+  slots_.resize(slots);
+}
+
+void RepeatFilter::note(std::uint32_t item, std::uint64_t hash) {
+  if (item >= kMostNoted) return;
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+  if (pendingCount_ == kPending)
+    place(pending_[item % kPending]);
+  else
+    ++pendingCount_;
+  pending_[item % kPending] = {item, hash};
+  nextItem_ = item + 1;
+}
+
+void RepeatFilter::place(const Noted& noted) {
+  if (2 * (taken_ + 1) > slots_.size()) return;
+  const auto tag = static_cast<std::uint32_t>(noted.hash >> (64 - (32 - kItemBits)));
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = noted.hash & mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask) {
+    if (slots_[at] >> kItemBits != tag) continue;
+    reserveThrough(memory_, candidates_, candidates_.size() + 1);
+    candidates_.push_back({noted.item, (slots_[at] & kMostNoted) - 1});
+    return;
+  }
+  slots_[at] = tag << kItemBits | (noted.item + 1);
+  ++taken_;
+}
+
+void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) {
+  // The items still pending were noted last, in this order.
+  const std::size_t last = pendingCount_;
+  for (std::size_t k = 0; k < last; ++k) place(pending_[(items.size() - last + k) % kPending]);
+  // The earlier items lie anywhere: each is asked of the memory some
+  // candidates ahead, and its bytes a few less ahead. The repeats are told
+  // first and dropped after, as dropping moves the items.
+  const auto same = [&](Ref a, Ref b) {
+    return a.size == b.size &&
+           (a.size == 0 || std::memcmp(texts.bytes(a).data(), texts.bytes(b).data(), a.size) == 0);
+  };
+  const auto prefetch = [&](Ref ref) { __builtin_prefetch(texts.bytes(ref).data()); };
+  std::vector<bool> repeats;
+  reserveThrough(memory_, repeats, candidates_.size());
+  for (std::size_t c = 0; c < candidates_.size(); ++c) {
+    if (c + 2 * kAhead < candidates_.size())
+      __builtin_prefetch(&items[candidates_[c + 2 * kAhead].earlier]);
+    if (c + kAhead < candidates_.size()) {
+      prefetch(items[candidates_[c + kAhead].earlier].text);
+      prefetch(items[candidates_[c + kAhead].earlier].address);
+    }
+    const LinkItem& item = items[candidates_[c].item];
+    const LinkItem& earlier = items[candidates_[c].earlier];
+    repeats.push_back(same(item.text, earlier.text) && same(item.address, earlier.address));
+  }
+  std::size_t kept = 0;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (next < candidates_.size() && candidates_[next].item == k && repeats[next++]) continue;
+    items[kept++] = items[k];
+  }
+  items.resize(kept);
+}
+
+void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory) {
+  if (items.empty()) return;
+  Sorter(items, texts, memory).sort();
+}
+
+}  // namespace tarn
