@@ -30,6 +30,18 @@ Digits digitsOf(unsigned n) {
 
 }  // namespace
 
+bool entryAddressLinksAsItStands(std::span<const std::uint8_t> address) {
+  for (std::string_view start : {"http://", "https://", "ftp://", "mailto:"})
+    if (address.size() >= start.size() && equalIgnoringCase(address.first(start.size()), start))
+      return true;
+  for (std::string_view start : {"/", "./", "../", "#", "?"})
+    if (address.size() >= start.size() &&
+        std::equal(start.begin(), start.end(), address.begin(),
+                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+      return true;
+  return false;
+}
+
 void toEntryText(std::span<std::uint8_t> text) {
   std::replace(text.begin(), text.end(), std::uint8_t{'"'}, entryTextByte('"'));
 }

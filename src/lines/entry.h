@@ -77,6 +77,18 @@ class EntryNumbers {
 /// keeps them. No numbers given leave the settings as they are.
 Settings afterEntries(Settings settings, std::uint16_t given);
 
+/// What the search pages put in front of an entry's address that has
+/// neither a scheme nor a path, fragment or query start (a host name, as
+/// link types 3 and 4 write it without its scheme).
+constexpr std::string_view kEntrySchemeAdded = "http://";
+
+/// Whether an entry's `address` links as it stands: it begins with
+/// "http://", "https://", "ftp://", "mailto:" (A to Z in any case), "/",
+/// "./", "../", "#" or "?". Every other one links with kEntrySchemeAdded in
+/// front. The classic search page's script says the same rule in its own
+/// words.
+bool entryAddressLinksAsItStands(std::span<const std::uint8_t> address);
+
 /// Where an entry's parts lie in a text, as readEntry finds them.
 struct EntryAt {
   std::size_t start;      ///< first byte of the address line

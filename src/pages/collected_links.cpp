@@ -172,6 +172,14 @@ class Reader {
   /// Adds the link whose `parts` lie in `piece`, a line or an entry's
   /// lines in UTF-8.
   void add(Ref piece, const Parts& parts);
+  /// Adds the link of `address` and `text`.
+  void add(Ref address, Ref text);
+  /// The part of `piece` from `offset`, `size` bytes long.
+  static Ref partOf(Ref piece, std::size_t offset, std::size_t size) {
+    return {piece.at + static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(size)};
+  }
+  /// `address` with kEntrySchemeAdded in front, in storage.
+  Ref withSchemeAdded(Ref address);
   /// Whether `a` and `b` hold the same bytes.
   bool same(Ref a, Ref b) const {
     return a.size == b.size &&
@@ -231,7 +239,11 @@ BuildOutcome Reader::read(std::size_t& line) {
       }
       const Ref piece = utf8Of(
           {static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(entry->lineFeed - at)});
-      add(piece, entryParts(bytes(piece)));
+      const Parts parts = entryParts(bytes(piece));
+      Ref address = partOf(piece, parts.addressAt, parts.addressSize);
+      if (address.size != 0 && !entryAddressLinksAsItStands(bytes(address)))
+        address = withSchemeAdded(address);
+      add(address, partOf(piece, parts.textAt, parts.textSize));
       anyLink = true;
       ++number;
       at = entry->lineFeed + 1;
@@ -278,14 +290,26 @@ BuildOutcome Reader::read(std::size_t& line) {
   return hash ^ (hash >> 32);
 }
 
+Ref Reader::withSchemeAdded(Ref address) {
+  makeRoom(kEntrySchemeAdded.size() + address.size);
+  const std::size_t at = used_;
+  std::uint8_t* to =
+      std::copy(kEntrySchemeAdded.begin(), kEntrySchemeAdded.end(), storage_.data() + at);
+  const Bytes from = bytes(address);
+  std::copy(from.begin(), from.end(), to);
+  used_ += kEntrySchemeAdded.size() + address.size;
+  return storageRef(at, used_ - at);
+}
+
 void Reader::add(Ref piece, const Parts& parts) {
+  add(parts.addressSize == 0 ? Ref{} : partOf(piece, parts.addressAt, parts.addressSize),
+      partOf(piece, parts.textAt, parts.textSize));
+}
+
+void Reader::add(Ref address, Ref text) {
   LinkItem item;
-  item.address = parts.addressSize == 0
-                     ? Ref{}
-                     : Ref{piece.at + static_cast<std::uint32_t>(parts.addressAt),
-                           static_cast<std::uint32_t>(parts.addressSize)};
-  item.text = {piece.at + static_cast<std::uint32_t>(parts.textAt),
-               static_cast<std::uint32_t>(parts.textSize)};
+  item.address = address;
+  item.text = text;
   // A repeat of the link read just before, whose bytes are at hand, takes
   // no item at all.
   if (!items_.empty() && same(items_.back().text, item.text) &&

@@ -20,7 +20,9 @@ namespace tarn {
 struct CollectedLink {
   /// The address as the line holds it (a link line's href value, between
   /// `<A HREF="` and its `">` in the form the link types write; an entry's
-  /// urlsArray string); empty for a line that is no link line, which a page
+  /// urlsArray string, with kEntrySchemeAdded in front unless it links as
+  /// it stands, entryAddressLinksAsItStands); empty for a line that is no
+  /// link line, which a page
   /// shows as text only.
   std::string_view address;
   /// The text as collected, tags and character references as they stand: a

@@ -75,14 +75,14 @@ TEST(EndToEndBuild, F10BuildsBothKindsAndLeavesTheSettingsFileAlone) {
              << page;
          EXPECT_EQ(page.find("urlsArray[1]"), std::string::npos);
        }},
-      {"TODAY link list: link lines and entries, each link once, as collected",
+      {"TODAY link list: link lines and entries (their host names given http://), each link "
+       "once, as collected",
        kLinkLines + kEntries, today().bytes(), kF10,
        [](const std::string& page) {
          EXPECT_EQ(page,
                    "<A HREF=\"http://e.com/\"></A><BR>\r\n"
-                   "<A HREF=\"c.com/\"><b>CAT</b> food</A><BR>\r\n"
+                   "<A HREF=\"http://c.com/\"><b>CAT</b> food</A><BR>\r\n"
                    "<A HREF=\"http://c.com/\">CAT food</A><BR>\r\n"
-                   "<A HREF=\"d.com/\">dog pages</A><BR>\r\n"
                    "<A HREF=\"http://d.com/\">dog pages</A><BR>\r\n");
        }},
   };

@@ -153,6 +153,29 @@ TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
                                         {"http://q/", "no quotes", "no quotes"}}));
 }
 
+TEST(ReadCollectedLinks, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
+  // Link types 3 and 4 write entries' addresses without their scheme; a
+  // link line's address is HTML as the page wrote it, and stays so.
+  const Read r = read(entry(1, "www.a.example/x", "a") + entry(2, "HTTPS://b/", "b") +
+                      entry(3, "mailto:c@d", "c") + entry(4, "./d.htm", "d") +
+                      entry(5, "../e.htm", "e") + entry(6, "/f", "f") + entry(7, "#g", "g") +
+                      entry(8, "?h", "h") + entry(9, "ftp://i/", "i") + entry(10, "news:j", "j") +
+                      entry(11, ".k", "k") + link("www.l.example", "l"));
+  EXPECT_EQ(r.collected.outcome, BuildOutcome::built);
+  EXPECT_EQ(r.links, (std::vector<Link>{{"http://www.a.example/x", "a", "a"},
+                                        {"HTTPS://b/", "b", "b"},
+                                        {"mailto:c@d", "c", "c"},
+                                        {"./d.htm", "d", "d"},
+                                        {"../e.htm", "e", "e"},
+                                        {"/f", "f", "f"},
+                                        {"#g", "g", "g"},
+                                        {"?h", "h", "h"},
+                                        {"ftp://i/", "i", "i"},
+                                        {"http://news:j", "j", "j"},
+                                        {"http://.k", "k", "k"},
+                                        {"www.l.example", "l", "l"}}));
+}
+
 TEST(ReadCollectedLinks, AWindows1252LineIsConverted) {
   const std::string utf8 = link("http://x/caf\xC3\xA9", "Caf\xC3\xA9");
   const std::string collected = link("http://w/", "\x93Quoted\x94 caf\xE9") + utf8 +

@@ -31,15 +31,16 @@ struct TodayRig : BuildRig {
 };
 
 TEST(BuildTodayLinkList, EveryLinkOnceInOrderAsCollected) {
-  TodayRig rig(link("https://cmake.org/", "CMake") + entry(1, "b.htm", "<B>RefCell&lt;T&gt;</B>") +
-               link("p.htm", "PostgreSQL Features") + link("https://cmake.org/", "CMake") +
-               entry(2, "p.htm", "PostgreSQL Features") + link("w.htm", "caf\xE9 cr\xE8me") +
+  TodayRig rig(link("https://cmake.org/", "CMake") +
+               entry(1, "./b.htm", "<B>RefCell&lt;T&gt;</B>") +
+               link("./p.htm", "PostgreSQL Features") + link("https://cmake.org/", "CMake") +
+               entry(2, "./p.htm", "PostgreSQL Features") + link("w.htm", "caf\xE9 cr\xE8me") +
                "A heading\r\n");
   EXPECT_EQ(rig.linkList(), (BuildResult{BuildOutcome::built, 0, 5}));
   EXPECT_EQ(rig.files.text("tarn.htm"),
             "A heading<BR>\r\n" + link("w.htm", "caf\xC3\xA9 cr\xC3\xA8me") +
-                link("https://cmake.org/", "CMake") + link("p.htm", "PostgreSQL Features") +
-                link("b.htm", "<B>RefCell&lt;T&gt;</B>"));
+                link("https://cmake.org/", "CMake") + link("./p.htm", "PostgreSQL Features") +
+                link("./b.htm", "<B>RefCell&lt;T&gt;</B>"));
   EXPECT_EQ(rig.sorts, 1);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});
 }
