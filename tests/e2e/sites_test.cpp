@@ -273,13 +273,11 @@ TEST(SiteRecipe, ARefusedPageLeavesNoTarnHtmForMakeToFindUpToDate) {
              "PAGES := $(shell find site -path '*/.*' -prune -o -type f \\\n"
              "  \\( -iname '*.htm' -o -iname '*.html' \\) -print)\n"
              "tarn.htm: $(PAGES)\n"
-             "\ttarn --fresh --type=every --site-search site/ --build --replace\n");
+             "\ttarn --fresh --style=today --type=every --site-search site/ --build --replace\n");
   putSite(folder, {"site/index.html", "site/guide/intro.htm"});
   folder.put("site/guide/next.htm", "<p>\n<a href=\"intro.htm\">Introduction</a>\n</p>\n");
-  // More entries than the numbers go to: the page is refused.
-  std::string crowded = "<p>\n";
-  for (int n = 0; n < 10000; ++n) crowded += "<a href=\"p" + std::to_string(n) + ".html\">p</a>\n";
-  folder.put("site/crowded.html", crowded);
+  // A page larger than a page may be: it is refused.
+  folder.put("site/crowded.html", std::string(kMaxFileBytes + 1, ' '));
 
   EXPECT_NE(make(folder), 0);
   EXPECT_FALSE(std::filesystem::exists(folder.path() + "/tarn.htm"));
@@ -287,7 +285,8 @@ TEST(SiteRecipe, ARefusedPageLeavesNoTarnHtmForMakeToFindUpToDate) {
   std::filesystem::remove(folder.path() + "/site/crowded.html");
   EXPECT_EQ(make(folder), 0);
   const std::string built = folder.text("tarn.htm");
-  EXPECT_NE(built.find("./site/guide/intro.htm"), std::string::npos);
+  EXPECT_NE(built.find("<!doctype html>"), std::string::npos);
+  EXPECT_NE(built.find("\"site/guide/intro.htm\""), std::string::npos);
   const auto builtAt = std::filesystem::last_write_time(folder.path() + "/tarn.htm");
   EXPECT_EQ(make(folder), 0);  // up to date: not built again
   EXPECT_EQ(std::filesystem::last_write_time(folder.path() + "/tarn.htm"), builtAt);
