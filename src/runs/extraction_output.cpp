@@ -1,5 +1,7 @@
 #include "runs/extraction_output.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/file_names.h"
@@ -12,6 +14,9 @@
 namespace tarn {
 
 namespace {
+
+/// The bytes of sorted link lines written to the file at a time.
+constexpr std::size_t kWriteRoom = std::size_t{128} << 10;
 
 /// The lock taken before a file is read or written: busy, or a lock that
 /// failed, is `refused` with nothing written.
@@ -49,16 +54,29 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
     }
   }
 
-  std::vector<std::uint8_t> sorted;
-  std::span<const std::uint8_t> data = lines;
-  if (!isYes(settings.siteSearchOption)) {
-    // Link lines are sorted as an append file's would be.
-    sorted =
-        sortLinkLines(lines, isYes(settings.compressOption), context.memory, sortingBegins).text;
-    data = sorted;
+  if (isYes(settings.siteSearchOption)) {
+    if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
+    if (files.replace(path, lines) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
+  } else {
+    // Link lines are sorted as an append file's would be, and written a
+    // roomful at a time rather than built whole beside the unsorted ones.
+    const SortedLinkLines sorted(lines, context.memory, sortingBegins);
+    const std::size_t roomSize =
+        std::min(sorted.size(), std::max(kWriteRoom, sorted.longestLine()));
+    const std::unique_ptr<std::uint8_t[]> room =
+        grantedArray<std::uint8_t>(context.memory, roomSize);
+    const bool compress = isYes(settings.compressOption);
+    const FileWriter writer = [&](const ByteSink& sink) {
+      for (std::size_t next = 0; next < sorted.lines();) {
+        const std::size_t size = sorted.write({room.get(), roomSize}, next, compress);
+        if (size != 0 && !sink({room.get(), size})) return false;
+      }
+      return true;
+    };
+    if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
+    if (files.replaceWith(path, writer) != FsStatus::Ok)
+      return {OutputOutcome::cannotWrite, output};
   }
-  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
-  if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
   if (written != nullptr) {
     if (const auto identity = files.identity(path)) written->emplace(*identity, name);
   }

@@ -1,5 +1,6 @@
 #include "sort/link_lines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -151,26 +152,18 @@ std::uint32_t pieceKey(Bytes text, const Piece& p) {
          key[3];
 }
 
-/// The pieces of a text, held small: where each piece begins (starts[i];
-/// starts[i + 1] lies behind its line feed), its head byte and its record's
-/// key; and the bytes of the lines that they give.
-struct Pieces {
-  std::size_t count = 0;
-  std::unique_ptr<std::uint32_t[]> starts;
-  std::unique_ptr<std::uint8_t[]> heads;
-  std::unique_ptr<std::uint32_t[]> keys;
-  std::size_t linesSize = 0;
-};
+}  // namespace
 
-Pieces cutPieces(Bytes text, Memory& memory) {
-  Pieces cut;
+SortedLinkLines::SortedLinkLines(std::span<const std::uint8_t> text, Memory& memory,
+                                 const SortingBegins& sortingBegins)
+    : text_(text) {
   // Every piece but the last holds a '>' and a line feed. The room is taken
   // from the system but only touched as pieces fill it.
   const std::size_t most = text.size() / 2 + 1;
-  cut.starts = grantedArray<std::uint32_t>(memory, most + 1);
-  cut.starts[0] = 0;
-  cut.heads = grantedArray<std::uint8_t>(memory, most);
-  cut.keys = grantedArray<std::uint32_t>(memory, most);
+  starts_ = grantedArray<std::uint32_t>(memory, most + 1);
+  starts_[0] = 0;
+  heads_ = grantedArray<std::uint8_t>(memory, most);
+  std::unique_ptr<std::uint32_t[]> keys = grantedArray<std::uint32_t>(memory, most);
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
@@ -178,52 +171,59 @@ Pieces cutPieces(Bytes text, Memory& memory) {
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
     const HeadEnd head = readHead(text, firstClose);
     const Piece piece{pieceStart, head.at, findNear(text, head.at, kLf), head.emptyText};
-    cut.starts[cut.count + 1] = static_cast<std::uint32_t>(piece.end + 1);
-    cut.heads[cut.count] = headByte(piece);
-    cut.keys[cut.count] = pieceKey(text, piece);
-    ++cut.count;
-    cut.linesSize += piece.lineSize();
+    starts_[count_ + 1] = static_cast<std::uint32_t>(piece.end + 1);
+    heads_[count_] = headByte(piece);
+    keys[count_] = pieceKey(text, piece);
+    ++count_;
+    size_ += piece.lineSize();
+    longest_ = std::max(longest_, piece.lineSize());
     pieceStart = piece.end + 1;
   }
-  return cut;
-}
-
-}  // namespace
-
-SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
-                          const SortingBegins& sortingBegins) {
-  Pieces cut = cutPieces(text, memory);
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
   sortingBegins();
-  const std::size_t n = cut.count;
-  const std::unique_ptr<std::uint32_t[]> order = sortKeys({cut.keys.get(), n}, memory);
-  cut.keys.reset();
-  // The room is the sum of the pieces' lineSize() as they were cut, and the
-  // rebuild writes each piece again with the same head and text, so the
-  // lines fill it exactly.
-  std::vector<std::uint8_t> lines;
-  reserveThrough(memory, lines, cut.linesSize);
-  lines.resize(cut.linesSize);
-  std::uint8_t* out = lines.data();
+  order_ = sortKeys({keys.get(), count_}, memory);
+}
+
+std::size_t SortedLinkLines::write(std::span<std::uint8_t> room, std::size_t& next,
+                                   bool compress) const {
+  std::uint8_t* const begin = room.data();
+  std::uint8_t* out = begin;
+  std::uint8_t* const roomEnd = begin + room.size();
   // The pieces are read in sorted order, all over the text: in a text too
   // large for the caches each is asked of the memory some lines ahead, and
   // where it lies before that, so that the wait for them overlaps the work
   // on the lines before.
-  const std::size_t ahead = text.size() > kCachedText ? kAhead : 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (ahead != 0 && k + 2 * ahead < n) {
-      const std::uint32_t later = order[k + 2 * ahead];
-      __builtin_prefetch(&cut.starts[later]);
-      __builtin_prefetch(&cut.heads[later]);
-      __builtin_prefetch(text.data() + cut.starts[order[k + ahead]]);
+  const std::size_t ahead = text_.size() > kCachedText ? kAhead : 0;
+  for (; next < count_; ++next) {
+    if (ahead != 0 && next + 2 * ahead < count_) {
+      const std::uint32_t later = order_[next + 2 * ahead];
+      __builtin_prefetch(&starts_[later]);
+      __builtin_prefetch(&heads_[later]);
+      __builtin_prefetch(text_.data() + starts_[order_[next + ahead]]);
     }
-    const std::uint32_t i = order[k];
-    const Piece p = pieceAt(text, cut.starts[i], cut.starts[i + 1] - std::size_t{1}, cut.heads[i]);
-    out = putLine(out, text, p);
+    const std::uint32_t i = order_[next];
+    const Piece p = pieceAt(text_, starts_[i], starts_[i + 1] - std::size_t{1}, heads_[i]);
+    if (p.lineSize() > static_cast<std::size_t>(roomEnd - out)) break;
+    out = putLine(out, text_, p);
   }
-  if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
-  return {std::move(lines), n};
+  if (compress)
+    out = std::remove_if(begin, out, [](std::uint8_t c) { return c == kCr || c == kLf; });
+  return static_cast<std::size_t>(out - begin);
+}
+
+SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
+                          const SortingBegins& sortingBegins) {
+  const SortedLinkLines sorted(text, memory, sortingBegins);
+  // The room is the sum of the pieces' line sizes as they were cut, and the
+  // lines are written again with the same heads and texts, so they fill it
+  // exactly.
+  std::vector<std::uint8_t> lines;
+  reserveThrough(memory, lines, sorted.size());
+  lines.resize(sorted.size());
+  std::size_t next = 0;
+  lines.resize(sorted.write(lines, next, compress));
+  return {std::move(lines), sorted.lines()};
 }
 
 }  // namespace tarn
