@@ -53,6 +53,12 @@ struct WorkBuffers {
   std::vector<std::uint8_t> output;
 };
 
+/// Empties `buffer` and hands the memory that its text took back to the
+/// system, the capacity kept: the room stays the buffer's, grant and all,
+/// and is taken again page by page as it is written. For a text that is
+/// read no more while the run goes on to build something large.
+void releaseText(std::vector<std::uint8_t>& buffer);
+
 /// Room for `count` elements, granted by `memory` first, that are all
 /// written before they are read. Throws OutOfMemory when the grant or the
 /// allocation is refused.

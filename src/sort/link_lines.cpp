@@ -182,7 +182,7 @@ SortedLinkLines::SortedLinkLines(std::span<const std::uint8_t> text, Memory& mem
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
   sortingBegins();
-  order_ = sortKeys({keys.get(), count_}, memory);
+  order_ = sortKeys(std::move(keys), count_, memory);
 }
 
 std::size_t SortedLinkLines::write(std::span<std::uint8_t> room, std::size_t& next,

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "core/memory.h"
@@ -285,34 +286,37 @@ std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& mem
   return order;
 }
 
-/// The order of `n` records of one key: each record i after the first goes
-/// in front of the middle one of the i placed before it, at place i / 2,
-/// which keeps the odd numbers rising in front of the even ones falling.
-std::unique_ptr<Index[]> oneKeyOrder(std::size_t n, Memory& memory) {
-  auto order = grantedArray<Index>(memory, n);
+/// The order of `n` records of one key, in `order`: each record i after the
+/// first goes in front of the middle one of the i placed before it, at
+/// place i / 2, which keeps the odd numbers rising in front of the even
+/// ones falling.
+void oneKeyOrder(std::size_t n, Index* order) {
   std::size_t k = 0;
   for (std::size_t i = 1; i < n; i += 2) order[k++] = static_cast<Index>(i);
   for (std::size_t i = (n + 1) / 2 * 2; i > 0; i -= 2) order[k++] = static_cast<Index>(i - 2);
-  return order;
 }
 
 }  // namespace
 
-std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory) {
-  const std::size_t n = keys.size();
+std::unique_ptr<std::uint32_t[]> sortKeys(std::unique_ptr<std::uint32_t[]> keys, std::size_t count,
+                                          Memory& memory) {
+  const std::span<std::uint32_t> all(keys.get(), count);
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
-  for (std::uint32_t key : keys) differing |= key ^ keys[0];
-  if (differing == 0) return oneKeyOrder(n, memory);
+  for (std::uint32_t key : all) differing |= key ^ all[0];
+  if (differing == 0) {
+    oneKeyOrder(count, keys.get());
+    return keys;
+  }
   const auto shift = [](std::size_t j) { return 24 - 8 * j; };
   const auto keyByte = [&](std::size_t r, std::size_t j) {
-    return static_cast<std::uint8_t>(keys[r] >> shift(j));
+    return static_cast<std::uint8_t>(all[r] >> shift(j));
   };
   const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
   // The keys' own room takes their ranks, then their places.
-  const std::size_t distinct = rankBy(n, 4, keyByte, varies, keys.data(), memory);
-  placeEach(keys, distinct, memory);
-  return takeAllSlots(keys, memory);
+  const std::size_t distinct = rankBy(count, 4, keyByte, varies, all.data(), memory);
+  placeEach(all, distinct, memory);
+  return takeAllSlots(all, memory);
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
