@@ -21,18 +21,6 @@ constexpr std::uint8_t kCr = 0x0D;
 constexpr std::size_t kAhead = 8;
 constexpr std::size_t kCachedText = std::size_t{1} << 20;
 
-/// The offset of the first `byte` at or after `from`, or the text's size.
-/// Pieces are often a few bytes long and the lines of a links page some
-/// eighty: the first bytes are looked at in a plain loop, the rest by
-/// findByte.
-[[gnu::always_inline]] inline std::size_t findNear(Bytes text, std::size_t from,
-                                                   std::uint8_t byte) {
-  const std::size_t near = std::min(text.size(), from + 8);
-  for (; from < near; ++from)
-    if (text[from] == byte) return from;
-  return findByte(text, from, byte);
-}
-
 /// One piece of the text: its head (through the last tag that opens
 /// directly after the first '>'), then its link text up to the line feed
 /// that ends the piece, or up to the end of the text.
@@ -59,7 +47,7 @@ struct HeadEnd {
   std::size_t headEnd = firstClose + 1;
   while (headEnd < end && text[headEnd] == '<') {
     if (headEnd + 1 < end && text[headEnd + 1] == '/') return {headEnd, true};
-    std::size_t close = findNear(text, headEnd + 1, '>');
+    std::size_t close = findByteSoon(text, headEnd + 1, '>');
     headEnd = close == end ? end : close + 1;
   }
   return {headEnd, false};
@@ -81,7 +69,7 @@ std::uint8_t headByte(const Piece& p) {
 Piece pieceAt(Bytes text, std::size_t start, std::size_t end, std::uint8_t head) {
   const std::size_t length = head & ~kEmptyTextBit;
   if (length == kLongHead) {
-    const HeadEnd read = readHead(text, findNear(text, start, '>'));
+    const HeadEnd read = readHead(text, findByteSoon(text, start, '>'));
     return {start, read.at, end, read.emptyText};
   }
   return {start, start + length, end, (head & kEmptyTextBit) != 0};
@@ -167,10 +155,10 @@ SortedLinkLines::SortedLinkLines(std::span<const std::uint8_t> text, Memory& mem
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
-    const std::size_t firstClose = findNear(text, pieceStart, '>');
+    const std::size_t firstClose = findByteSoon(text, pieceStart, '>');
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
     const HeadEnd head = readHead(text, firstClose);
-    const Piece piece{pieceStart, head.at, findNear(text, head.at, kLf), head.emptyText};
+    const Piece piece{pieceStart, head.at, findByteSoon(text, head.at, kLf), head.emptyText};
     starts_[count_ + 1] = static_cast<std::uint32_t>(piece.end + 1);
     heads_[count_] = headByte(piece);
     keys[count_] = pieceKey(text, piece);
