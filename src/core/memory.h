@@ -29,6 +29,13 @@ class SystemMemory : public Memory {
 /// Thrown when a buffer cannot grow; the run ends with the bell, status 1.
 struct OutOfMemory {};
 
+/// Asks the system to map the `bytes` from `data`, room that a buffer took
+/// for a large input, in large pages where it can, so that its first touch
+/// takes a few hundred faults rather than thousands. Room of less than
+/// kLargeRoom bytes stays as it is.
+void adviseLargePages(const void* data, std::size_t bytes);
+constexpr std::size_t kLargeRoom = std::size_t{4} << 20;
+
 /// Makes `buffer` able to hold `count` elements without reallocating, asking
 /// `memory` for what it takes beyond its capacity (at least doubling it, so
 /// that growing a buffer element by element stays linear). Throws
@@ -43,6 +50,7 @@ void reserveThrough(Memory& memory, std::vector<T>& buffer, std::size_t count) {
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
+  adviseLargePages(buffer.data(), buffer.capacity() * sizeof(T));
 }
 
 /// The two work buffers that start-up obtains and every run works in: the
