@@ -110,15 +110,17 @@ OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
 }
 
 void OpenElements::startBlock() {
-  // A block kept from before is used again; the grant is asked for each
-  // new block of elements.
-  if (size_ / kBlock < blocks_.size()) return;
-  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
+  // The grant is asked for each new block of elements.
+  const std::size_t count = kFirstBlock << blocks_.size();
+  if (!memory_.grant(count * sizeof(Open))) throw OutOfMemory{};
   try {
-    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
+    blocks_.reserve(blocks_.size() + 1);
+    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(count));
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
+  adviseLargePages(blocks_.back().get(), count * sizeof(Open));
+  made_ += count;
 }
 
 }  // namespace tarn::html

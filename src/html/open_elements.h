@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,14 +59,14 @@ class OpenElements {
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign) {
-    if (size_ % kBlock == 0) startBlock();
+    if (size_ == made_) startBlock();
     Open open{name, foreign ? 1u : 0u, kNoIndex};
     if (name < names_.size()) {
       std::uint32_t& innermost = names_[name].innermost[foreign];
       open.outer = innermost;
       innermost = static_cast<std::uint32_t>(size_);
     }
-    blocks_[size_ / kBlock][size_ % kBlock] = open;
+    at(size_) = open;
     ++size_;
   }
   /// How many elements are open; they are numbered from 0, the outermost.
@@ -81,7 +82,7 @@ class OpenElements {
   void popTo(std::size_t index) {
     for (; size_ > index; --size_) {
       ++steps_;
-      const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
+      const Open& open = at(size_ - 1);
       if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
     }
   }
@@ -122,18 +123,29 @@ class OpenElements {
   Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
   Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
-  /// Asks the grant for the block that the next element begins, and makes
-  /// it unless an earlier one stays.
+  /// Asks the grant for the next block of elements, twice the last one,
+  /// and makes it.
   void startBlock();
 
   Memory& memory_;
   std::vector<Entry> names_;
   /// Open addressing: a slot holds a name's number plus one, 0 when free.
   std::vector<std::uint32_t> slots_;
-  /// The elements kBlock to a block, so that a deep stack is never copied
-  /// as it grows; a block once made stays for the elements pushed later.
-  static constexpr std::size_t kBlock = 4096;
+  /// The elements in blocks, so that a deep stack is never copied as it
+  /// grows: block b holds kFirstBlock << b elements, so that a deep one
+  /// takes few blocks, and large ones, which the system maps in large pages.
+  /// A block once made stays for the elements pushed later.
+  static constexpr int kFirstBlockBits = 12;
+  static constexpr std::size_t kFirstBlock = std::size_t{1} << kFirstBlockBits;
+  /// The element at `index`: block b begins at (2^b - 1) * kFirstBlock.
+  Open& at(std::size_t index) const {
+    const int block = std::bit_width((index >> kFirstBlockBits) + 1) - 1;
+    return blocks_[static_cast<std::size_t>(block)]
+                  [index - (((std::size_t{1} << block) - 1) << kFirstBlockBits)];
+  }
   std::vector<std::unique_ptr<Open[]>> blocks_;
+  /// The elements that the blocks made hold.
+  std::size_t made_ = 0;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
   /// The names found or interned lately, as pages repeat their tag names:
