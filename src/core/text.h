@@ -127,12 +127,21 @@ inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t 
   return findByte(text, from, byte);
 }
 
-/// How many times `byte` stands in `text`.
+/// How many times `byte` stands in `text`. Where the machine compares 16
+/// bytes at once (SSE2) they are counted 16 at a time, so that a byte that
+/// stands every few bytes costs no call for each.
 inline std::size_t countByte(std::span<const std::uint8_t> text, std::uint8_t byte) {
   std::size_t count = 0;
-  for (std::size_t at = findByte(text, 0, byte); at < text.size();
-       at = findByte(text, at + 1, byte))
-    ++count;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(byte));
+  for (; text.size() - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    count += static_cast<std::size_t>(
+        std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))));
+  }
+#endif
+  for (; at < text.size(); ++at) count += text[at] == byte;
   return count;
 }
 
