@@ -1,11 +1,28 @@
 #include "core/memory.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 
 namespace tarn {
+
+namespace {
+
+/// The memory advised or given back goes by this many bytes, a multiple of
+/// every page size the system uses: the room's bytes in front of its first
+/// such unit and behind its last may share a page with other memory, and
+/// are left as they are. A fixed figure costs no look-up at start-up.
+constexpr std::uintptr_t kUnit = std::uintptr_t{1} << 16;
+
+/// Gives `advice` for the whole units inside the `bytes` from `data`.
+void advise(const void* data, std::size_t bytes, int advice) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t first = (begin + kUnit - 1) / kUnit * kUnit;
+  const std::uintptr_t last = (begin + bytes) / kUnit * kUnit;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, advice);
+}
+
+}  // namespace
 
 void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
                    std::span<const std::uint8_t> bytes) {
@@ -14,26 +31,14 @@ void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
 }
 
 void adviseLargePages(const void* data, std::size_t bytes) {
-  if (bytes < kLargeRoom) return;
-  // From the first whole page of the room: its first bytes may share a page
-  // with other memory.
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + bytes) / page * page;
-  ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (bytes >= kLargeRoom) advise(data, bytes, MADV_HUGEPAGE);
 }
 
 void releaseText(std::vector<std::uint8_t>& buffer) {
-  // Only the whole pages inside the text: the bytes around them may share
-  // a page with other memory. Memory of the process's own, not of a file,
-  // reads as zeros once it is given back, which an empty buffer never shows.
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + buffer.size()) / page * page;
+  // Memory of the process's own, not of a file, reads as zeros once it is
+  // given back, which an empty buffer never shows.
+  advise(buffer.data(), buffer.size(), MADV_DONTNEED);
   buffer.clear();
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 }  // namespace tarn

@@ -65,11 +65,16 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
         std::min(sorted.size(), std::max(kWriteRoom, sorted.longestLine()));
     const std::unique_ptr<std::uint8_t[]> room =
         grantedArray<std::uint8_t>(context.memory, roomSize);
-    const bool compress = isYes(settings.compressOption);
-    const FileWriter writer = [&](const ByteSink& sink) {
-      for (std::size_t next = 0; next < sorted.lines();) {
-        const std::size_t size = sorted.write({room.get(), roomSize}, next, compress);
-        if (size != 0 && !sink({room.get(), size})) return false;
+    // The writer holds one pointer, which takes no allocation of its own.
+    struct Writing {
+      const SortedLinkLines& sorted;
+      std::span<std::uint8_t> room;
+      bool compress;
+    } writing{sorted, {room.get(), roomSize}, isYes(settings.compressOption)};
+    const FileWriter writer = [&writing](const ByteSink& sink) {
+      for (std::size_t next = 0; next < writing.sorted.lines();) {
+        const std::size_t size = writing.sorted.write(writing.room, next, writing.compress);
+        if (size != 0 && !sink(writing.room.first(size))) return false;
       }
       return true;
     };

@@ -21,6 +21,15 @@ constexpr std::uint8_t kCr = 0x0D;
 constexpr std::size_t kAhead = 8;
 constexpr std::size_t kCachedText = std::size_t{1} << 20;
 
+/// The offset of the first `byte` at or after `from`, or the text's size.
+/// In a piece the byte often stands first (in a line that holds only '>',
+/// or behind a head that ends its line), else mostly within a few bytes.
+[[gnu::always_inline]] inline std::size_t findSoon(Bytes text, std::size_t from,
+                                                   std::uint8_t byte) {
+  if (from < text.size() && text[from] == byte) return from;
+  return findByteSoon(text, from, byte);
+}
+
 /// One piece of the text: its head (through the last tag that opens
 /// directly after the first '>'), then its link text up to the line feed
 /// that ends the piece, or up to the end of the text.
@@ -47,7 +56,7 @@ struct HeadEnd {
   std::size_t headEnd = firstClose + 1;
   while (headEnd < end && text[headEnd] == '<') {
     if (headEnd + 1 < end && text[headEnd + 1] == '/') return {headEnd, true};
-    std::size_t close = findByteSoon(text, headEnd + 1, '>');
+    std::size_t close = findSoon(text, headEnd + 1, '>');
     headEnd = close == end ? end : close + 1;
   }
   return {headEnd, false};
@@ -69,7 +78,7 @@ std::uint8_t headByte(const Piece& p) {
 Piece pieceAt(Bytes text, std::size_t start, std::size_t end, std::uint8_t head) {
   const std::size_t length = head & ~kEmptyTextBit;
   if (length == kLongHead) {
-    const HeadEnd read = readHead(text, findByteSoon(text, start, '>'));
+    const HeadEnd read = readHead(text, findSoon(text, start, '>'));
     return {start, read.at, end, read.emptyText};
   }
   return {start, start + length, end, (head & kEmptyTextBit) != 0};
@@ -149,24 +158,33 @@ SortedLinkLines::SortedLinkLines(std::span<const std::uint8_t> text, Memory& mem
   // from the system but only touched as pieces fill it.
   const std::size_t most = text.size() / 2 + 1;
   starts_ = grantedArray<std::uint32_t>(memory, most + 1);
-  starts_[0] = 0;
   heads_ = grantedArray<std::uint8_t>(memory, most);
   std::unique_ptr<std::uint32_t[]> keys = grantedArray<std::uint32_t>(memory, most);
+  // Worked in locals: the stores of the bytes could otherwise change them.
+  std::uint32_t* const starts = starts_.get();
+  std::uint8_t* const heads = heads_.get();
+  std::size_t count = 0;
+  std::size_t size = 0;
+  std::size_t longest = 0;
+  starts[0] = 0;
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
-    const std::size_t firstClose = findByteSoon(text, pieceStart, '>');
+    const std::size_t firstClose = findSoon(text, pieceStart, '>');
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
     const HeadEnd head = readHead(text, firstClose);
-    const Piece piece{pieceStart, head.at, findByteSoon(text, head.at, kLf), head.emptyText};
-    starts_[count_ + 1] = static_cast<std::uint32_t>(piece.end + 1);
-    heads_[count_] = headByte(piece);
-    keys[count_] = pieceKey(text, piece);
-    ++count_;
-    size_ += piece.lineSize();
-    longest_ = std::max(longest_, piece.lineSize());
+    const Piece piece{pieceStart, head.at, findSoon(text, head.at, kLf), head.emptyText};
+    starts[count + 1] = static_cast<std::uint32_t>(piece.end + 1);
+    heads[count] = headByte(piece);
+    keys[count] = pieceKey(text, piece);
+    ++count;
+    size += piece.lineSize();
+    longest = std::max(longest, piece.lineSize());
     pieceStart = piece.end + 1;
   }
+  count_ = count;
+  size_ = size;
+  longest_ = longest;
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
   sortingBegins();
@@ -178,23 +196,31 @@ std::size_t SortedLinkLines::write(std::span<std::uint8_t> room, std::size_t& ne
   std::uint8_t* const begin = room.data();
   std::uint8_t* out = begin;
   std::uint8_t* const roomEnd = begin + room.size();
+  // Read through locals: the stores of the lines could otherwise change them.
+  const Bytes text = text_;
+  const std::uint32_t* const starts = starts_.get();
+  const std::uint8_t* const heads = heads_.get();
+  const std::uint32_t* const order = order_.get();
+  const std::size_t count = count_;
+  std::size_t k = next;
   // The pieces are read in sorted order, all over the text: in a text too
   // large for the caches each is asked of the memory some lines ahead, and
   // where it lies before that, so that the wait for them overlaps the work
   // on the lines before.
-  const std::size_t ahead = text_.size() > kCachedText ? kAhead : 0;
-  for (; next < count_; ++next) {
-    if (ahead != 0 && next + 2 * ahead < count_) {
-      const std::uint32_t later = order_[next + 2 * ahead];
-      __builtin_prefetch(&starts_[later]);
-      __builtin_prefetch(&heads_[later]);
-      __builtin_prefetch(text_.data() + starts_[order_[next + ahead]]);
+  const std::size_t ahead = text.size() > kCachedText ? kAhead : 0;
+  for (; k < count; ++k) {
+    if (ahead != 0 && k + 2 * ahead < count) {
+      const std::uint32_t later = order[k + 2 * ahead];
+      __builtin_prefetch(&starts[later]);
+      __builtin_prefetch(&heads[later]);
+      __builtin_prefetch(text.data() + starts[order[k + ahead]]);
     }
-    const std::uint32_t i = order_[next];
-    const Piece p = pieceAt(text_, starts_[i], starts_[i + 1] - std::size_t{1}, heads_[i]);
+    const std::uint32_t i = order[k];
+    const Piece p = pieceAt(text, starts[i], starts[i + 1] - std::size_t{1}, heads[i]);
     if (p.lineSize() > static_cast<std::size_t>(roomEnd - out)) break;
-    out = putLine(out, text_, p);
+    out = putLine(out, text, p);
   }
+  next = k;
   if (compress)
     out = std::remove_if(begin, out, [](std::uint8_t c) { return c == kCr || c == kLf; });
   return static_cast<std::size_t>(out - begin);

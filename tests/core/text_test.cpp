@@ -46,6 +46,9 @@ TEST(Text, CountByteCountsInEveryPlace) {
     }
     EXPECT_EQ(countByte(std::vector<std::uint8_t>(size, 0xFF), 0xFF), size);
   }
+  // Past the 255 hits that one counter of the 16 takes before they are summed.
+  for (std::size_t size : {4079u, 4080u, 4081u, 4096u, 100000u})
+    EXPECT_EQ(countByte(std::vector<std::uint8_t>(size, '\n'), '\n'), size) << size;
 }
 
 }  // namespace
