@@ -12,12 +12,14 @@
 namespace tarn {
 namespace {
 
-/// How many of the whole pages inside `bytes` are in memory.
+/// How many pages are in memory of those from the first 64 KiB boundary
+/// inside `bytes` to the last (the release goes by 64 KiB).
 std::size_t residentPages(const std::uint8_t* bytes, std::size_t size) {
+  constexpr std::uintptr_t kUnit = 65536;
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(bytes);
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + size) / page * page;
+  const std::uintptr_t first = (begin + kUnit - 1) / kUnit * kUnit;
+  const std::uintptr_t last = (begin + size) / kUnit * kUnit;
   std::vector<unsigned char> resident((last - first) / page);
   EXPECT_EQ(::mincore(reinterpret_cast<void*>(first), last - first, resident.data()), 0);
   std::size_t count = 0;
