@@ -109,18 +109,27 @@ OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
   return slots_[slot] - 1;
 }
 
-void OpenElements::startBlock() {
-  // The grant is asked for each new block of elements.
-  const std::size_t count = kFirstBlock << blocks_.size();
-  if (!memory_.grant(count * sizeof(Open))) throw OutOfMemory{};
-  try {
-    blocks_.reserve(blocks_.size() + 1);
-    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(count));
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory{};
+void OpenElements::enterNextBlock() {
+  const std::size_t count = kFirstBlock << topBlock_;
+  if (topBlock_ == blocks_.size()) {
+    if (!memory_.grant(count * sizeof(Open))) throw OutOfMemory{};
+    try {
+      blocks_.reserve(blocks_.size() + 1);
+      blocks_.push_back(std::make_unique_for_overwrite<Open[]>(count));
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemory{};
+    }
+    adviseLargePages(blocks_.back().get(), count * sizeof(Open));
   }
-  adviseLargePages(blocks_.back().get(), count * sizeof(Open));
-  made_ += count;
+  blockBegin_ = top_ = blocks_[topBlock_].get();
+  blockEnd_ = blockBegin_ + count;
+  ++topBlock_;
+}
+
+void OpenElements::enterPreviousBlock() {
+  --topBlock_;
+  blockBegin_ = blocks_[topBlock_ - 1].get();
+  blockEnd_ = top_ = blockBegin_ + (kFirstBlock << (topBlock_ - 1));
 }
 
 }  // namespace tarn::html

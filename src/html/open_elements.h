@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -59,14 +58,14 @@ class OpenElements {
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign) {
-    if (size_ == made_) startBlock();
+    if (top_ == blockEnd_) enterNextBlock();
     Open open{name, foreign ? 1u : 0u, kNoIndex};
     if (name < names_.size()) {
       std::uint32_t& innermost = names_[name].innermost[foreign];
       open.outer = innermost;
       innermost = static_cast<std::uint32_t>(size_);
     }
-    at(size_) = open;
+    *top_++ = open;
     ++size_;
   }
   /// How many elements are open; they are numbered from 0, the outermost.
@@ -82,7 +81,8 @@ class OpenElements {
   void popTo(std::size_t index) {
     for (; size_ > index; --size_) {
       ++steps_;
-      const Open& open = at(size_ - 1);
+      if (top_ == blockBegin_) enterPreviousBlock();
+      const Open& open = *--top_;
       if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
     }
   }
@@ -123,9 +123,12 @@ class OpenElements {
   Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
   Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
-  /// Asks the grant for the next block of elements, twice the last one,
-  /// and makes it.
-  void startBlock();
+  /// Makes the block after the top one the top block, its first place the
+  /// next: the one kept from before, or a new one, twice the last, that the
+  /// grant is asked for.
+  void enterNextBlock();
+  /// Makes the block before the top one the top block, full.
+  void enterPreviousBlock();
 
   Memory& memory_;
   std::vector<Entry> names_;
@@ -135,17 +138,15 @@ class OpenElements {
   /// grows: block b holds kFirstBlock << b elements, so that a deep one
   /// takes few blocks, and large ones, which the system maps in large pages.
   /// A block once made stays for the elements pushed later.
-  static constexpr int kFirstBlockBits = 12;
-  static constexpr std::size_t kFirstBlock = std::size_t{1} << kFirstBlockBits;
-  /// The element at `index`: block b begins at (2^b - 1) * kFirstBlock.
-  Open& at(std::size_t index) const {
-    const int block = std::bit_width((index >> kFirstBlockBits) + 1) - 1;
-    return blocks_[static_cast<std::size_t>(block)]
-                  [index - (((std::size_t{1} << block) - 1) << kFirstBlockBits)];
-  }
+  static constexpr std::size_t kFirstBlock = 4096;
   std::vector<std::unique_ptr<Open[]>> blocks_;
-  /// The elements that the blocks made hold.
-  std::size_t made_ = 0;
+  /// The top block (the one that holds the innermost element, or the next
+  /// one pushed) is block topBlock_ - 1; it runs from blockBegin_ to
+  /// blockEnd_, and the next element goes to top_.
+  std::size_t topBlock_ = 0;
+  Open* blockBegin_ = nullptr;
+  Open* blockEnd_ = nullptr;
+  Open* top_ = nullptr;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
   /// The names found or interned lately, as pages repeat their tag names:

@@ -101,6 +101,39 @@ TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
   EXPECT_EQ(open.size(), 0u);
 }
 
+// Elements go into blocks that double from 4,096: a stack that closes back
+// across their edges and opens again finds each name's innermost element as
+// a plain list of the open ones does.
+TEST(OpenElements, AStackThatShrinksAndGrowsAcrossItsBlocksKeepsItsElements) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<OpenElements::Name> model;
+  const auto pushTo = [&](std::size_t size) {
+    while (model.size() < size) {
+      const auto name = static_cast<OpenElements::Name>(model.size() * 7 / 3 % 2);
+      open.push(name, false);
+      model.push_back(name);
+    }
+  };
+  const auto innermost = [&](OpenElements::Name name) {
+    for (std::size_t i = model.size(); i-- > 0;)
+      if (model[i] == name) return i;
+    return OpenElements::kNone;
+  };
+  for (std::size_t size : {4096u, 4095u, 4097u, 12288u, 12287u, 12289u, 28673u, 4096u, 1u, 0u,
+                           12288u, 8191u, 28672u}) {
+    SCOPED_TRACE(size);
+    if (size < model.size()) {
+      open.popTo(size);
+      model.resize(size);
+    }
+    pushTo(size);
+    ASSERT_EQ(open.size(), model.size());
+    for (OpenElements::Name name = 0; name < 2; ++name)
+      EXPECT_EQ(open.innermost(name, false), innermost(name)) << name;
+  }
+}
+
 TEST(OpenElements, TablesGrowThroughTheGrant) {
   test::TestMemory memory;
   OpenElements open(memory, kKnown);
