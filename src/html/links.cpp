@@ -139,12 +139,10 @@ std::optional<Bytes> LinkReader::attribute(const Token& tag, std::string_view na
 
 bool LinkReader::next(Link& link) {
   for (;;) {
-    const bool again = holding_;
-    holding_ = false;
     // Text that no link's text takes is passed over in the tokenizer: what
     // decides it changes only at a tag, never inside a run of text.
     tokenizer_.passText(!readsText());
-    const Token token = again ? held_ : tokenizer_.next();
+    const Token token = tokenizer_.next();
     steps_ += token.bytes.size() + 1;
     const bool scriptText = skipText_;
     skipText_ = false;
@@ -153,35 +151,32 @@ bool LinkReader::next(Link& link) {
       case TokenKind::endOfFile:
         linkEnds = linkOpen_;
         if (!linkEnds) return false;
+        finishLink();
         break;
       case TokenKind::comment:
         break;
       case TokenKind::characters:
         if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
         break;
-      case TokenKind::startTag: {
-        // An `a` start tag ends the open link; it is then read again, its
-        // name already interned.
-        const Name name = again ? heldName_ : open_.intern(token.name, token.nameHead);
-        linkEnds = startTag(token, name);
-        if (linkEnds) {
-          holding_ = true;
-          held_ = token;
-          heldName_ = name;
-        }
+      case TokenKind::startTag:
+        linkEnds = startTag(token, open_.intern(token.name, token.nameHead));
         break;
-      }
       case TokenKind::endTag:
         linkEnds = endTag(token);
         break;
     }
     if (linkEnds) {
-      linkOpen_ = false;
-      link.href = href_;
-      link.text = text_;
+      link.href = doneHref_;
+      link.text = doneText_;
       return true;
     }
   }
+}
+
+void LinkReader::finishLink() {
+  linkOpen_ = false;
+  doneHref_ = href_;
+  text_.swap(doneText_);
 }
 
 bool LinkReader::startTag(const Token& tag, Name name) {
@@ -197,7 +192,10 @@ bool LinkReader::startTag(const Token& tag, Name name) {
   }
   const std::uint8_t kind = what(name);
   const bool templated = inTemplate();
-  if (name == kA && linkOpen_ && !templated) return true;
+  // An `a` start tag ends the open link, and is then read as one that
+  // stands outside a link; it may open the next.
+  const bool endsLink = name == kA && linkOpen_ && !templated;
+  if (endsLink) finishLink();
   if (name == kBr) {
     if (readsText()) addBlank();
     return false;
@@ -240,7 +238,7 @@ bool LinkReader::startTag(const Token& tag, Name name) {
       blankDue_ = false;
     }
   }
-  return false;
+  return endsLink;
 }
 
 void LinkReader::foreignStartTag(const Token& tag, Name name) {
@@ -273,6 +271,7 @@ bool LinkReader::endTag(const Token& tag) {
       (name == kTemplate || templateIndex == OpenElements::kNone || index > templateIndex);
   if (closes && linkOpen_ && index <= linkIndex_) {
     closeTo(index);
+    finishLink();
     return true;
   }
   if (readsText()) addTag(tag, name);
