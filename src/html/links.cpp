@@ -98,12 +98,14 @@ constexpr std::array kKnown = {
 };
 enum : Name { kA, kBase, kBr, kTemplate, kSvg, kMath, kFont, kPlaintext };
 
-constexpr std::array<std::string_view, kKnown.size()> knownNames() {
+constexpr std::array<std::string_view, kKnown.size()> namesOfKnown() {
   std::array<std::string_view, kKnown.size()> names{};
   for (std::size_t i = 0; i < kKnown.size(); ++i) names[i] = kKnown[i].name;
   return names;
 }
-constexpr std::array<std::string_view, kKnown.size()> kKnownNames = knownNames();
+/// Laid out in the table of names at compile time, so that no reader has to
+/// intern them as it starts.
+constexpr KnownNames kKnownNames = knownNames(namesOfKnown());
 
 std::uint8_t what(Name name) { return name < kKnown.size() ? kKnown[name].what : 0; }
 

@@ -4,7 +4,9 @@
 // page uses.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,57 @@
 #include "core/text.h"
 
 namespace tarn::html {
+
+/// The hash of a name, given its first eight bytes folded as one word
+/// (foldedHead): the word and the size mixed, then each byte past the
+/// eighth, folded. For the bytes of a page and for names written in the
+/// program alike.
+template <typename Text>
+constexpr std::uint64_t nameHash(const Text& name, std::uint64_t head) {
+  const std::size_t size = name.size();
+  std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
+  for (std::size_t i = 8; i < size; ++i)
+    h = (h ^ foldCase(static_cast<std::uint8_t>(name[i]))) * 0x100000001b3u;
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdu;
+  h ^= h >> 33;
+  return h;
+}
+
+/// The slots of a table of names that holds `names` at the most half full.
+constexpr std::size_t slotsFor(std::size_t names) {
+  return std::max(std::size_t{64}, std::bit_ceil(2 * names + 2));
+}
+
+/// The names that a stack of open elements knows from the start, laid out
+/// at compile time as interning them in order lays them out: each one's
+/// folded first eight bytes, and the table of slots, where a slot holds a
+/// name's number plus one, 0 when free.
+template <std::size_t N>
+struct KnownNames {
+  std::array<std::string_view, N> names;
+  std::array<std::uint64_t, N> heads;
+  std::array<std::uint32_t, slotsFor(N)> slots;
+};
+
+/// `names` (in small letters, none twice) as KnownNames: names[i] has the
+/// number i. Each goes into the first free slot that double hashing
+/// visits, as OpenElements places a name.
+template <std::size_t N>
+constexpr KnownNames<N> knownNames(const std::array<std::string_view, N>& names) {
+  KnownNames<N> known{names, {}, {}};
+  const std::size_t mask = known.slots.size() - 1;
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t b = 0; b < names[i].size() && b < 8; ++b)
+      known.heads[i] |= std::uint64_t{foldCase(static_cast<std::uint8_t>(names[i][b]))} << (8 * b);
+    const std::uint64_t hash = nameHash(names[i], known.heads[i]);
+    std::size_t slot = hash & mask;
+    const std::size_t step = ((hash >> 32) | 1) & mask;
+    while (known.slots[slot] != 0) slot = (slot + step) & mask;
+    known.slots[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+  return known;
+}
 
 class OpenElements {
  public:
@@ -36,9 +89,11 @@ class OpenElements {
   /// What innermost() gives when no such element is open.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  /// Interns `known` first, in order, so that known[i] has the number i.
-  /// The names are given in small letters and must outlive this stack.
-  OpenElements(Memory& memory, std::span<const std::string_view> known);
+  /// Knows the names of `known` from the start: known.names[i] has the
+  /// number i. They must outlive this stack.
+  template <std::size_t N>
+  OpenElements(Memory& memory, const KnownNames<N>& known)
+      : OpenElements(memory, known.names, known.heads, known.slots) {}
 
   /// The number of `name`, interned now if it is new. The name's bytes must
   /// stay in place as long as this stack lives.
@@ -93,6 +148,9 @@ class OpenElements {
   std::size_t steps() const { return steps_; }
 
  private:
+  OpenElements(Memory& memory, std::span<const std::string_view> names,
+               std::span<const std::uint64_t> heads, std::span<const std::uint32_t> slots);
+
   struct Entry {
     const std::uint8_t* bytes;
     /// The first eight bytes, folded, as keyOf gives them.
