@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -36,8 +37,11 @@ std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std:
   reserveThrough(memory, texts, std::min(count, records.size()));
   std::size_t at = 0;
   while (texts.size() < count && at < records.size()) {
-    std::size_t end = at;
-    while (end < records.size() && records[end] != 0) ++end;
+    const void* nul = std::memchr(records.data() + at, 0, records.size() - at);
+    const std::size_t end =
+        nul == nullptr
+            ? records.size()
+            : static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - records.data());
     texts.push_back({at, end - at});
     at = end + 1;
   }
@@ -324,13 +328,31 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
                                       Memory& memory) {
   const std::vector<RecordText> texts = splitRecords(records, count, memory);
   const std::size_t n = texts.size();
-  std::vector<Index> places;
-  reserveThrough(memory, places, n);
-  places.resize(n);
-  const std::size_t distinct =
-      rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
-  placeEach(places, distinct, memory);
-  const std::unique_ptr<Index[]> order = takeAllSlots(places, memory);
+  std::unique_ptr<Index[]> order;
+  if (keyLength <= 4) {
+    // Keys of up to four bytes are taken as numbers, the first byte the
+    // most significant and 00h in place of the bytes a shorter key lacks,
+    // and put in order by sortKeys.
+    auto keys = grantedArray<std::uint32_t>(memory, n);
+    for (std::size_t r = 0; r < n; ++r) {
+      const RecordText& t = texts[r];
+      std::uint32_t key = 0;
+      for (std::size_t j = 0; j < 4; ++j) {
+        const std::size_t at = keyOffset + j;
+        key = key << 8 | (j < keyLength && at < t.length ? records[t.begin + at] : 0u);
+      }
+      keys[r] = key;
+    }
+    order = sortKeys(std::move(keys), n, memory);
+  } else {
+    std::vector<Index> places;
+    reserveThrough(memory, places, n);
+    places.resize(n);
+    const std::size_t distinct =
+        rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
+    placeEach(places, distinct, memory);
+    order = takeAllSlots(places, memory);
+  }
 
   std::size_t total = 0;
   for (const RecordText& t : texts) total += t.length + 1;
@@ -340,8 +362,8 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
   std::uint8_t* to = sorted.data();
   for (std::size_t i = 0; i < n; ++i) {
     const RecordText& t = texts[order[i]];
-    const std::uint8_t* from = records.data() + t.begin;
-    for (std::size_t j = 0; j < t.length; ++j) *to++ = from[j];
+    std::memcpy(to, records.data() + t.begin, t.length);
+    to += t.length;
     *to++ = 0;
   }
   return sorted;
