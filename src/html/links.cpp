@@ -139,49 +139,15 @@ std::optional<Bytes> LinkReader::attribute(const Token& tag, std::string_view na
   return attributeValue(tag, name);
 }
 
-bool LinkReader::next(Link& link) {
-  for (;;) {
-    // Text that no link's text takes is passed over in the tokenizer: what
-    // decides it changes only at a tag, never inside a run of text.
-    tokenizer_.passText(!readsText());
-    const Token token = tokenizer_.next();
-    steps_ += token.bytes.size() + 1;
-    const bool scriptText = skipText_;
-    skipText_ = false;
-    bool linkEnds = false;
-    switch (token.kind) {
-      case TokenKind::endOfFile:
-        linkEnds = linkOpen_;
-        if (!linkEnds) return false;
-        finishLink();
-        break;
-      case TokenKind::comment:
-        break;
-      case TokenKind::characters:
-        if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
-        break;
-      case TokenKind::startTag:
-        linkEnds = startTag(token, open_.intern(token.name, token.nameHead));
-        break;
-      case TokenKind::endTag:
-        linkEnds = endTag(token);
-        break;
-    }
-    if (linkEnds) {
-      link.href = doneHref_;
-      link.text = doneText_;
-      return true;
-    }
-  }
-}
-
 void LinkReader::finishLink() {
   linkOpen_ = false;
   doneHref_ = href_;
   text_.swap(doneText_);
 }
 
-bool LinkReader::startTag(const Token& tag, Name name) {
+// startTag is inlined into next(), its one caller, which reads tag after tag
+// in one loop: a call for each would save and restore its registers.
+[[gnu::always_inline]] inline bool LinkReader::startTag(const Token& tag, Name name) {
   if (foreignRoot_ != OpenElements::kNone) {
     const bool endsForeign = (what(name) & kEndsForeign) ||
                              (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||
@@ -248,6 +214,42 @@ void LinkReader::foreignStartTag(const Token& tag, Name name) {
   // RAWTEXT, and "/>" closes it at once.
   if (readsText() && name != kA) addTag(tag, name);
   if (!tag.selfClosing) open_.push(name, true);
+}
+
+bool LinkReader::next(Link& link) {
+  for (;;) {
+    // Text that no link's text takes is passed over in the tokenizer: what
+    // decides it changes only at a tag, never inside a run of text.
+    tokenizer_.passText(!readsText());
+    const Token token = tokenizer_.next();
+    steps_ += token.bytes.size() + 1;
+    const bool scriptText = skipText_;
+    skipText_ = false;
+    bool linkEnds = false;
+    switch (token.kind) {
+      case TokenKind::endOfFile:
+        linkEnds = linkOpen_;
+        if (!linkEnds) return false;
+        finishLink();
+        break;
+      case TokenKind::comment:
+        break;
+      case TokenKind::characters:
+        if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
+        break;
+      case TokenKind::startTag:
+        linkEnds = startTag(token, open_.intern(token.name, token.nameHead));
+        break;
+      case TokenKind::endTag:
+        linkEnds = endTag(token);
+        break;
+    }
+    if (linkEnds) {
+      link.href = doneHref_;
+      link.text = doneText_;
+      return true;
+    }
+  }
 }
 
 bool LinkReader::endTag(const Token& tag) {
