@@ -29,6 +29,13 @@ class SystemMemory : public Memory {
 /// Thrown when a buffer cannot grow; the run ends with the bell, status 1.
 struct OutOfMemory {};
 
+/// Asks the system to map the `bytes` from `data`, room that a buffer took
+/// for a large input, in large pages where it can, so that its first touch
+/// takes a few hundred faults rather than thousands. Room of less than
+/// kLargeRoom bytes stays as it is.
+void adviseLargePages(const void* data, std::size_t bytes);
+constexpr std::size_t kLargeRoom = std::size_t{4} << 20;
+
 /// Makes `buffer` able to hold `count` elements without reallocating, asking
 /// `memory` for what it takes beyond its capacity (at least doubling it, so
 /// that growing a buffer element by element stays linear). Throws
@@ -43,6 +50,7 @@ void reserveThrough(Memory& memory, std::vector<T>& buffer, std::size_t count) {
   } catch (const std::bad_alloc&) {
     throw OutOfMemory{};
   }
+  adviseLargePages(buffer.data(), buffer.capacity() * sizeof(T));
 }
 
 /// The two work buffers that start-up obtains and every run works in: the
@@ -52,6 +60,12 @@ struct WorkBuffers {
   std::vector<std::uint8_t> source;
   std::vector<std::uint8_t> output;
 };
+
+/// Empties `buffer` and hands the memory that its text took back to the
+/// system, the capacity kept: the room stays the buffer's, grant and all,
+/// and is taken again page by page as it is written. For a text that is
+/// read no more while the run goes on to build something large.
+void releaseText(std::vector<std::uint8_t>& buffer);
 
 /// Room for `count` elements, granted by `memory` first, that are all
 /// written before they are read. Throws OutOfMemory when the grant or the

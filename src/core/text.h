@@ -127,12 +127,29 @@ inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t 
   return findByte(text, from, byte);
 }
 
-/// How many times `byte` stands in `text`.
+/// How many times `byte` stands in `text`. Where the machine compares 16
+/// bytes at once (SSE2) they are counted 16 at a time, so that a byte that
+/// stands every few bytes costs no call for each.
 inline std::size_t countByte(std::span<const std::uint8_t> text, std::uint8_t byte) {
   std::size_t count = 0;
-  for (std::size_t at = findByte(text, 0, byte); at < text.size();
-       at = findByte(text, at + 1, byte))
-    ++count;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Each of 16 byte counters takes at most 255 hits before they are summed.
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(byte));
+  constexpr std::size_t kRound = 255 * 16;
+  while (text.size() - at >= 16) {
+    const std::size_t end = at + std::min(kRound, (text.size() - at) / 16 * 16);
+    __m128i counters = _mm_setzero_si128();
+    for (; at < end; at += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+      counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(bytes, wanted));
+    }
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; at < text.size(); ++at) count += text[at] == byte;
   return count;
 }
 

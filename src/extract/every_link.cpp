@@ -28,6 +28,9 @@ namespace {
 
 using html::Bytes;
 
+/// The longest address that clean() looks through byte by byte.
+constexpr std::size_t kShortAddress = 32;
+
 bool startsWith(Bytes bytes, std::string_view word) {
   return bytes.size() >= word.size() && std::equal(word.begin(), word.end(), bytes.begin());
 }
@@ -198,7 +201,11 @@ class EveryLink {
     while (from < to && href[from] <= ' ') ++from;
     while (to > from && href[to - 1] <= ' ') --to;
     const Bytes trimmed = href.subspan(from, to - from);
-    ampersand = findByte(trimmed, 0, '&') != trimmed.size();
+    // Most addresses are short: looked at in a loop, which costs less than
+    // a call.
+    ampersand = trimmed.size() <= kShortAddress
+                    ? std::find(trimmed.begin(), trimmed.end(), '&') != trimmed.end()
+                    : findByte(trimmed, 0, '&') != trimmed.size();
     if (std::none_of(trimmed.begin(), trimmed.end(), [](std::uint8_t c) { return c < ' '; }))
       return trimmed;
     scratch.clear();

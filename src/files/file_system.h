@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "core/byte_sink.h"
 
 namespace tarn {
 
@@ -69,6 +72,10 @@ struct FolderEntry {
   FileIdentity identity;
 };
 
+/// Gives a file's bytes, in order, piece by piece, to the sink it is
+/// called with; false as soon as the sink refuses a piece.
+using FileWriter = std::function<bool(const ByteSink&)>;
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -113,6 +120,13 @@ class FileSystem {
   /// program only afterwards. Failed leaves the old file as it was and no
   /// temporary file of this run behind.
   virtual FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) = 0;
+
+  /// The same as replace, with the bytes that `writer` gives instead of
+  /// `data`, so that a large file need not stand whole in memory first. The
+  /// writer runs once, after the temporary file is made (signals held back),
+  /// and must not throw; when it returns false, or a piece cannot be
+  /// written, the answer is Failed.
+  virtual FsStatus replaceWith(const std::string& path, const FileWriter& writer) = 0;
 
   /// Whether the two names lead to the same place: the same folder once
   /// ".." and links are resolved, and names equal ignoring ASCII letter case.

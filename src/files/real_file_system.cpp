@@ -180,6 +180,10 @@ FsStatus RealFileSystem::replace(const std::string& path, std::span<const std::u
   return replaceFile(path, data, !lockFds_.empty()) ? FsStatus::Ok : FsStatus::Failed;
 }
 
+FsStatus RealFileSystem::replaceWith(const std::string& path, const FileWriter& writer) {
+  return replaceFile(path, writer, !lockFds_.empty()) ? FsStatus::Ok : FsStatus::Failed;
+}
+
 LockStatus RealFileSystem::lockFolder(std::chrono::milliseconds patience,
                                       const std::vector<std::string>& linked) {
   const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

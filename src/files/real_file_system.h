@@ -24,6 +24,7 @@ class RealFileSystem : public FileSystem {
                 std::vector<std::uint8_t>& out) override;
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
+  FsStatus replaceWith(const std::string& path, const FileWriter& writer) override;
   bool samePlace(const std::string& a, const std::string& b) override;
   std::optional<FileIdentity> identity(const std::string& path) override;
   std::string folderName() override;

@@ -114,8 +114,9 @@ void keepOwner(int fd, const struct stat& old) {
 /// Fills the fresh temporary file `fd` and makes it ready to take the old
 /// file's place: the old owner and group first, then the old permission
 /// bits, which a change of owner must not undo.
-bool fillTemporary(int fd, const Target& target, std::span<const std::uint8_t> data) {
-  if (!writeAll(fd, data)) return false;
+bool fillTemporary(int fd, const Target& target, const FileWriter& writer) {
+  if (!writer([fd](std::span<const std::uint8_t> piece) { return writeAll(fd, piece); }))
+    return false;
   if (target.exists) {
     keepOwner(fd, target.status);
     if (::fchmod(fd, target.status.st_mode & 0777) != 0) return false;
@@ -125,7 +126,7 @@ bool fillTemporary(int fd, const Target& target, std::span<const std::uint8_t> d
 
 }  // namespace
 
-bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, bool lockHeld) {
+bool replaceFile(const std::string& path, const FileWriter& writer, bool lockHeld) {
   const std::optional<Target> target = followLinks(path);
   if (!target || lastComponent(target->path).empty()) return false;
   if (target->exists) {
@@ -142,11 +143,16 @@ bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, bo
   const int fd =
       ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool done = fillTemporary(fd, *target, data);
+  bool done = fillTemporary(fd, *target, writer);
   done = ::close(fd) == 0 && done;
   done = done && ::rename(temporary.c_str(), target->path.c_str()) == 0;
   if (!done) ::unlink(temporary.c_str());
   return done;
+}
+
+bool replaceFile(const std::string& path, std::span<const std::uint8_t> data, bool lockHeld) {
+  return replaceFile(
+      path, [data](const ByteSink& sink) { return sink(data); }, lockHeld);
 }
 
 }  // namespace tarn

@@ -98,12 +98,14 @@ constexpr std::array kKnown = {
 };
 enum : Name { kA, kBase, kBr, kTemplate, kSvg, kMath, kFont, kPlaintext };
 
-constexpr std::array<std::string_view, kKnown.size()> knownNames() {
+constexpr std::array<std::string_view, kKnown.size()> namesOfKnown() {
   std::array<std::string_view, kKnown.size()> names{};
   for (std::size_t i = 0; i < kKnown.size(); ++i) names[i] = kKnown[i].name;
   return names;
 }
-constexpr std::array<std::string_view, kKnown.size()> kKnownNames = knownNames();
+/// Laid out in the table of names at compile time, so that no reader has to
+/// intern them as it starts.
+constexpr KnownNames kKnownNames = knownNames(namesOfKnown());
 
 std::uint8_t what(Name name) { return name < kKnown.size() ? kKnown[name].what : 0; }
 
@@ -137,54 +139,15 @@ std::optional<Bytes> LinkReader::attribute(const Token& tag, std::string_view na
   return attributeValue(tag, name);
 }
 
-bool LinkReader::next(Link& link) {
-  for (;;) {
-    const bool again = holding_;
-    holding_ = false;
-    // Text that no link's text takes is passed over in the tokenizer: what
-    // decides it changes only at a tag, never inside a run of text.
-    tokenizer_.passText(!readsText());
-    const Token token = again ? held_ : tokenizer_.next();
-    steps_ += token.bytes.size() + 1;
-    const bool scriptText = skipText_;
-    skipText_ = false;
-    bool linkEnds = false;
-    switch (token.kind) {
-      case TokenKind::endOfFile:
-        linkEnds = linkOpen_;
-        if (!linkEnds) return false;
-        break;
-      case TokenKind::comment:
-        break;
-      case TokenKind::characters:
-        if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
-        break;
-      case TokenKind::startTag: {
-        // An `a` start tag ends the open link; it is then read again, its
-        // name already interned.
-        const Name name = again ? heldName_ : open_.intern(token.name, token.nameHead);
-        linkEnds = startTag(token, name);
-        if (linkEnds) {
-          holding_ = true;
-          held_ = token;
-          heldName_ = name;
-        }
-        break;
-      }
-      case TokenKind::endTag:
-        linkEnds = endTag(token);
-        break;
-    }
-    if (linkEnds) {
-      linkOpen_ = false;
-      link.href = href_;
-      link.text = text_;
-      return true;
-    }
-  }
+void LinkReader::finishLink() {
+  linkOpen_ = false;
+  doneHref_ = href_;
+  text_.swap(doneText_);
 }
 
-bool LinkReader::startTag(const Token& tag, Name name) {
+// startTag is inlined into next(), its one caller, which reads tag after tag
+// in one loop: a call for each would save and restore its registers.
+[[gnu::always_inline]] inline bool LinkReader::startTag(const Token& tag, Name name) {
   if (foreignRoot_ != OpenElements::kNone) {
     const bool endsForeign = (what(name) & kEndsForeign) ||
                              (name == kFont && (attribute(tag, "color") || attribute(tag, "face") ||
@@ -197,7 +160,10 @@ bool LinkReader::startTag(const Token& tag, Name name) {
   }
   const std::uint8_t kind = what(name);
   const bool templated = inTemplate();
-  if (name == kA && linkOpen_ && !templated) return true;
+  // An `a` start tag ends the open link, and is then read as one that
+  // stands outside a link; it may open the next.
+  const bool endsLink = name == kA && linkOpen_ && !templated;
+  if (endsLink) finishLink();
   if (name == kBr) {
     if (readsText()) addBlank();
     return false;
@@ -240,7 +206,7 @@ bool LinkReader::startTag(const Token& tag, Name name) {
       blankDue_ = false;
     }
   }
-  return false;
+  return endsLink;
 }
 
 void LinkReader::foreignStartTag(const Token& tag, Name name) {
@@ -248,6 +214,42 @@ void LinkReader::foreignStartTag(const Token& tag, Name name) {
   // RAWTEXT, and "/>" closes it at once.
   if (readsText() && name != kA) addTag(tag, name);
   if (!tag.selfClosing) open_.push(name, true);
+}
+
+bool LinkReader::next(Link& link) {
+  for (;;) {
+    // Text that no link's text takes is passed over in the tokenizer: what
+    // decides it changes only at a tag, never inside a run of text.
+    tokenizer_.passText(!readsText());
+    const Token token = tokenizer_.next();
+    steps_ += token.bytes.size() + 1;
+    const bool scriptText = skipText_;
+    skipText_ = false;
+    bool linkEnds = false;
+    switch (token.kind) {
+      case TokenKind::endOfFile:
+        linkEnds = linkOpen_;
+        if (!linkEnds) return false;
+        finishLink();
+        break;
+      case TokenKind::comment:
+        break;
+      case TokenKind::characters:
+        if (!scriptText && readsText()) addText(token.bytes, Markup::asReferences);
+        break;
+      case TokenKind::startTag:
+        linkEnds = startTag(token, open_.intern(token.name, token.nameHead));
+        break;
+      case TokenKind::endTag:
+        linkEnds = endTag(token);
+        break;
+    }
+    if (linkEnds) {
+      link.href = doneHref_;
+      link.text = doneText_;
+      return true;
+    }
+  }
 }
 
 bool LinkReader::endTag(const Token& tag) {
@@ -273,6 +275,7 @@ bool LinkReader::endTag(const Token& tag) {
       (name == kTemplate || templateIndex == OpenElements::kNone || index > templateIndex);
   if (closes && linkOpen_ && index <= linkIndex_) {
     closeTo(index);
+    finishLink();
     return true;
   }
   if (readsText()) addTag(tag, name);

@@ -76,9 +76,12 @@ class LinkReader {
   std::size_t steps() const { return steps_ + open_.steps(); }
 
  private:
+  /// Reads a start tag; true when it ended the open link.
   bool startTag(const Token& tag, OpenElements::Name name);
   void foreignStartTag(const Token& tag, OpenElements::Name name);
   bool endTag(const Token& tag);
+  /// Ends the open link: it becomes the one next() gives.
+  void finishLink();
   void closeTo(std::size_t index);
   bool inTemplate() const;
   bool readsText() const;
@@ -99,17 +102,16 @@ class LinkReader {
   std::size_t foreignRoot_ = OpenElements::kNone;
   /// The next characters are the content of a script or style.
   bool skipText_ = false;
-  /// A start tag that ended a link, read again by the next call, and the
-  /// number of its name.
-  bool holding_ = false;
-  Token held_;
-  OpenElements::Name heldName_ = 0;
-
   bool linkOpen_ = false;
   /// The index of the open link's `a` element.
   std::size_t linkIndex_ = 0;
   Bytes href_;
   std::vector<std::uint8_t> text_;
+  /// The link that ended last, which next() gives: its text in a buffer of
+  /// its own, so that an `a` start tag that ends it can open the next link
+  /// at once.
+  Bytes doneHref_;
+  std::vector<std::uint8_t> doneText_;
   /// A blank is due before the next byte of text.
   bool blankDue_ = false;
 

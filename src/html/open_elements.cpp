@@ -13,29 +13,26 @@ constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 /// The most slots a lookup tries. With the table at most half full, names
 /// that are not made to collide need more only with a chance of 2^-64.
 constexpr int kMaxProbes = 64;
-constexpr std::size_t kFirstSlots = 64;
 
 }  // namespace
 
-OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> known)
+OpenElements::OpenElements(Memory& memory, std::span<const std::string_view> names,
+                           std::span<const std::uint64_t> heads,
+                           std::span<const std::uint32_t> slots)
     : memory_(memory) {
-  // Room for the known names from the start, the table at most half full.
-  const std::size_t first = std::max(kFirstSlots, std::bit_ceil(2 * known.size() + 2));
-  reserveThrough(memory_, slots_, first);
-  slots_.assign(first, 0);
-  reserveThrough(memory_, names_, known.size());
-  for (std::string_view name : known) intern(bytesOf(name));
+  reserveThrough(memory_, slots_, slots.size());
+  slots_.assign(slots.begin(), slots.end());
+  reserveThrough(memory_, names_, names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    names_.push_back({bytesOf(names[i]).data(),
+                      heads[i],
+                      static_cast<std::uint32_t>(names[i].size()),
+                      {kNoIndex, kNoIndex}});
 }
 
 [[gnu::always_inline]] inline OpenElements::Key OpenElements::keyOf(
     std::span<const std::uint8_t> name, std::uint64_t head) {
-  const std::size_t size = name.size();
-  std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
-  for (std::size_t i = 8; i < size; ++i) h = (h ^ foldCase(name[i])) * 0x100000001b3u;
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdu;
-  h ^= h >> 33;
-  return {head, h};
+  return {head, nameHash(name, head)};
 }
 
 [[gnu::always_inline]] inline std::size_t OpenElements::slotOf(std::span<const std::uint8_t> name,
@@ -109,16 +106,27 @@ OpenElements::Name OpenElements::findAnew(std::span<const std::uint8_t> name,
   return slots_[slot] - 1;
 }
 
-void OpenElements::startBlock() {
-  // A block kept from before is used again; the grant is asked for each
-  // new block of elements.
-  if (size_ / kBlock < blocks_.size()) return;
-  if (!memory_.grant(kBlock * sizeof(Open))) throw OutOfMemory{};
-  try {
-    blocks_.push_back(std::make_unique_for_overwrite<Open[]>(kBlock));
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory{};
+void OpenElements::enterNextBlock() {
+  const std::size_t count = kFirstBlock << topBlock_;
+  if (topBlock_ == blocks_.size()) {
+    if (!memory_.grant(count * sizeof(Open))) throw OutOfMemory{};
+    try {
+      blocks_.reserve(blocks_.size() + 1);
+      blocks_.push_back(std::make_unique_for_overwrite<Open[]>(count));
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemory{};
+    }
+    adviseLargePages(blocks_.back().get(), count * sizeof(Open));
   }
+  blockBegin_ = top_ = blocks_[topBlock_].get();
+  blockEnd_ = blockBegin_ + count;
+  ++topBlock_;
+}
+
+void OpenElements::enterPreviousBlock() {
+  --topBlock_;
+  blockBegin_ = blocks_[topBlock_ - 1].get();
+  blockEnd_ = top_ = blockBegin_ + (kFirstBlock << (topBlock_ - 1));
 }
 
 }  // namespace tarn::html

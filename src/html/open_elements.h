@@ -4,7 +4,9 @@
 // page uses.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,57 @@
 #include "core/text.h"
 
 namespace tarn::html {
+
+/// The hash of a name, given its first eight bytes folded as one word
+/// (foldedHead): the word and the size mixed, then each byte past the
+/// eighth, folded. For the bytes of a page and for names written in the
+/// program alike.
+template <typename Text>
+constexpr std::uint64_t nameHash(const Text& name, std::uint64_t head) {
+  const std::size_t size = name.size();
+  std::uint64_t h = (head ^ size) * 0x9e3779b97f4a7c15u;
+  for (std::size_t i = 8; i < size; ++i)
+    h = (h ^ foldCase(static_cast<std::uint8_t>(name[i]))) * 0x100000001b3u;
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdu;
+  h ^= h >> 33;
+  return h;
+}
+
+/// The slots of a table of names that holds `names` at the most half full.
+constexpr std::size_t slotsFor(std::size_t names) {
+  return std::max(std::size_t{64}, std::bit_ceil(2 * names + 2));
+}
+
+/// The names that a stack of open elements knows from the start, laid out
+/// at compile time as interning them in order lays them out: each one's
+/// folded first eight bytes, and the table of slots, where a slot holds a
+/// name's number plus one, 0 when free.
+template <std::size_t N>
+struct KnownNames {
+  std::array<std::string_view, N> names;
+  std::array<std::uint64_t, N> heads;
+  std::array<std::uint32_t, slotsFor(N)> slots;
+};
+
+/// `names` (in small letters, none twice) as KnownNames: names[i] has the
+/// number i. Each goes into the first free slot that double hashing
+/// visits, as OpenElements places a name.
+template <std::size_t N>
+constexpr KnownNames<N> knownNames(const std::array<std::string_view, N>& names) {
+  KnownNames<N> known{names, {}, {}};
+  const std::size_t mask = known.slots.size() - 1;
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t b = 0; b < names[i].size() && b < 8; ++b)
+      known.heads[i] |= std::uint64_t{foldCase(static_cast<std::uint8_t>(names[i][b]))} << (8 * b);
+    const std::uint64_t hash = nameHash(names[i], known.heads[i]);
+    std::size_t slot = hash & mask;
+    const std::size_t step = ((hash >> 32) | 1) & mask;
+    while (known.slots[slot] != 0) slot = (slot + step) & mask;
+    known.slots[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+  return known;
+}
 
 class OpenElements {
  public:
@@ -36,9 +89,11 @@ class OpenElements {
   /// What innermost() gives when no such element is open.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  /// Interns `known` first, in order, so that known[i] has the number i.
-  /// The names are given in small letters and must outlive this stack.
-  OpenElements(Memory& memory, std::span<const std::string_view> known);
+  /// Knows the names of `known` from the start: known.names[i] has the
+  /// number i. They must outlive this stack.
+  template <std::size_t N>
+  OpenElements(Memory& memory, const KnownNames<N>& known)
+      : OpenElements(memory, known.names, known.heads, known.slots) {}
 
   /// The number of `name`, interned now if it is new. The name's bytes must
   /// stay in place as long as this stack lives.
@@ -58,14 +113,14 @@ class OpenElements {
 
   /// Opens an element of `name` (HTML, or of svg or math when `foreign`).
   void push(Name name, bool foreign) {
-    if (size_ % kBlock == 0) startBlock();
+    if (top_ == blockEnd_) enterNextBlock();
     Open open{name, foreign ? 1u : 0u, kNoIndex};
     if (name < names_.size()) {
       std::uint32_t& innermost = names_[name].innermost[foreign];
       open.outer = innermost;
       innermost = static_cast<std::uint32_t>(size_);
     }
-    blocks_[size_ / kBlock][size_ % kBlock] = open;
+    *top_++ = open;
     ++size_;
   }
   /// How many elements are open; they are numbered from 0, the outermost.
@@ -81,7 +136,8 @@ class OpenElements {
   void popTo(std::size_t index) {
     for (; size_ > index; --size_) {
       ++steps_;
-      const Open& open = blocks_[(size_ - 1) / kBlock][(size_ - 1) % kBlock];
+      if (top_ == blockBegin_) enterPreviousBlock();
+      const Open& open = *--top_;
       if (open.name < names_.size()) names_[open.name].innermost[open.foreign] = open.outer;
     }
   }
@@ -92,6 +148,9 @@ class OpenElements {
   std::size_t steps() const { return steps_; }
 
  private:
+  OpenElements(Memory& memory, std::span<const std::string_view> names,
+               std::span<const std::uint64_t> heads, std::span<const std::uint32_t> slots);
+
   struct Entry {
     const std::uint8_t* bytes;
     /// The first eight bytes, folded, as keyOf gives them.
@@ -122,18 +181,30 @@ class OpenElements {
   Name internAnew(std::span<const std::uint8_t> name, std::uint64_t head);
   Name findAnew(std::span<const std::uint8_t> name, std::uint64_t head) const;
   void grow();
-  /// Asks the grant for the block that the next element begins, and makes
-  /// it unless an earlier one stays.
-  void startBlock();
+  /// Makes the block after the top one the top block, its first place the
+  /// next: the one kept from before, or a new one, twice the last, that the
+  /// grant is asked for.
+  void enterNextBlock();
+  /// Makes the block before the top one the top block, full.
+  void enterPreviousBlock();
 
   Memory& memory_;
   std::vector<Entry> names_;
   /// Open addressing: a slot holds a name's number plus one, 0 when free.
   std::vector<std::uint32_t> slots_;
-  /// The elements kBlock to a block, so that a deep stack is never copied
-  /// as it grows; a block once made stays for the elements pushed later.
-  static constexpr std::size_t kBlock = 4096;
+  /// The elements in blocks, so that a deep stack is never copied as it
+  /// grows: block b holds kFirstBlock << b elements, so that a deep one
+  /// takes few blocks, and large ones, which the system maps in large pages.
+  /// A block once made stays for the elements pushed later.
+  static constexpr std::size_t kFirstBlock = 4096;
   std::vector<std::unique_ptr<Open[]>> blocks_;
+  /// The top block (the one that holds the innermost element, or the next
+  /// one pushed) is block topBlock_ - 1; it runs from blockBegin_ to
+  /// blockEnd_, and the next element goes to top_.
+  std::size_t topBlock_ = 0;
+  Open* blockBegin_ = nullptr;
+  Open* blockEnd_ = nullptr;
+  Open* top_ = nullptr;
   std::size_t size_ = 0;
   mutable std::size_t steps_ = 0;
   /// The names found or interned lately, as pages repeat their tag names:

@@ -177,7 +177,8 @@ Token Tokenizer::next() {
   // Data state: a run of text up to the next '<' that opens markup.
   std::size_t from = pos_;
   for (std::size_t p = from;;) {
-    p = findByteSoon(page_, p, '<');
+    // Tags often follow one another: the byte at hand is looked at first.
+    if (p == n || page_[p] != '<') p = findByteSoon(page_, p, '<');
     if (p == n) return from < n && !passText_ ? characters(from, n) : ended();
     // Tag open state: does markup begin here, or is the '<' text? "</" at
     // the page's end is text.

@@ -201,7 +201,7 @@ void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts)
            (a.size == 0 || std::memcmp(texts.bytes(a).data(), texts.bytes(b).data(), a.size) == 0);
   };
   const auto prefetch = [&](Ref ref) { __builtin_prefetch(texts.bytes(ref).data()); };
-  std::vector<bool> repeats;
+  std::vector<std::uint8_t> repeats;
   reserveThrough(memory_, repeats, candidates_.size());
   for (std::size_t c = 0; c < candidates_.size(); ++c) {
     if (c + 2 * kAhead < candidates_.size())

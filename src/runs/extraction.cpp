@@ -7,6 +7,14 @@
 
 namespace tarn {
 
+namespace {
+
+/// A page up to this size keeps its memory for the next page of a batch to
+/// take again: beside its lines it weighs little.
+constexpr std::size_t kKeptPageBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 bool ExtractionRun::completed() const {
   return load == LoadOutcome::loaded && extract == ExtractOutcome::ok &&
          (output.outcome == OutputOutcome::appended || output.outcome == OutputOutcome::created);
@@ -44,6 +52,9 @@ ExtractionRun collectPage(const RunContext& context, const Settings& settings, W
                 : extractLinks(buffers.source, collecting, context.memory, buffers.output);
   run.extract = extraction.outcome;
   run.readAsWindows1252 = extraction.readAsWindows1252;
+  // The page is read no more: a large one gives its memory back before its
+  // lines are sorted and written, which beside it would take the most.
+  if (buffers.source.size() > kKeptPageBytes) releaseText(buffers.source);
   if (run.extract != ExtractOutcome::ok) return run;
   // Every link line and every line of an entry ends with a line feed.
   const std::size_t lines = countByte(buffers.output, '\n');

@@ -1,10 +1,13 @@
 #include "runs/extraction_output.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/file_names.h"
 #include "files/path_parts.h"
 #include "lines/link_set.h"
+#include "pages/today_link_list.h"
 #include "runs/append_file.h"
 #include "runs/own_files.h"
 #include "runs/run_lock.h"
@@ -13,6 +16,9 @@
 namespace tarn {
 
 namespace {
+
+/// The bytes of sorted link lines written to the file at a time.
+constexpr std::size_t kWriteRoom = std::size_t{128} << 10;
 
 /// The lock taken before a file is read or written: busy, or a lock that
 /// failed, is `refused` with nothing written.
@@ -50,21 +56,43 @@ OutputResult writeDirectFile(const RunContext& context, const Settings& settings
     }
   }
 
-  std::vector<std::uint8_t> sorted;
-  std::span<const std::uint8_t> data = lines;
   PageLinks once;
   if (isToday(settings.outputStyle)) {
+    // Each link once, in the order and the form of the TODAY link list.
     keepEachLinkOnce(context.memory, lines, nullptr, {}, once);
-    data = once.lines;
+    BuiltPage list;
+    if (!once.lines.empty())
+      list = buildTodayLinkList(once.lines, settings, context.memory, sortingBegins);
+    if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
+    if (files.replace(path, list.text) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
+  } else if (isYes(settings.siteSearchOption)) {
+    if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
+    if (files.replace(path, lines) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
+  } else {
+    // Link lines are sorted as an append file's would be, and written a
+    // roomful at a time rather than built whole beside the unsorted ones.
+    const SortedLinkLines sorted(lines, context.memory, sortingBegins);
+    const std::size_t roomSize =
+        std::min(sorted.size(), std::max(kWriteRoom, sorted.longestLine()));
+    const std::unique_ptr<std::uint8_t[]> room =
+        grantedArray<std::uint8_t>(context.memory, roomSize);
+    // The writer holds one pointer, which takes no allocation of its own.
+    struct Writing {
+      const SortedLinkLines& sorted;
+      std::span<std::uint8_t> room;
+      bool compress;
+    } writing{sorted, {room.get(), roomSize}, isYes(settings.compressOption)};
+    const FileWriter writer = [&writing](const ByteSink& sink) {
+      for (std::size_t next = 0; next < writing.sorted.lines();) {
+        const std::size_t size = writing.sorted.write(writing.room, next, writing.compress);
+        if (size != 0 && !sink(writing.room.first(size))) return false;
+      }
+      return true;
+    };
+    if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
+    if (files.replaceWith(path, writer) != FsStatus::Ok)
+      return {OutputOutcome::cannotWrite, output};
   }
-  if (!isYes(settings.siteSearchOption)) {
-    // Link lines are sorted as an append file's would be.
-    sorted =
-        sortLinkLines(data, isYes(settings.compressOption), context.memory, sortingBegins).text;
-    data = sorted;
-  }
-  if (auto refused = lockRefusal(lock, {OutputOutcome::cannotWrite, output})) return *refused;
-  if (files.replace(path, data) != FsStatus::Ok) return {OutputOutcome::cannotWrite, output};
   if (written != nullptr) {
     if (const auto identity = files.identity(path)) written->emplace(*identity, name);
   }

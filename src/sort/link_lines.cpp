@@ -1,5 +1,6 @@
 #include "sort/link_lines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -21,15 +22,12 @@ constexpr std::size_t kAhead = 8;
 constexpr std::size_t kCachedText = std::size_t{1} << 20;
 
 /// The offset of the first `byte` at or after `from`, or the text's size.
-/// Pieces are often a few bytes long and the lines of a links page some
-/// eighty: the first bytes are looked at in a plain loop, the rest by
-/// findByte.
-[[gnu::always_inline]] inline std::size_t findNear(Bytes text, std::size_t from,
+/// In a piece the byte often stands first (in a line that holds only '>',
+/// or behind a head that ends its line), else mostly within a few bytes.
+[[gnu::always_inline]] inline std::size_t findSoon(Bytes text, std::size_t from,
                                                    std::uint8_t byte) {
-  const std::size_t near = std::min(text.size(), from + 8);
-  for (; from < near; ++from)
-    if (text[from] == byte) return from;
-  return findByte(text, from, byte);
+  if (from < text.size() && text[from] == byte) return from;
+  return findByteSoon(text, from, byte);
 }
 
 /// One piece of the text: its head (through the last tag that opens
@@ -58,7 +56,7 @@ struct HeadEnd {
   std::size_t headEnd = firstClose + 1;
   while (headEnd < end && text[headEnd] == '<') {
     if (headEnd + 1 < end && text[headEnd + 1] == '/') return {headEnd, true};
-    std::size_t close = findNear(text, headEnd + 1, '>');
+    std::size_t close = findSoon(text, headEnd + 1, '>');
     headEnd = close == end ? end : close + 1;
   }
   return {headEnd, false};
@@ -80,7 +78,7 @@ std::uint8_t headByte(const Piece& p) {
 Piece pieceAt(Bytes text, std::size_t start, std::size_t end, std::uint8_t head) {
   const std::size_t length = head & ~kEmptyTextBit;
   if (length == kLongHead) {
-    const HeadEnd read = readHead(text, findNear(text, start, '>'));
+    const HeadEnd read = readHead(text, findSoon(text, start, '>'));
     return {start, read.at, end, read.emptyText};
   }
   return {start, start + length, end, (head & kEmptyTextBit) != 0};
@@ -151,79 +149,95 @@ std::uint32_t pieceKey(Bytes text, const Piece& p) {
          key[3];
 }
 
-/// The pieces of a text, held small: where each piece begins (starts[i];
-/// starts[i + 1] lies behind its line feed), its head byte and its record's
-/// key; and the bytes of the lines that they give.
-struct Pieces {
-  std::size_t count = 0;
-  std::unique_ptr<std::uint32_t[]> starts;
-  std::unique_ptr<std::uint8_t[]> heads;
-  std::unique_ptr<std::uint32_t[]> keys;
-  std::size_t linesSize = 0;
-};
+}  // namespace
 
-Pieces cutPieces(Bytes text, Memory& memory) {
-  Pieces cut;
+SortedLinkLines::SortedLinkLines(std::span<const std::uint8_t> text, Memory& memory,
+                                 const SortingBegins& sortingBegins)
+    : text_(text) {
   // Every piece but the last holds a '>' and a line feed. The room is taken
   // from the system but only touched as pieces fill it.
   const std::size_t most = text.size() / 2 + 1;
-  cut.starts = grantedArray<std::uint32_t>(memory, most + 1);
-  cut.starts[0] = 0;
-  cut.heads = grantedArray<std::uint8_t>(memory, most);
-  cut.keys = grantedArray<std::uint32_t>(memory, most);
+  starts_ = grantedArray<std::uint32_t>(memory, most + 1);
+  heads_ = grantedArray<std::uint8_t>(memory, most);
+  std::unique_ptr<std::uint32_t[]> keys = grantedArray<std::uint32_t>(memory, most);
+  // Worked in locals: the stores of the bytes could otherwise change them.
+  std::uint32_t* const starts = starts_.get();
+  std::uint8_t* const heads = heads_.get();
+  std::size_t count = 0;
+  std::size_t size = 0;
+  std::size_t longest = 0;
+  starts[0] = 0;
   const std::size_t end = text.size();
   std::size_t pieceStart = 0;
   while (pieceStart < end) {
-    const std::size_t firstClose = findNear(text, pieceStart, '>');
+    const std::size_t firstClose = findSoon(text, pieceStart, '>');
     if (firstClose == end) break;  // no '>' left: these bytes form no piece
     const HeadEnd head = readHead(text, firstClose);
-    const Piece piece{pieceStart, head.at, findNear(text, head.at, kLf), head.emptyText};
-    cut.starts[cut.count + 1] = static_cast<std::uint32_t>(piece.end + 1);
-    cut.heads[cut.count] = headByte(piece);
-    cut.keys[cut.count] = pieceKey(text, piece);
-    ++cut.count;
-    cut.linesSize += piece.lineSize();
+    const Piece piece{pieceStart, head.at, findSoon(text, head.at, kLf), head.emptyText};
+    starts[count + 1] = static_cast<std::uint32_t>(piece.end + 1);
+    heads[count] = headByte(piece);
+    keys[count] = pieceKey(text, piece);
+    ++count;
+    size += piece.lineSize();
+    longest = std::max(longest, piece.lineSize());
     pieceStart = piece.end + 1;
   }
-  return cut;
-}
-
-}  // namespace
-
-SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
-                          const SortingBegins& sortingBegins) {
-  Pieces cut = cutPieces(text, memory);
+  count_ = count;
+  size_ = size;
+  longest_ = longest;
   // Every piece is one record, whose key is known up front; a NUL byte in
   // the text is kept as any other byte, so no link is lost to it.
   sortingBegins();
-  const std::size_t n = cut.count;
-  const std::unique_ptr<std::uint32_t[]> order = sortKeys({cut.keys.get(), n}, memory);
-  cut.keys.reset();
-  // The room is the sum of the pieces' lineSize() as they were cut, and the
-  // rebuild writes each piece again with the same head and text, so the
-  // lines fill it exactly.
-  std::vector<std::uint8_t> lines;
-  reserveThrough(memory, lines, cut.linesSize);
-  lines.resize(cut.linesSize);
-  std::uint8_t* out = lines.data();
+  order_ = sortKeys(std::move(keys), count_, memory);
+}
+
+std::size_t SortedLinkLines::write(std::span<std::uint8_t> room, std::size_t& next,
+                                   bool compress) const {
+  std::uint8_t* const begin = room.data();
+  std::uint8_t* out = begin;
+  std::uint8_t* const roomEnd = begin + room.size();
+  // Read through locals: the stores of the lines could otherwise change them.
+  const Bytes text = text_;
+  const std::uint32_t* const starts = starts_.get();
+  const std::uint8_t* const heads = heads_.get();
+  const std::uint32_t* const order = order_.get();
+  const std::size_t count = count_;
+  std::size_t k = next;
   // The pieces are read in sorted order, all over the text: in a text too
   // large for the caches each is asked of the memory some lines ahead, and
   // where it lies before that, so that the wait for them overlaps the work
   // on the lines before.
   const std::size_t ahead = text.size() > kCachedText ? kAhead : 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (ahead != 0 && k + 2 * ahead < n) {
+  for (; k < count; ++k) {
+    if (ahead != 0 && k + 2 * ahead < count) {
       const std::uint32_t later = order[k + 2 * ahead];
-      __builtin_prefetch(&cut.starts[later]);
-      __builtin_prefetch(&cut.heads[later]);
-      __builtin_prefetch(text.data() + cut.starts[order[k + ahead]]);
+      __builtin_prefetch(&starts[later]);
+      __builtin_prefetch(&heads[later]);
+      __builtin_prefetch(text.data() + starts[order[k + ahead]]);
     }
     const std::uint32_t i = order[k];
-    const Piece p = pieceAt(text, cut.starts[i], cut.starts[i + 1] - std::size_t{1}, cut.heads[i]);
+    const Piece p = pieceAt(text, starts[i], starts[i + 1] - std::size_t{1}, heads[i]);
+    if (p.lineSize() > static_cast<std::size_t>(roomEnd - out)) break;
     out = putLine(out, text, p);
   }
-  if (compress) std::erase_if(lines, [](std::uint8_t c) { return c == kCr || c == kLf; });
-  return {std::move(lines), n};
+  next = k;
+  if (compress)
+    out = std::remove_if(begin, out, [](std::uint8_t c) { return c == kCr || c == kLf; });
+  return static_cast<std::size_t>(out - begin);
+}
+
+SortedLines sortLinkLines(std::span<const std::uint8_t> text, bool compress, Memory& memory,
+                          const SortingBegins& sortingBegins) {
+  const SortedLinkLines sorted(text, memory, sortingBegins);
+  // The room is the sum of the pieces' line sizes as they were cut, and the
+  // lines are written again with the same heads and texts, so they fill it
+  // exactly.
+  std::vector<std::uint8_t> lines;
+  reserveThrough(memory, lines, sorted.size());
+  lines.resize(sorted.size());
+  std::size_t next = 0;
+  lines.resize(sorted.write(lines, next, compress));
+  return {std::move(lines), sorted.lines()};
 }
 
 }  // namespace tarn

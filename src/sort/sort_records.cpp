@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "core/memory.h"
@@ -35,8 +37,11 @@ std::vector<RecordText> splitRecords(std::span<const std::uint8_t> records, std:
   reserveThrough(memory, texts, std::min(count, records.size()));
   std::size_t at = 0;
   while (texts.size() < count && at < records.size()) {
-    std::size_t end = at;
-    while (end < records.size() && records[end] != 0) ++end;
+    const void* nul = std::memchr(records.data() + at, 0, records.size() - at);
+    const std::size_t end =
+        nul == nullptr
+            ? records.size()
+            : static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - records.data());
     texts.push_back({at, end - at});
     at = end + 1;
   }
@@ -285,34 +290,37 @@ std::unique_ptr<Index[]> takeAllSlots(std::span<const Index> places, Memory& mem
   return order;
 }
 
-/// The order of `n` records of one key: each record i after the first goes
-/// in front of the middle one of the i placed before it, at place i / 2,
-/// which keeps the odd numbers rising in front of the even ones falling.
-std::unique_ptr<Index[]> oneKeyOrder(std::size_t n, Memory& memory) {
-  auto order = grantedArray<Index>(memory, n);
+/// The order of `n` records of one key, in `order`: each record i after the
+/// first goes in front of the middle one of the i placed before it, at
+/// place i / 2, which keeps the odd numbers rising in front of the even
+/// ones falling.
+void oneKeyOrder(std::size_t n, Index* order) {
   std::size_t k = 0;
   for (std::size_t i = 1; i < n; i += 2) order[k++] = static_cast<Index>(i);
   for (std::size_t i = (n + 1) / 2 * 2; i > 0; i -= 2) order[k++] = static_cast<Index>(i - 2);
-  return order;
 }
 
 }  // namespace
 
-std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory) {
-  const std::size_t n = keys.size();
+std::unique_ptr<std::uint32_t[]> sortKeys(std::unique_ptr<std::uint32_t[]> keys, std::size_t count,
+                                          Memory& memory) {
+  const std::span<std::uint32_t> all(keys.get(), count);
   // The bits in which some key differs from the first, found in one pass.
   std::uint32_t differing = 0;
-  for (std::uint32_t key : keys) differing |= key ^ keys[0];
-  if (differing == 0) return oneKeyOrder(n, memory);
+  for (std::uint32_t key : all) differing |= key ^ all[0];
+  if (differing == 0) {
+    oneKeyOrder(count, keys.get());
+    return keys;
+  }
   const auto shift = [](std::size_t j) { return 24 - 8 * j; };
   const auto keyByte = [&](std::size_t r, std::size_t j) {
-    return static_cast<std::uint8_t>(keys[r] >> shift(j));
+    return static_cast<std::uint8_t>(all[r] >> shift(j));
   };
   const auto varies = [&](std::size_t j) { return (differing >> shift(j) & 0xFF) != 0; };
   // The keys' own room takes their ranks, then their places.
-  const std::size_t distinct = rankBy(n, 4, keyByte, varies, keys.data(), memory);
-  placeEach(keys, distinct, memory);
-  return takeAllSlots(keys, memory);
+  const std::size_t distinct = rankBy(count, 4, keyByte, varies, all.data(), memory);
+  placeEach(all, distinct, memory);
+  return takeAllSlots(all, memory);
 }
 
 std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std::size_t count,
@@ -320,13 +328,31 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
                                       Memory& memory) {
   const std::vector<RecordText> texts = splitRecords(records, count, memory);
   const std::size_t n = texts.size();
-  std::vector<Index> places;
-  reserveThrough(memory, places, n);
-  places.resize(n);
-  const std::size_t distinct =
-      rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
-  placeEach(places, distinct, memory);
-  const std::unique_ptr<Index[]> order = takeAllSlots(places, memory);
+  std::unique_ptr<Index[]> order;
+  if (keyLength <= 4) {
+    // Keys of up to four bytes are taken as numbers, the first byte the
+    // most significant and 00h in place of the bytes a shorter key lacks,
+    // and put in order by sortKeys.
+    auto keys = grantedArray<std::uint32_t>(memory, n);
+    for (std::size_t r = 0; r < n; ++r) {
+      const RecordText& t = texts[r];
+      std::uint32_t key = 0;
+      for (std::size_t j = 0; j < 4; ++j) {
+        const std::size_t at = keyOffset + j;
+        key = key << 8 | (j < keyLength && at < t.length ? records[t.begin + at] : 0u);
+      }
+      keys[r] = key;
+    }
+    order = sortKeys(std::move(keys), n, memory);
+  } else {
+    std::vector<Index> places;
+    reserveThrough(memory, places, n);
+    places.resize(n);
+    const std::size_t distinct =
+        rankKeys(records, texts, keyOffset, keyLength, places.data(), memory);
+    placeEach(places, distinct, memory);
+    order = takeAllSlots(places, memory);
+  }
 
   std::size_t total = 0;
   for (const RecordText& t : texts) total += t.length + 1;
@@ -336,8 +362,8 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
   std::uint8_t* to = sorted.data();
   for (std::size_t i = 0; i < n; ++i) {
     const RecordText& t = texts[order[i]];
-    const std::uint8_t* from = records.data() + t.begin;
-    for (std::size_t j = 0; j < t.length; ++j) *to++ = from[j];
+    std::memcpy(to, records.data() + t.begin, t.length);
+    to += t.length;
     *to++ = 0;
   }
   return sorted;

@@ -30,12 +30,14 @@ std::vector<std::uint8_t> sortRecords(std::span<const std::uint8_t> records, std
                                       std::size_t keyOffset, std::size_t keyLength, Memory& memory);
 
 /// The order in which `sortRecords` leaves records whose keys are four bytes
-/// long, given as numbers (the first key byte the most significant): the
-/// input numbers of the records (0-based) in sorted order, keys.size() of
-/// them. Lets a caller that knows its records' keys sort them without
-/// laying the records out. The keys' own room is worked in (their ranks,
-/// then their places), so they are lost; beside them the sort holds at most
-/// 12 bytes a record at any one time, the order returned included.
-std::unique_ptr<std::uint32_t[]> sortKeys(std::span<std::uint32_t> keys, Memory& memory);
+/// long, given as the `count` numbers of `keys` (the first key byte the
+/// most significant): the input numbers of the records (0-based) in sorted
+/// order, `count` of them. Lets a caller that knows its records' keys sort
+/// them without laying the records out. The keys' own room is worked in
+/// (their ranks, then their places), so they are lost; when all keys are
+/// equal it takes the order itself. Beside it the sort holds at most 12
+/// bytes a record at any one time, the order returned included.
+std::unique_ptr<std::uint32_t[]> sortKeys(std::unique_ptr<std::uint32_t[]> keys, std::size_t count,
+                                          Memory& memory);
 
 }  // namespace tarn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace tarn {
 namespace {
@@ -31,6 +32,23 @@ TEST(Text, TheFoldedHeadIsTheFirstEightBytes) {
   EXPECT_EQ(foldedHead(bytesOf("")), 0u);
   EXPECT_EQ(foldedHead(bytesOf("Di")), std::uint64_t{'i'} << 8 | 'd');
   EXPECT_EQ(foldedHead(bytesOf("BLOCKQUOTE")), foldedHead(bytesOf("blockquo")));
+}
+
+// Texts of every length around the 16 bytes counted at once, the byte in
+// every place, alone or everywhere.
+TEST(Text, CountByteCountsInEveryPlace) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (std::size_t place = 0; place < size; ++place) {
+      std::vector<std::uint8_t> text(size, 'x');
+      text[place] = '\n';
+      EXPECT_EQ(countByte(text, '\n'), 1u) << size << " " << place;
+      EXPECT_EQ(countByte(text, 'x'), size - 1) << size << " " << place;
+    }
+    EXPECT_EQ(countByte(std::vector<std::uint8_t>(size, 0xFF), 0xFF), size);
+  }
+  // Past the 255 hits that one counter of the 16 takes before they are summed.
+  for (std::size_t size : {4079u, 4080u, 4081u, 4096u, 100000u})
+    EXPECT_EQ(countByte(std::vector<std::uint8_t>(size, '\n'), '\n'), size) << size;
 }
 
 }  // namespace

@@ -220,6 +220,21 @@ TEST_F(RealReplace, AWriteFailingPartWayLeavesTheOldFile) {
   EXPECT_TRUE(temporaryFiles().empty());
 }
 
+TEST_F(RealReplace, AWriterGivesTheFileInPiecesOrStopsItWhole) {
+  writeFile("tarn.htm", "old", 0600);
+  const auto pieces = [](bool last) {
+    return [last](const ByteSink& sink) {
+      return sink(bytesOf("<A HREF=\"x\">")) && sink({}) && sink(bytesOf("x</A>\n")) && last;
+    };
+  };
+  EXPECT_EQ(files.replaceWith("tarn.htm", pieces(false)), FsStatus::Failed);
+  EXPECT_EQ(fileText("tarn.htm"), "old");
+  EXPECT_TRUE(temporaryFiles().empty());
+  EXPECT_EQ(files.replaceWith("tarn.htm", pieces(true)), FsStatus::Ok);
+  EXPECT_EQ(fileText("tarn.htm"), "<A HREF=\"x\">x</A>\n");
+  EXPECT_EQ(std::filesystem::status("tarn.htm").permissions(), std::filesystem::perms(0600));
+}
+
 TEST_F(RealReplace, TerminationWaitsUntilTheFileIsWhole) {
   const std::string first(4 << 20, 'a');
   const std::string second(4 << 20, 'b');

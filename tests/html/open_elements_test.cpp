@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ std::span<const std::uint8_t> bytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-constexpr std::array<std::string_view, 2> kKnown = {"a", "template"};
+constexpr auto kKnown = knownNames(std::array<std::string_view, 2>{"a", "template"});
 
 TEST(OpenElements, NamesEqualIgnoringCaseShareANumber) {
   SystemMemory memory;
@@ -72,7 +73,7 @@ TEST(OpenElements, ManyNamesStayFoundAndTakeFewSteps) {
   SystemMemory memory;
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
-  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+  for (std::size_t i = kKnown.names.size(); i < OpenElements::kMaxNames; ++i)
     names.push_back(std::string("e").append(std::to_string(i)));
   for (const std::string& name : names) open.push(open.intern(bytesOf(name)), false);
   for (std::size_t i = names.size(); i-- > 0;) {
@@ -88,7 +89,7 @@ TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
   SystemMemory memory;
   OpenElements open(memory, kKnown);
   std::vector<std::string> names;
-  for (std::size_t i = kKnown.size(); i < OpenElements::kMaxNames; ++i)
+  for (std::size_t i = kKnown.names.size(); i < OpenElements::kMaxNames; ++i)
     names.push_back(std::string("e").append(std::to_string(i)));
   for (const std::string& name : names) open.intern(bytesOf(name));
   const std::string last = "one-too-many";
@@ -99,6 +100,70 @@ TEST(OpenElements, NamesPastTheMostKeptAreUntracked) {
   EXPECT_EQ(open.innermost(OpenElements::kUntracked, false), OpenElements::kNone);
   open.popTo(0);
   EXPECT_EQ(open.size(), 0u);
+}
+
+// Elements go into blocks that double from 4,096: a stack that closes back
+// across their edges and opens again finds each name's innermost element as
+// a plain list of the open ones does.
+TEST(OpenElements, AStackThatShrinksAndGrowsAcrossItsBlocksKeepsItsElements) {
+  SystemMemory memory;
+  OpenElements open(memory, kKnown);
+  std::vector<OpenElements::Name> model;
+  const auto pushTo = [&](std::size_t size) {
+    while (model.size() < size) {
+      const auto name = static_cast<OpenElements::Name>(model.size() * 7 / 3 % 2);
+      open.push(name, false);
+      model.push_back(name);
+    }
+  };
+  const auto innermost = [&](OpenElements::Name name) {
+    for (std::size_t i = model.size(); i-- > 0;)
+      if (model[i] == name) return i;
+    return OpenElements::kNone;
+  };
+  for (std::size_t size : {4096u, 4095u, 4097u, 12288u, 12287u, 12289u, 28673u, 4096u, 1u, 0u,
+                           12288u, 8191u, 28672u}) {
+    SCOPED_TRACE(size);
+    if (size < model.size()) {
+      open.popTo(size);
+      model.resize(size);
+    }
+    pushTo(size);
+    ASSERT_EQ(open.size(), model.size());
+    for (OpenElements::Name name = 0; name < 2; ++name)
+      EXPECT_EQ(open.innermost(name, false), innermost(name)) << name;
+  }
+}
+
+// The known names, laid out at compile time, are found by the lookups of
+// the running program, in any case, before and after the table grows; and a
+// name interned later gets the next number.
+TEST(OpenElements, KnownNamesAreFoundAsIfInternedInOrder) {
+  static constexpr auto known = knownNames(std::array<std::string_view, 12>{
+      "a", "template", "blockquote", "basefont", "plaintext", "noframes", "textarea", "b", "br",
+      "h1", "blockquotes", "plaintexts"});
+  SystemMemory memory;
+  OpenElements open(memory, known);
+  const auto upper = [](std::string_view name) {
+    std::string text(name);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const auto allFound = [&] {
+    for (std::size_t i = 0; i < known.names.size(); ++i) {
+      const std::string name = upper(known.names[i]);
+      EXPECT_EQ(open.find(bytesOf(name)), i) << name;
+      EXPECT_EQ(open.intern(bytesOf(name)), i) << name;
+    }
+  };
+  allFound();
+  const std::string first = "blockquotez";
+  EXPECT_EQ(open.intern(bytesOf(first)), known.names.size());
+  std::vector<std::string> names;
+  for (int i = 0; i < 200; ++i) names.push_back("name" + std::to_string(i));
+  for (const std::string& name : names) open.intern(bytesOf(name));
+  allFound();
+  EXPECT_EQ(open.find(bytesOf(first)), known.names.size());
 }
 
 TEST(OpenElements, TablesGrowThroughTheGrant) {

@@ -111,6 +111,12 @@ TEST(TodayExtraction, ADirectOutputHoldsEachLinkOnce) {
       {page, kA + kB, "2 links written, 1 repeat left out."},
       {page + page, kA + kB, "2 links written, 4 repeats left out."},
       {"<p>\r\n" + anchor("b.htm", "Beta") + "</p>\r\n", kB, "1 link written, 0 repeats left out."},
+      // In the order of the TODAY link list, no first word recased (URL WORD NO
+      // drops the tag).
+      {"<p>\r\n" + anchor("c.htm", "CMake") + anchor("d.htm", "<b>Box</b>") +
+           anchor("a.htm", "alpha") + anchor("a.htm", "Alpha") + "</p>\r\n",
+       kA + kAlpha + line("d.htm", "Box") + line("c.htm", "CMake"),
+       "4 links written, 0 repeats left out."},
   };
   for (const auto& c : cases) {
     Rig rig;

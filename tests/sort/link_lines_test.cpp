@@ -60,6 +60,32 @@ TEST(SortLinkLines, HeadsOfEveryLengthComeOutWhole) {
   }
 }
 
+// Written a roomful at a time, the lines come out as sortLinkLines gives
+// them whole: each room takes the lines that fit, and no line is cut.
+TEST(SortedLinkLines, RoomsOfAnySizeJoinToTheWholeText) {
+  SystemMemory memory;
+  const std::string lines = link("c", "three") + link("a", "") + link("bb", "two words") +
+                            link("a", "one") + "<A HREF=\"x\"><B>bold</B></A><BR>\r\n";
+  const std::vector<std::uint8_t> text(lines.begin(), lines.end());
+  const SortedLinkLines sorted(text, memory, [] {});
+  EXPECT_EQ(sorted.longestLine(), link("bb", "Two words").size());
+  for (bool compress : {false, true}) {
+    const std::vector<std::uint8_t> whole = sortLinkLines(text, compress, memory, [] {}).text;
+    for (std::size_t room : {sorted.longestLine(), sorted.longestLine() + 30, sorted.size()}) {
+      SCOPED_TRACE(testing::Message() << "room " << room << ", compress " << compress);
+      std::vector<std::uint8_t> joined;
+      std::vector<std::uint8_t> buffer(room);
+      std::size_t writes = 0;
+      for (std::size_t next = 0; next < sorted.lines(); ++writes) {
+        const std::size_t size = sorted.write(buffer, next, compress);
+        joined.insert(joined.end(), buffer.begin(), buffer.begin() + size);
+      }
+      EXPECT_EQ(joined, whole);
+      EXPECT_EQ(writes == 1, room == sorted.size());
+    }
+  }
+}
+
 TEST(SortLinkLines, EveryBufferGoesThroughTheGrant) {
   // A grant that refuses everything: the first buffer the sort needs fails.
   struct Refusing : Memory {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -16,8 +17,10 @@ namespace {
 SystemMemory memory;
 
 /// sortKeys on a copy of `keys`, its order as a vector.
-std::vector<std::uint32_t> orderOf(std::vector<std::uint32_t> keys, Memory& grant = memory) {
-  const auto order = sortKeys(keys, grant);
+std::vector<std::uint32_t> orderOf(const std::vector<std::uint32_t>& keys, Memory& grant = memory) {
+  auto copy = std::make_unique<std::uint32_t[]>(keys.size());
+  std::copy(keys.begin(), keys.end(), copy.get());
+  const auto order = sortKeys(std::move(copy), keys.size(), grant);
   return {order.get(), order.get() + keys.size()};
 }
 

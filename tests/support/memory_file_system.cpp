@@ -136,6 +136,20 @@ FsStatus MemoryFileSystem::replace(const std::string& path, std::span<const std:
   return FsStatus::Ok;
 }
 
+FsStatus MemoryFileSystem::replaceWith(const std::string& path, const FileWriter& writer) {
+  std::vector<std::uint8_t> data;
+  const bool written = writer([&data](std::span<const std::uint8_t> piece) {
+    data.insert(data.end(), piece.begin(), piece.end());
+    return true;
+  });
+  if (!written) {
+    replaced_.push_back(path);
+    failsNow("replace", path);
+    return FsStatus::Failed;
+  }
+  return replace(path, data);
+}
+
 bool MemoryFileSystem::samePlace(const std::string& a, const std::string& b) {
   if (failsNow("samePlace", a)) return false;
   return equalIgnoringCase(normal(a), normal(b));

@@ -63,6 +63,9 @@ class MemoryFileSystem : public FileSystem {
                 std::vector<std::uint8_t>& out) override;
   bool writable(const std::string& path) override;
   FsStatus replace(const std::string& path, std::span<const std::uint8_t> data) override;
+  /// Logged as "replace"; the writer's pieces are gathered before the
+  /// file is replaced by them as replace does.
+  FsStatus replaceWith(const std::string& path, const FileWriter& writer) override;
   bool samePlace(const std::string& a, const std::string& b) override;
   /// Device 0 and a number of the file's own, given when its name first
   /// holds a file.
