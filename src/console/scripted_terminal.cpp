@@ -29,9 +29,15 @@ bool ScriptedTerminal::finish(const Screen& screen, bool showScreen) {
   for (int row = 0; row < kRows; ++row) {
     std::size_t kept = text_.size();  // up to the last byte that is no blank
     for (int col = 0; col < kCols; ++col) {
-      Utf8Char c = cp437AsUtf8(screen.cell(row, col).ch);
-      text_.append(c.view());
-      if (c.view() != " ") kept = text_.size();
+      const std::uint8_t ch = screen.cell(row, col).ch;
+      // Printable ASCII is its own UTF-8, and most of a screen.
+      if (ch >= 0x20 && ch < 0x7F) {
+        text_.append(static_cast<char>(ch));
+        if (ch != ' ') kept = text_.size();
+        continue;
+      }
+      text_.append(cp437AsUtf8(ch).view());
+      kept = text_.size();
     }
     text_.truncate(kept);
     text_.append('\n');

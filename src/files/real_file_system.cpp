@@ -113,7 +113,8 @@ FileIdentity identityOf(const struct stat& st) {
 /// The identity of the open folder `fd`.
 FileIdentity folderIdentity(int fd) {
   struct stat st {};
-  ::fstat(fd, &st);
+  // fstatat with an empty path is fstat: the symbol the program binds already.
+  ::fstatat(fd, "", &st, AT_EMPTY_PATH);
   return identityOf(st);
 }
 

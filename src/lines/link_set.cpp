@@ -95,10 +95,8 @@ void LinkSet::reserve(Memory& memory, std::size_t links) { growFor(memory, links
 void LinkSet::grow(Memory& memory, std::size_t links) {
   std::size_t size = slots_ ? (mask_ + 1) * 2 : 64;
   while (links > size / 2) size *= 2;
-  if (!memory.grant(size * sizeof(std::uint64_t))) throw OutOfMemory{};
-  std::unique_ptr<std::uint64_t[], Free> slots(
-      static_cast<std::uint64_t*>(std::calloc(size, sizeof(std::uint64_t))));
-  if (!slots) throw OutOfMemory{};
+  std::unique_ptr<std::uint64_t[]> slots = grantedArray<std::uint64_t>(memory, size);
+  std::fill_n(slots.get(), size, std::uint64_t{0});
   const std::size_t mask = size - 1;
   if (slots_) {
     for (std::size_t k = 0; k <= mask_; ++k) {

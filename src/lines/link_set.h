@@ -48,12 +48,9 @@ class LinkSet {
   std::size_t size() const { return count_; }
 
  private:
-  struct Free {
-    void operator()(std::uint64_t* slots) const { std::free(slots); }
-  };
   /// Each slot: a link's hash in its upper 32 bits, its start plus 1 in the
   /// lower; 0 when the slot is empty.
-  std::unique_ptr<std::uint64_t[], Free> slots_;
+  std::unique_ptr<std::uint64_t[]> slots_;
   std::size_t mask_ = 0;
   std::size_t count_ = 0;
   std::vector<std::uint8_t> joined_;
