@@ -249,10 +249,16 @@ class EveryLink {
     if (html::schemeLength(forms.decoded) == 0) {
       const bool rooted = !forms.decoded.empty() && forms.decoded[0] == '/';
       if (hasBase_ || (toAppendFile_ && !rooted)) {
+        // The browser resolves the decoded form: "&#47;x" is rooted. A link
+        // line whose references the decoding changed gets the result with
+        // its '&' written as "&amp;", which the browser reads back as '&'.
+        const bool rewritten =
+            !siteSearch_ && !std::equal(forms.written.begin(), forms.written.end(),
+                                        forms.decoded.begin(), forms.decoded.end());
         resolved_.clear();
-        html::resolveReference(hasBase_ ? Bytes(base_) : Bytes(pageAddress_), address_, resolved_,
-                               memory_);
-        address_ = resolved_;
+        html::resolveReference(hasBase_ ? Bytes(base_) : Bytes(pageAddress_), forms.decoded,
+                               resolved_, memory_);
+        address_ = rewritten ? ampersandsWritten(resolved_) : Bytes(resolved_);
       }
     }
     // The address as it is written must not run script when a browser
@@ -264,6 +270,19 @@ class EveryLink {
       return isOneOf(scheme, {"http", "https", "ftp", "mailto"});
     dotSlash_ = address_[0] != '/' && !startsWith(address_, "./") && !startsWith(address_, "../");
     return true;
+  }
+
+  /// `address` with each '&' written as "&amp;", in escaped_.
+  Bytes ampersandsWritten(Bytes address) {
+    escaped_.clear();
+    reserveThrough(memory_, escaped_, address.size() + 4 * countByte(address, '&'));
+    for (std::uint8_t c : address) {
+      if (c == '&')
+        escaped_.insert(escaped_.end(), {'&', 'a', 'm', 'p', ';'});
+      else
+        escaped_.push_back(c);
+    }
+    return escaped_;
   }
 
   /// Opens the room up to lineEnd_ for put() to write in: in line_ when it
@@ -370,6 +389,8 @@ class EveryLink {
 
   FormsScratch hrefScratch_;
   std::vector<std::uint8_t> resolved_;
+  /// The resolved address of a link line with its '&' written, for address().
+  std::vector<std::uint8_t> escaped_;
   /// The address to write for the link at hand, and whether "./" goes first.
   Bytes address_;
   bool dotSlash_ = false;

@@ -157,7 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
              line("docs/api/f", "F")},
         Case{"a_base_read_in_its_decoded_form",
              "<base href='http&#58;//ex.example/d/'><a href=/r>R</a><a href=f>F</a>", kAppend,
-             line("http://ex.example/r", "R") + line("http://ex.example/d/f", "F")}),
+             line("http://ex.example/r", "R") + line("http://ex.example/d/f", "F")},
+        // A relative address is resolved as the browser decodes it; a link
+        // line gets the result with its '&' written back.
+        Case{"a_relative_address_resolved_in_its_decoded_form",
+             "<base href=\"http://ex.example/d/\"><a href='&#x2F;x'>X</a>"
+             "<a href='&sol;&sol;h.example/y'>Y</a><a href='p?a=1&amp;b=2'>P</a>"
+             "<a href='q?a=1&b=2'>Q</a><a href='caf&eacute;'>C</a>",
+             kAppend,
+             line("http://ex.example/x", "X") + line("http://h.example/y", "Y") +
+                 line("http://ex.example/d/p?a=1&amp;b=2", "P") +
+                 line("http://ex.example/d/q?a=1&b=2", "Q") +
+                 line("http://ex.example/d/caf\xC3\xA9", "C")},
+        Case{"the_same_beside_the_page", "<a href='&#47;r'>R</a><a href='s&#47;t'>S</a>", kAppend,
+             line("&#47;r", "R") + line("docs/api/s/t", "S")}),
     name);
 
 // The decoded form decides: absolute or relative, kept or dropped; link
