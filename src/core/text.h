@@ -80,6 +80,19 @@ inline bool equalIgnoringCase(std::span<const std::uint8_t> a, std::string_view 
   return equalIgnoringCase(a, bytesOf(b));
 }
 
+/// Whether `text` begins with `word`, byte for byte.
+inline bool startsWith(std::span<const std::uint8_t> text, std::string_view word) {
+  return text.size() >= word.size() &&
+         (word.empty() || std::memcmp(text.data(), word.data(), word.size()) == 0);
+}
+
+/// Whether `text` begins with `word`, A to Z and a to z taken as one; the
+/// word as written is compared first, as most texts hold it so.
+inline bool startsWithIgnoringCase(std::span<const std::uint8_t> text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  return startsWith(text, word) || equalIgnoringCase(text.first(word.size()), word);
+}
+
 /// `text` with a to z turned into A to Z, as the program's messages name files.
 inline std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(upperCase(static_cast<std::uint8_t>(c)));

@@ -31,10 +31,6 @@ using html::Bytes;
 /// The longest address that clean() looks through byte by byte.
 constexpr std::size_t kShortAddress = 32;
 
-bool startsWith(Bytes bytes, std::string_view word) {
-  return bytes.size() >= word.size() && std::equal(word.begin(), word.end(), bytes.begin());
-}
-
 /// The scheme that `address` begins with, without its ':'; empty when none.
 Bytes schemeOf(Bytes address) { return address.first(html::schemeLength(address)); }
 

@@ -14,10 +14,8 @@ namespace tarn {
 /// begins with "tracker", or with `leaderToo` with "leader", in any letter
 /// case.
 inline bool isLinkExchangeAddress(std::span<const std::uint8_t> address, bool leaderToo) {
-  auto beginsWith = [&](std::string_view word) {
-    return address.size() >= word.size() && equalIgnoringCase(address.first(word.size()), word);
-  };
-  return beginsWith("tracker") || (leaderToo && beginsWith("leader"));
+  return startsWithIgnoringCase(address, "tracker") ||
+         (leaderToo && startsWithIgnoringCase(address, "leader"));
 }
 
 }  // namespace tarn

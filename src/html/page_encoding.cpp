@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::size_t kPrescanBytes = 1024;
 
-bool beginsWith(Bytes bytes, std::size_t at, std::string_view word) {
-  return bytes.size() - at >= word.size() &&
-         equalIgnoringCase(bytes.subspan(at, word.size()), word);
-}
-
 /// The label of the first "charset", any blanks, '=' and any blanks in a
 /// meta tag's `content` (the HTML standard's algorithm for extracting a
 /// character encoding from a meta element): quoted, up to its closing
@@ -25,7 +20,7 @@ bool beginsWith(Bytes bytes, std::size_t at, std::string_view word) {
 std::optional<Bytes> contentLabel(Bytes content) {
   const std::size_t n = content.size();
   for (std::size_t p = 0; p + 7 <= n; ++p) {
-    if (!beginsWith(content, p, "charset")) continue;
+    if (!startsWithIgnoringCase(content.subspan(p), "charset")) continue;
     std::size_t q = p + 7;
     while (q < n && isAsciiWhitespace(content[q])) ++q;
     if (q == n || content[q] != '=') {
@@ -169,14 +164,14 @@ std::optional<Encoding> Prescan::run() {
   if (n >= 4 && std::equal(s_.begin(), s_.begin() + 4, kUtf16be)) return Encoding::utf16be;
   for (pos_ = findByte(s_, 0, '<'); pos_ < n; pos_ = findByte(s_, pos_ + 1, '<')) {
     const std::uint8_t after = pos_ + 1 < n ? s_[pos_ + 1] : 0;
-    if (beginsWith(s_, pos_, "<!--")) {
+    if (startsWithIgnoringCase(s_.subspan(pos_), "<!--")) {
       // To the first '>' behind two dashes, those of "<!--" counting.
       std::size_t close = pos_ + 4;
       while (close < n && !(s_[close] == '>' && s_[close - 1] == '-' && s_[close - 2] == '-'))
         ++close;
       if (close == n) return std::nullopt;
       pos_ = close;
-    } else if (beginsWith(s_, pos_, "<meta") && pos_ + 5 < n &&
+    } else if (startsWithIgnoringCase(s_.subspan(pos_), "<meta") && pos_ + 5 < n &&
                (isAsciiWhitespace(s_[pos_ + 5]) || s_[pos_ + 5] == '/')) {
       pos_ += 5;
       if (const std::optional<Encoding> found = meta()) return found;

@@ -32,13 +32,9 @@ Digits digitsOf(unsigned n) {
 
 bool entryAddressLinksAsItStands(std::span<const std::uint8_t> address) {
   for (std::string_view start : {"http://", "https://", "ftp://", "mailto:"})
-    if (address.size() >= start.size() && equalIgnoringCase(address.first(start.size()), start))
-      return true;
-  for (std::string_view start : {"/", "./", "../", "#", "?"})
-    if (address.size() >= start.size() &&
-        std::equal(start.begin(), start.end(), address.begin(),
-                   [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
-      return true;
+    if (startsWithIgnoringCase(address, start)) return true;
+  for (std::string_view start : {"/", "#", "?", "./", "../"})
+    if (startsWith(address, start)) return true;
   return false;
 }
 

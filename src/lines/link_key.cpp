@@ -23,14 +23,6 @@ static_assert(kLinkLineEnd.ends_with("\r\n"));
 constexpr std::string_view kAnchorEnd = kTextEnd.substr(0, 4);
 static_assert(kAnchorEnd == "</A>");
 
-/// Whether `bytes` begins with `word` in any letter case; the word as
-/// written is compared first, as most lines hold it so.
-bool beginsWith(Bytes bytes, std::string_view word) {
-  if (bytes.size() < word.size()) return false;
-  const Bytes head = bytes.first(word.size());
-  return std::memcmp(head.data(), word.data(), word.size()) == 0 || equalIgnoringCase(head, word);
-}
-
 bool endsWith(Bytes bytes, std::string_view word) {
   if (bytes.size() < word.size()) return false;
   const Bytes tail = bytes.last(word.size());
@@ -65,7 +57,7 @@ LinkAt readLinkAt(Bytes text, std::size_t start) {
   if (end > start && text[end - 1] == '\r') --end;
   const Bytes line = text.subspan(start, end - start);
 
-  if (beginsWith(line, kLinkLineStart)) {
+  if (startsWithIgnoringCase(line, kLinkLineStart)) {
     Bytes head = line.subspan(kLinkLineStart.size());
     if (endsWith(head, kTextEnd))
       head = head.first(head.size() - kTextEnd.size());

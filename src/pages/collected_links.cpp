@@ -39,10 +39,6 @@ struct Parts {
 
 bool isBlankLine(Bytes line) { return std::all_of(line.begin(), line.end(), isAsciiWhitespace); }
 
-bool startsWith(Bytes bytes, std::string_view start) {
-  return bytes.size() >= start.size() && std::memcmp(bytes.data(), start.data(), start.size()) == 0;
-}
-
 /// Drops an ending `end` in any letter case from `text`, if it has one.
 bool dropEnd(Bytes& text, std::string_view end) {
   if (text.size() < end.size() || !equalIgnoringCase(text.last(end.size()), bytesOf(end)))

@@ -9,12 +9,6 @@ namespace tarn {
 
 namespace {
 
-/// Whether the bytes from `at` on begin with `word`, its letters in any case.
-bool beginsWith(std::span<const std::uint8_t> text, std::size_t at, std::string_view word) {
-  if (text.size() - at < word.size()) return false;
-  return equalIgnoringCase({reinterpret_cast<const char*>(text.data()) + at, word.size()}, word);
-}
-
 /// The bytes that may be written otherwise: bit 0 in any string, bit 1 in
 /// an address only. The plain bytes between them are passed over in one
 /// look-up each and copied in runs.
@@ -50,10 +44,11 @@ void appendEscaped(Memory& memory, std::vector<std::uint8_t>& out,
         with = "%27";
         break;
       case '<':
-        if (beginsWith(text, i + 1, "/")) {
+        if (startsWithIgnoringCase(text.subspan(i + 1), "/")) {
           with = "<\\/";
           replaced = 2;
-        } else if (beginsWith(text, i + 1, "!--") || beginsWith(text, i + 1, "script")) {
+        } else if (startsWithIgnoringCase(text.subspan(i + 1), "!--") ||
+                   startsWithIgnoringCase(text.subspan(i + 1), "script")) {
           with = "\\x3C";
         }
         break;
