@@ -1,4 +1,5 @@
 #include "extract/link_extractor.h"
+#include "support/line_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 namespace tarn {
 namespace {
+
+using test::entryLines;
+using test::linkLine;
 
 struct Result {
   ExtractOutcome outcome;
@@ -259,17 +263,6 @@ TEST(LinkExtractor, EntryNumbersStopAt9999) {
   EXPECT_EQ(extract(unclosed, 1, kYes, kNo, 9999).outcome, ExtractOutcome::entryNumberTooLarge);
 }
 
-/// The link line of `href` with `text`, and the site-search entry numbered
-/// `n`.
-std::string line(const std::string& href, const std::string& text) {
-  return "<A HREF=\"" + href + "\">" + text + "</A><BR>\r\n";
-}
-std::string entry(int n, const std::string& address, const std::string& text) {
-  const std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
-         "\"\r\n";
-}
-
 /// One page, and what each of the five modes makes of it in each kind.
 struct HttpsCase {
   const char* name;
@@ -299,58 +292,63 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HttpsCase{"Https",
                   "<a href=\"https://s.org/p\">S</a>",
-                  {"", line("https://s.org/p", "S"), line("https://s.org/p", "S"),
-                   line("s.org/p", "S"), line("https://s.org/p", "S")},
-                  {"", entry(1, "https://s.org/p", "S"), entry(1, "https://s.org/p", "S"),
-                   entry(1, "https://s.org/p", "S"), entry(1, "https://s.org/p", "S")}},
+                  {"", linkLine("https://s.org/p", "S"), linkLine("https://s.org/p", "S"),
+                   linkLine("s.org/p", "S"), linkLine("https://s.org/p", "S")},
+                  {"", entryLines(1, "https://s.org/p", "S"), entryLines(1, "https://s.org/p", "S"),
+                   entryLines(1, "https://s.org/p", "S"), entryLines(1, "https://s.org/p", "S")}},
         HttpsCase{"HttpsInCapitals",
                   "<A HREF=\"HTTPS://S.org\">S</A>",
-                  {"", line("HTTPS://S.org", "S"), line("HTTPS://S.org", "S"), line("S.org", "S"),
-                   line("https://S.org", "S")},
-                  {"", entry(1, "HTTPS://S.org", "S"), entry(1, "HTTPS://S.org", "S"),
-                   entry(1, "https://S.org", "S"), entry(1, "https://S.org", "S")}},
+                  {"", linkLine("HTTPS://S.org", "S"), linkLine("HTTPS://S.org", "S"),
+                   linkLine("S.org", "S"), linkLine("https://S.org", "S")},
+                  {"", entryLines(1, "HTTPS://S.org", "S"), entryLines(1, "HTTPS://S.org", "S"),
+                   entryLines(1, "https://S.org", "S"), entryLines(1, "https://S.org", "S")}},
         HttpsCase{"CapitalSOnly",
                   "<a href=\"httpS://x.org\">X</a>",
-                  {"", line("httpS://x.org", "X"), line("httpS://x.org", "X"), line("x.org", "X"),
-                   line("https://x.org", "X")},
-                  {"", entry(1, "httpS://x.org", "X"), entry(1, "httpS://x.org", "X"),
-                   entry(1, "https://x.org", "X"), entry(1, "https://x.org", "X")}},
+                  {"", linkLine("httpS://x.org", "X"), linkLine("httpS://x.org", "X"),
+                   linkLine("x.org", "X"), linkLine("https://x.org", "X")},
+                  {"", entryLines(1, "httpS://x.org", "X"), entryLines(1, "httpS://x.org", "X"),
+                   entryLines(1, "https://x.org", "X"), entryLines(1, "https://x.org", "X")}},
         HttpsCase{"HttpAsBefore",
                   "<a href=\"http://h.org\">H</a>",
-                  {"", line("http://h.org", "H"), line("http://h.org", "H"), line("h.org", "H"),
-                   line("http://h.org", "H")},
-                  {"", entry(1, "http://h.org", "H"), entry(1, "http://h.org", "H"),
-                   entry(1, "h.org", "H"), entry(1, "h.org", "H")}},
+                  {"", linkLine("http://h.org", "H"), linkLine("http://h.org", "H"),
+                   linkLine("h.org", "H"), linkLine("http://h.org", "H")},
+                  {"", entryLines(1, "http://h.org", "H"), entryLines(1, "http://h.org", "H"),
+                   entryLines(1, "h.org", "H"), entryLines(1, "h.org", "H")}},
         // 'x' where the http form has ':' is no 's': not a web address, and
         // modes 3 and 4 give the attempt up there.
-        HttpsCase{"HttpxIsNoWebAddress",
-                  "<a href=\"httpx://x.org\">X</a>",
-                  {line("httpx://x.org", "X"), line("httpx://x.org", "X"), "", "", ""},
-                  {entry(1, "httpx://x.org", "X"), entry(1, "httpx://x.org", "X"), "", "", ""}},
+        HttpsCase{
+            "HttpxIsNoWebAddress",
+            "<a href=\"httpx://x.org\">X</a>",
+            {linkLine("httpx://x.org", "X"), linkLine("httpx://x.org", "X"), "", "", ""},
+            {entryLines(1, "httpx://x.org", "X"), entryLines(1, "httpx://x.org", "X"), "", "", ""}},
         // The scheme test sees "https:", so the address counts as a web
         // address; the link start wants a second '/'.
         HttpsCase{"HttpsWithOneSlash",
                   "<a href=\"https:/x\">X</a>",
-                  {"", line("https:/x", "X"), line("https:/x", "X"), "", ""},
-                  {"", entry(1, "https:/x", "X"), entry(1, "https:/x", "X"), "", ""}},
+                  {"", linkLine("https:/x", "X"), linkLine("https:/x", "X"), "", ""},
+                  {"", entryLines(1, "https:/x", "X"), entryLines(1, "https:/x", "X"), "", ""}},
         // Modes 3 and 4 give up at the '<' where the second '/' should be,
         // and go on behind it: the link that '<' opens is not found.
         HttpsCase{"TheByteThatDifferedIsNotLookedAtAgain",
                   "<a href=\"https:/<a href=\"http://y\">Y</a>",
-                  {"", line("https:/<a href=\"http://y", "Y"),
-                   line("https:/<a href=\"http://y", "Y"), "", ""},
-                  {"", entry(1, "https:/<a href=", "Y"), entry(1, "https:/<a href=", "Y"), "", ""}},
+                  {"", linkLine("https:/<a href=\"http://y", "Y"),
+                   linkLine("https:/<a href=\"http://y", "Y"), "", ""},
+                  {"", entryLines(1, "https:/<a href=", "Y"), entryLines(1, "https:/<a href=", "Y"),
+                   "", ""}},
         // Behind the https scheme, as behind the http one.
-        HttpsCase{"LinkExchangeWordsBehindTheScheme",
-                  "<a href=\"https://leader.x\">L</a><a href=\"https://Tracker.y\">T</a>",
-                  {"", line("https://leader.x", "L") + line("https://Tracker.y", "T"),
-                   line("https://leader.x", "L") + line("https://Tracker.y", "T"), "", ""},
-                  {"", entry(1, "https://leader.x", "L") + entry(2, "https://Tracker.y", "T"),
-                   entry(1, "https://leader.x", "L") + entry(2, "https://Tracker.y", "T"), "", ""}},
-        HttpsCase{"MailtoIsNoWebAddress",
-                  "<a href=\"mailto:a@b\">M</a>",
-                  {line("mailto:a@b", "M"), line("mailto:a@b", "M"), "", "", ""},
-                  {entry(1, "mailto:a@b", "M"), entry(1, "mailto:a@b", "M"), "", "", ""}}),
+        HttpsCase{
+            "LinkExchangeWordsBehindTheScheme",
+            "<a href=\"https://leader.x\">L</a><a href=\"https://Tracker.y\">T</a>",
+            {"", linkLine("https://leader.x", "L") + linkLine("https://Tracker.y", "T"),
+             linkLine("https://leader.x", "L") + linkLine("https://Tracker.y", "T"), "", ""},
+            {"", entryLines(1, "https://leader.x", "L") + entryLines(2, "https://Tracker.y", "T"),
+             entryLines(1, "https://leader.x", "L") + entryLines(2, "https://Tracker.y", "T"), "",
+             ""}},
+        HttpsCase{
+            "MailtoIsNoWebAddress",
+            "<a href=\"mailto:a@b\">M</a>",
+            {linkLine("mailto:a@b", "M"), linkLine("mailto:a@b", "M"), "", "", ""},
+            {entryLines(1, "mailto:a@b", "M"), entryLines(1, "mailto:a@b", "M"), "", "", ""}}),
     [](const testing::TestParamInfo<HttpsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

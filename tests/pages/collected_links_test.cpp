@@ -10,24 +10,16 @@
 #include <vector>
 
 #include "core/text.h"
+#include "support/line_forms.h"
 #include "support/rig.h"
 
 namespace tarn {
 namespace {
 
+using test::entryLines;
+using test::linkLine;
+
 using test::TestMemory;
-
-/// A link line as the link types write it.
-std::string link(const std::string& address, const std::string& text) {
-  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
-}
-
-/// An entry as a CLASSIC run appends it.
-std::string entry(int n, const std::string& address, const std::string& text) {
-  const std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
-         "\"\r\n";
-}
 
 /// A link's three views, copied.
 struct Link {
@@ -67,30 +59,31 @@ TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
     std::vector<Link> links;
   } cases[] = {
       {"letter case does not count",
-       link("z", "Zebra") + link("a", "apple") + link("m", "MANGO"),
+       linkLine("z", "Zebra") + linkLine("a", "apple") + linkLine("m", "MANGO"),
        {{"a", "apple", "apple"}, {"m", "MANGO", "mango"}, {"z", "Zebra", "zebra"}}},
       {"tags are left out",
-       link("b", "<B>beta</B>") + link("a", "alpha <I>two</I>") + link("c", "<IMG SRC=x>"),
+       linkLine("b", "<B>beta</B>") + linkLine("a", "alpha <I>two</I>") +
+           linkLine("c", "<IMG SRC=x>"),
        {{"c", "<IMG SRC=x>", ""},
         {"a", "alpha <I>two</I>", "alpha two"},
         {"b", "<B>beta</B>", "beta"}}},
       {"references are decoded",
-       link("u", "User&#8217;s") + link("b", "Box&lt;T&gt;") + link("d", "&amp; more"),
+       linkLine("u", "User&#8217;s") + linkLine("b", "Box&lt;T&gt;") + linkLine("d", "&amp; more"),
        {{"d", "&amp; more", "& more"},
         {"b", "Box&lt;T&gt;", "box<t>"},
         {"u", "User&#8217;s", "user\xE2\x80\x99s"}}},
       {"the whole text counts, not its first bytes",
-       link("2", "Chapter 12") + link("1", "Chapter 11 b") + link("3", "Chapter 11 a"),
+       linkLine("2", "Chapter 12") + linkLine("1", "Chapter 11 b") + linkLine("3", "Chapter 11 a"),
        {{"3", "Chapter 11 a", "chapter 11 a"},
         {"1", "Chapter 11 b", "chapter 11 b"},
         {"2", "Chapter 12", "chapter 12"}}},
       {"a shorter key first; UTF-8 after ASCII",
-       link("e", "\xC3\xA9t\xC3\xA9") + link("l", "longer") + link("s", "long"),
+       linkLine("e", "\xC3\xA9t\xC3\xA9") + linkLine("l", "longer") + linkLine("s", "long"),
        {{"s", "long", "long"},
         {"l", "longer", "longer"},
         {"e", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}}},
       {"equal keys by the text's bytes, then by the address",
-       link("2", "x") + link("1", "X") + link("3", "<b>x</b>") + link("0", "x"),
+       linkLine("2", "x") + linkLine("1", "X") + linkLine("3", "<b>x</b>") + linkLine("0", "x"),
        {{"3", "<b>x</b>", "x"}, {"1", "X", "x"}, {"0", "x", "x"}, {"2", "x", "x"}}},
   };
   for (const auto& c : cases) {
@@ -102,9 +95,9 @@ TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
 }
 
 TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
-  const Read r =
-      read(link("a", "Home") + link("b", "Home") + link("a", "home") + link("a", "Home") + "\r\n" +
-           link("b", "Home") + link("c", "Cc") + link("c", "Cc") + link("c", "Cc"));
+  const Read r = read(linkLine("a", "Home") + linkLine("b", "Home") + linkLine("a", "home") +
+                      linkLine("a", "Home") + "\r\n" + linkLine("b", "Home") + linkLine("c", "Cc") +
+                      linkLine("c", "Cc") + linkLine("c", "Cc"));
   EXPECT_EQ(
       r.links,
       (std::vector<Link>{
@@ -126,14 +119,14 @@ TEST(ReadCollectedLinks, LinesOfEveryForm) {
       {"two links on one line are one",
        "<A HREF=\"x\">zed</A> <A HREF=\"y\">ZOO</A><BR>\r\n",
        {{"x", "zed</A> <A HREF=\"y\">ZOO", "zed zoo"}}},
-      {"an empty text", link("e", "") + link("f", "f"), {{"e", "", ""}, {"f", "f", "f"}}},
+      {"an empty text", linkLine("e", "") + linkLine("f", "f"), {{"e", "", ""}, {"f", "f", "f"}}},
       {"a line of other text is a link without an address",
-       "<H2>Tools</H2>\r\n" + link("h", "hammer") + "   \t\r\n",
+       "<H2>Tools</H2>\r\n" + linkLine("h", "hammer") + "   \t\r\n",
        {{"h", "hammer", "hammer"}, {"", "<H2>Tools</H2>", "tools"}}},
       {"a link tag that never closes is other text",
-       link("a", "a") + "<A HREF=\"b\r\n",
+       linkLine("a", "a") + "<A HREF=\"b\r\n",
        {{"", "<A HREF=\"b", ""}, {"a", "a", "a"}}},
-      {"an address that holds '>'", link("a>b", "t"), {{"a>b", "t", "t"}}},
+      {"an address that holds '>'", linkLine("a>b", "t"), {{"a>b", "t", "t"}}},
   };
   for (const auto& c : cases) {
     const Read r = read(c.collected);
@@ -143,8 +136,8 @@ TEST(ReadCollectedLinks, LinesOfEveryForm) {
 }
 
 TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
-  const Read r = read(entry(1, "http://b/", "<B>Beta</B>") + link("http://a/", "alpha") +
-                      entry(2, "http://a/", "alpha") + entry(3, "http://e/", "!!") +
+  const Read r = read(entryLines(1, "http://b/", "<B>Beta</B>") + linkLine("http://a/", "alpha") +
+                      entryLines(2, "http://a/", "alpha") + entryLines(3, "http://e/", "!!") +
                       "urlsArray[4]=\"http://q/\r\nnamesArray[4]=\"no quotes\r\n");
   EXPECT_EQ(r.collected.outcome, BuildOutcome::built);
   EXPECT_EQ(r.links, (std::vector<Link>{{"http://e/", "!!", "!!"},
@@ -156,11 +149,12 @@ TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
 TEST(ReadCollectedLinks, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
   // Link types 3 and 4 write entries' addresses without their scheme; a
   // link line's address is HTML as the page wrote it, and stays so.
-  const Read r = read(entry(1, "www.a.example/x", "a") + entry(2, "HTTPS://b/", "b") +
-                      entry(3, "mailto:c@d", "c") + entry(4, "./d.htm", "d") +
-                      entry(5, "../e.htm", "e") + entry(6, "/f", "f") + entry(7, "#g", "g") +
-                      entry(8, "?h", "h") + entry(9, "ftp://i/", "i") + entry(10, "news:j", "j") +
-                      entry(11, ".k", "k") + link("www.l.example", "l"));
+  const Read r = read(entryLines(1, "www.a.example/x", "a") + entryLines(2, "HTTPS://b/", "b") +
+                      entryLines(3, "mailto:c@d", "c") + entryLines(4, "./d.htm", "d") +
+                      entryLines(5, "../e.htm", "e") + entryLines(6, "/f", "f") +
+                      entryLines(7, "#g", "g") + entryLines(8, "?h", "h") +
+                      entryLines(9, "ftp://i/", "i") + entryLines(10, "news:j", "j") +
+                      entryLines(11, ".k", "k") + linkLine("www.l.example", "l"));
   EXPECT_EQ(r.collected.outcome, BuildOutcome::built);
   EXPECT_EQ(r.links, (std::vector<Link>{{"http://www.a.example/x", "a", "a"},
                                         {"HTTPS://b/", "b", "b"},
@@ -177,10 +171,10 @@ TEST(ReadCollectedLinks, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
 }
 
 TEST(ReadCollectedLinks, AWindows1252LineIsConverted) {
-  const std::string utf8 = link("http://x/caf\xC3\xA9", "Caf\xC3\xA9");
-  const std::string collected = link("http://w/", "\x93Quoted\x94 caf\xE9") + utf8 +
-                                entry(1, "http://v/\xE9", "\x80 5") +
-                                link("http://z/", "\x81 &eacute;");
+  const std::string utf8 = linkLine("http://x/caf\xC3\xA9", "Caf\xC3\xA9");
+  const std::string collected = linkLine("http://w/", "\x93Quoted\x94 caf\xE9") + utf8 +
+                                entryLines(1, "http://v/\xE9", "\x80 5") +
+                                linkLine("http://z/", "\x81 &eacute;");
   const Read r = read(collected);
   EXPECT_EQ(r.links, (std::vector<Link>{
                          {"http://x/caf\xC3\xA9", "Caf\xC3\xA9", "caf\xC3\xA9"},
@@ -205,13 +199,14 @@ TEST(ReadCollectedLinks, RefusesAsTheClassicBuildersDo) {
       {"nothing", "", BuildOutcome::nothingToBuild, 0},
       {"blank lines", "\r\n \t\r\n\n", BuildOutcome::nothingToBuild, 0},
       {"only other text", "one\r\n<P>two</P>\r\n", BuildOutcome::nothingToBuild, 0},
-      {"an address line without its names line", link("a", "a") + "urlsArray[1]=\"x\"\r\n",
+      {"an address line without its names line", linkLine("a", "a") + "urlsArray[1]=\"x\"\r\n",
        BuildOutcome::damagedEntry, 2},
       {"an address without its string", "\r\nurlsArray[1]=x\r\nnamesArray[1]=\"b\"\r\n",
        BuildOutcome::damagedEntry, 2},
-      {"a NUL in an entry", entry(1, "a", "b") + entry(2, "x", std::string("a\0b", 3)),
+      {"a NUL in an entry", entryLines(1, "a", "b") + entryLines(2, "x", std::string("a\0b", 3)),
        BuildOutcome::damagedEntry, 3},
-      {"a names line on its own", link("a", "a") + entry(1, "a", "b") + "namesArray[2]=\"c\"\r\n",
+      {"a names line on its own",
+       linkLine("a", "a") + entryLines(1, "a", "b") + "namesArray[2]=\"c\"\r\n",
        BuildOutcome::damagedEntry, 4},
   };
   for (const auto& c : cases) {
@@ -257,7 +252,7 @@ TEST(ReadCollectedLinks, ManyLinksOfFewWordsComeInOrderEachOnce) {
     const Link& l = pool[random() % pool.size()];
     const bool asEntry =
         l.text.find('\0') == std::string::npos && !l.text.empty() && random() % 4 == 0;
-    collected += asEntry ? entry(i, l.address, l.text) : link(l.address, l.text);
+    collected += asEntry ? entryLines(i, l.address, l.text) : linkLine(l.address, l.text);
     expected.insert({l.key, l.text, l.address});
   }
   const Read r = read(collected);
@@ -271,8 +266,8 @@ TEST(ReadCollectedLinks, ManyLinksOfFewWordsComeInOrderEachOnce) {
 TEST(ReadCollectedLinks, EveryBufferGrowsThroughTheGrant) {
   // Keys that differ from their texts and a converted line fill the
   // storage; every request refused in turn ends the read with OutOfMemory.
-  const std::string collected =
-      link("b", "Beta &amp; <I>more</I>") + link("c", "caf\xE9") + entry(1, "a", "Alpha");
+  const std::string collected = linkLine("b", "Beta &amp; <I>more</I>") + linkLine("c", "caf\xE9") +
+                                entryLines(1, "a", "Alpha");
   TestMemory counting;
   const Read whole = read(collected, counting);
   ASSERT_EQ(whole.links.size(), 3u);

@@ -10,20 +10,16 @@
 #include "core/limits.h"
 #include "pages/build_rig.h"
 #include "pages/page_text.h"
+#include "support/line_forms.h"
 
 namespace tarn {
 namespace {
 
+using test::entryLines;
+
 using test::BuildRig;
 using test::isBuilt;
 using test::kOldPage;
-
-/// One entry as an extraction run appends it.
-std::string entry(int n, const std::string& address, const std::string& text) {
-  std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
-         "\"\r\n";
-}
 
 /// The page for the given entry lines and linksize value.
 std::string page(const std::string& lines, int linksize) {
@@ -32,8 +28,9 @@ std::string page(const std::string& lines, int linksize) {
 }
 
 TEST(BuildSiteSearchPage, SortsRenumbersAndCapitalises) {
-  BuildRig rig(entry(7, "zoo.com/", "<B>ZEBRA crossing</B>") + entry(8, "fruit.com/", "apple PIE") +
-               entry(9, "x.com/a", "<FONT COLOR=\"red\"><I>mango</I></FONT>"));
+  BuildRig rig(entryLines(7, "zoo.com/", "<B>ZEBRA crossing</B>") +
+               entryLines(8, "fruit.com/", "apple PIE") +
+               entryLines(9, "x.com/a", "<FONT COLOR=\"red\"><I>mango</I></FONT>"));
   rig.state.settings.lastAppNumber = 0;
 
   EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::built, 0, 3}));
@@ -60,15 +57,16 @@ TEST(BuildSiteSearchPage, NamesUtf8AsItsCharacterSetOnlyWhenEveryEntryIsUtf8) {
       {"utf8_cut_short", "\xe8\xa1", false},
   };
   for (const auto& c : cases) {
-    BuildRig rig(entry(1, "a.htm", "ascii") + entry(2, "b.htm", c.text));
+    BuildRig rig(entryLines(1, "a.htm", "ascii") + entryLines(2, "b.htm", c.text));
     ASSERT_TRUE(isBuilt(rig.siteSearch())) << c.what;
     EXPECT_TRUE(rig.files.text("tarn.htm").starts_with(test::searchPageHead(c.utf8))) << c.what;
   }
 }
 
 TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
-  BuildRig rig(entry(1, "a", "zoo") + entry(2, "b", "!!") + entry(3, "c", "News today") +
-               entry(4, "d", "9 lives") + entry(5, "e", "NEWS items"));
+  BuildRig rig(entryLines(1, "a", "zoo") + entryLines(2, "b", "!!") +
+               entryLines(3, "c", "News today") + entryLines(4, "d", "9 lives") +
+               entryLines(5, "e", "NEWS items"));
   ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"),
             page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"!!\"\r\n"
@@ -82,7 +80,7 @@ TEST(BuildSiteSearchPage, OrdersByByteValueAndKeepsEqualKeysInTheStoreOrder) {
 TEST(BuildSiteSearchPage, ShortTextsSortOnIntoTheLineFeedAndTheAddressLine) {
   // Keys: x"\r\n for the first entry, x"\nu for the second, whose names line
   // has no CR.
-  BuildRig rig(entry(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
+  BuildRig rig(entryLines(1, "a", "x") + "urlsArray[2]=\"b\"\r\nnamesArray[2]=\"x\"\n");
   ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[1]=\"b\"\r\nnamesArray[1]=\"X\"\r\n"
                                              "urlsArray[2]=\"a\"\r\nnamesArray[2]=\"X\"\r\n",
@@ -93,7 +91,7 @@ TEST(BuildSiteSearchPage, NumbersFromTheLastAppValueShown) {
   std::string append, lines;
   for (int i = 0; i < 10; ++i) {
     std::string text = std::string(1, static_cast<char>('A' + i)) + "-item";
-    append += entry(i + 1, "site.com/" + std::to_string(i), text);
+    append += entryLines(i + 1, "site.com/" + std::to_string(i), text);
     lines += "urlsArray[" + std::to_string(50 + i) + "]=\"site.com/" + std::to_string(i) +
              "\"\r\nnamesArray[" + std::to_string(50 + i) + "]=\"" + text + "\"\r\n";
   }
@@ -110,24 +108,24 @@ TEST(BuildSiteSearchPage, SmallFixtures) {
     std::string lines;
     int linksize;
   } cases[] = {
-      {"one entry", entry(33, "one.org/", "only ONE"),
+      {"one entry", entryLines(33, "one.org/", "only ONE"),
        "urlsArray[1]=\"one.org/\"\r\nnamesArray[1]=\"Only ONE\"\r\n", 1},
       {"lines without CR", "urlsArray[4]=\"a.b/\"\nnamesArray[4]=\"short\"\n",
        "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
       {"strings without their closing quotes", "urlsArray[4]=\"a.b/\r\nnamesArray[4]=\"short\r\n",
        "urlsArray[1]=\"a.b/\"\r\nnamesArray[1]=\"Short\"\r\n", 1},
-      {"a link inside an entry's text", entry(1, "a", "see <a href=\"x\">x</a> [1]"),
+      {"a link inside an entry's text", entryLines(1, "a", "see <a href=\"x\">x</a> [1]"),
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"See x [1]\"\r\n", 1},
-      {"1Ah ends the text", entry(1, "a", "b") + "\032garbage [<a href",
+      {"1Ah ends the text", entryLines(1, "a", "b") + "\032garbage [<a href",
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1},
-      {"a text that begins with '<' but is no tag", entry(1, "a", "<- back"),
+      {"a text that begins with '<' but is no tag", entryLines(1, "a", "<- back"),
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"<- back\"\r\n", 1},
-      {"link words without their tag start", entry(1, "a", "A HREF <A  HREF"),
+      {"link words without their tag start", entryLines(1, "a", "A HREF <A  HREF"),
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"A HREF \"\r\n", 1},  // "<A" opens a tag
       {"odd bytes between number and quote", "urlsArray[x]y]=\"a\"\r\nnamesArray[2] = \"t\"\r\n",
        "urlsArray[1]=\"a\"\r\nnamesArray[1]=\"T\"\r\n", 1},
       {"records longer than 1,001 bytes",
-       entry(1, std::string(1200, 'u'), "<B title=\"" + std::string(1500, 't') + "\">big"),
+       entryLines(1, std::string(1200, 'u'), "<B title=\"" + std::string(1500, 't') + "\">big"),
        "urlsArray[1]=\"" + std::string(1200, 'u') + "\"\r\nnamesArray[1]=\"<B title='" +
            std::string(1500, 't') + "'>Big\"\r\n",
        1},
@@ -149,24 +147,25 @@ TEST(BuildSiteSearchPage, WritesEachEntryAsTwoSafeScriptStrings) {
     std::string lines;
   } cases[] = {
       {"an apostrophe in an address",
-       entry(1, "x.example/'><img src=x onerror=alert(1)>", "Club diary"),
+       entryLines(1, "x.example/'><img src=x onerror=alert(1)>", "Club diary"),
        "urlsArray[1]=\"x.example/%27><img src=x onerror=alert(1)>\"\r\n"
        "namesArray[1]=\"Club diary\"\r\n"},
       {"the end of the script in an address",
-       entry(1, "y.example/</script><script>alert(2)</script>", "y"),
+       entryLines(1, "y.example/</script><script>alert(2)</script>", "y"),
        "urlsArray[1]=\"y.example/<\\/script>\\x3Cscript>alert(2)<\\/script>\"\r\n"
        "namesArray[1]=\"Y\"\r\n"},
       {"the end of the script in a text that kept its tags",
-       entry(1, "z.example/", "Zed </script><script>alert(3)</SCRIPT > end"),
+       entryLines(1, "z.example/", "Zed </script><script>alert(3)</SCRIPT > end"),
        "urlsArray[1]=\"z.example/\"\r\nnamesArray[1]=\"Zed alert(3) end\"\r\n"},
-      {"a backslash at the end", entry(1, "b.example/dir\\", "Back\\"),
+      {"a backslash at the end", entryLines(1, "b.example/dir\\", "Back\\"),
        "urlsArray[1]=\"b.example/dir\\\\\"\r\nnamesArray[1]=\"Back\\\\\"\r\n"},
-      {"a comment start in an address", entry(1, "d.example/<!--<script>", "d"),
+      {"a comment start in an address", entryLines(1, "d.example/<!--<script>", "d"),
        "urlsArray[1]=\"d.example/\\x3C!--\\x3Cscript>\"\r\nnamesArray[1]=\"D\"\r\n"},
       {"leading tags with an event handler",
-       entry(1, "e.example/", "<IMG SRC=\"bus.gif\" ONERROR=\"alert(6)\">"),
+       entryLines(1, "e.example/", "<IMG SRC=\"bus.gif\" ONERROR=\"alert(6)\">"),
        "urlsArray[1]=\"e.example/\"\r\nnamesArray[1]=\"<IMG SRC='bus.gif' >\"\r\n"},
-      {"a text of dropped tags only", entry(1, "n.example/", "<IMG SRC=\"javascript:alert(21)\">"),
+      {"a text of dropped tags only",
+       entryLines(1, "n.example/", "<IMG SRC=\"javascript:alert(21)\">"),
        "urlsArray[1]=\"n.example/\"\r\nnamesArray[1]=\"!!\"\r\n"},
       {"a double quote and a lone CR written into tarnapp.htl by hand",
        "urlsArray[1]=\"f.example/\"\r\nnamesArray[1]=\"say \"hi\"\rnow\"\r\n",
@@ -180,7 +179,7 @@ TEST(BuildSiteSearchPage, WritesEachEntryAsTwoSafeScriptStrings) {
 }
 
 TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
-  const std::string good = entry(1, "a", "b");
+  const std::string good = entryLines(1, "a", "b");
   const struct {
     const char* name;
     std::string append;
@@ -244,7 +243,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
        {BuildOutcome::damagedEntry, 1}},
       {"damaged beats the entry numbers", "x\n", 9999, {BuildOutcome::damagedEntry, 1}},
       {"entry number 10000",
-       good + entry(2, "c", "d"),
+       good + entryLines(2, "c", "d"),
        9998,
        {BuildOutcome::entryNumberTooLarge, 0}},
       {"entry numbers wrap past 65535", good, -1, {BuildOutcome::built, 0, 1}},
@@ -261,7 +260,7 @@ TEST(BuildSiteSearchPage, RefusesBeforeWritingAnything) {
 }
 
 TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
-  BuildRig rig(entry(1, "a", "b") + entry(2, "c", "d"));
+  BuildRig rig(entryLines(1, "a", "b") + entryLines(2, "c", "d"));
   rig.state.settings.lastAppNumber = 9997;
   ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("tarn.htm"), page("urlsArray[9998]=\"a\"\r\nnamesArray[9998]=\"B\"\r\n"
@@ -270,7 +269,7 @@ TEST(BuildSiteSearchPage, EntryNumbersUpTo9999Build) {
 }
 
 TEST(BuildSiteSearchPage, UnreadableOrMissingAppendFileIsRefused) {
-  BuildRig rig(entry(1, "a", "b"));
+  BuildRig rig(entryLines(1, "a", "b"));
   rig.files.file("tarnapp.htl").readable = false;
   EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::cannotReadAppendFile, 0}));
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
@@ -281,15 +280,15 @@ TEST(BuildSiteSearchPage, UnreadableOrMissingAppendFileIsRefused) {
 }
 
 TEST(BuildSiteSearchPage, ReadOnlyAppendFileBuilds) {
-  BuildRig rig(entry(1, "a", "b"));
+  BuildRig rig(entryLines(1, "a", "b"));
   rig.files.file("tarnapp.htl").writable = false;
   EXPECT_TRUE(isBuilt(rig.siteSearch()));
-  EXPECT_EQ(rig.files.text("tarnapp.htl"), entry(1, "a", "b"));
+  EXPECT_EQ(rig.files.text("tarnapp.htl"), entryLines(1, "a", "b"));
 }
 
 TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
   BuildRig rig;
-  rig.files.put("TARNAPP.HTL", entry(1, "a", "b"));
+  rig.files.put("TARNAPP.HTL", entryLines(1, "a", "b"));
   rig.files.put("Tarn.Htm", kOldPage);
   ASSERT_TRUE(isBuilt(rig.siteSearch()));
   EXPECT_EQ(rig.files.text("Tarn.Htm"), page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1));
@@ -297,7 +296,7 @@ TEST(BuildSiteSearchPage, UsesTheNamesFoundIgnoringCase) {
 }
 
 TEST(BuildSiteSearchPage, AnUnwritableTarnHtmIsKept) {
-  BuildRig rig(entry(1, "a", "b"));
+  BuildRig rig(entryLines(1, "a", "b"));
   rig.files.file("tarn.htm").writable = false;
   EXPECT_EQ(rig.siteSearch(), (BuildResult{BuildOutcome::cannotWritePage, 0}));
   EXPECT_EQ(rig.sorts, 1);
@@ -305,7 +304,7 @@ TEST(BuildSiteSearchPage, AnUnwritableTarnHtmIsKept) {
 }
 
 TEST(BuildSiteSearchPage, MemoryRefusedLeavesTarnHtmAlone) {
-  BuildRig rig(entry(1, "a", "b"));
+  BuildRig rig(entryLines(1, "a", "b"));
   rig.memory.refuseFrom(1);
   EXPECT_THROW(rig.siteSearch(), OutOfMemory);
   EXPECT_EQ(rig.files.text("tarn.htm"), kOldPage);
@@ -313,7 +312,7 @@ TEST(BuildSiteSearchPage, MemoryRefusedLeavesTarnHtmAlone) {
 }
 
 TEST(BuildSiteSearchPage, EachFailingFileOperationGivesItsMessage) {
-  const std::string append = entry(1, "a", "b");
+  const std::string append = entryLines(1, "a", "b");
   const std::string built = page("urlsArray[1]=\"a\"\r\nnamesArray[1]=\"B\"\r\n", 1);
   for (int n = 1;; ++n) {
     BuildRig rig(append);

@@ -6,22 +6,16 @@
 #include <vector>
 
 #include "pages/build_rig.h"
+#include "support/line_forms.h"
 
 namespace tarn {
 namespace {
 
+using test::entryLines;
+using test::linkLine;
+
 using test::BuildRig;
 using test::kOldPage;
-
-std::string link(const std::string& address, const std::string& text) {
-  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
-}
-
-std::string entry(int n, const std::string& address, const std::string& text) {
-  const std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
-         "\"\r\n";
-}
 
 /// A rig whose builds are in the TODAY style.
 struct TodayRig : BuildRig {
@@ -31,22 +25,24 @@ struct TodayRig : BuildRig {
 };
 
 TEST(BuildTodayLinkList, EveryLinkOnceInOrderAsCollected) {
-  TodayRig rig(link("https://cmake.org/", "CMake") +
-               entry(1, "./b.htm", "<B>RefCell&lt;T&gt;</B>") +
-               link("./p.htm", "PostgreSQL Features") + link("https://cmake.org/", "CMake") +
-               entry(2, "./p.htm", "PostgreSQL Features") + link("w.htm", "caf\xE9 cr\xE8me") +
-               "A heading\r\n");
+  TodayRig rig(linkLine("https://cmake.org/", "CMake") +
+               entryLines(1, "./b.htm", "<B>RefCell&lt;T&gt;</B>") +
+               linkLine("./p.htm", "PostgreSQL Features") +
+               linkLine("https://cmake.org/", "CMake") +
+               entryLines(2, "./p.htm", "PostgreSQL Features") +
+               linkLine("w.htm", "caf\xE9 cr\xE8me") + "A heading\r\n");
   EXPECT_EQ(rig.linkList(), (BuildResult{BuildOutcome::built, 0, 5}));
-  EXPECT_EQ(rig.files.text("tarn.htm"),
-            "A heading<BR>\r\n" + link("w.htm", "caf\xC3\xA9 cr\xC3\xA8me") +
-                link("https://cmake.org/", "CMake") + link("./p.htm", "PostgreSQL Features") +
-                link("./b.htm", "<B>RefCell&lt;T&gt;</B>"));
+  EXPECT_EQ(rig.files.text("tarn.htm"), "A heading<BR>\r\n" +
+                                            linkLine("w.htm", "caf\xC3\xA9 cr\xC3\xA8me") +
+                                            linkLine("https://cmake.org/", "CMake") +
+                                            linkLine("./p.htm", "PostgreSQL Features") +
+                                            linkLine("./b.htm", "<B>RefCell&lt;T&gt;</B>"));
   EXPECT_EQ(rig.sorts, 1);
   EXPECT_EQ(rig.files.replaced(), std::vector<std::string>{"tarn.htm"});
 }
 
 TEST(BuildTodayLinkList, CompressesAsTheClassicList) {
-  TodayRig rig(link("b", "two") + link("a", "one"));
+  TodayRig rig(linkLine("b", "two") + linkLine("a", "one"));
   rig.state.settings.compressOption = kYes;
   ASSERT_EQ(rig.linkList(), (BuildResult{BuildOutcome::built, 0, 2}));
   EXPECT_EQ(rig.files.text("tarn.htm"), "<A HREF=\"a\">one</A><BR><A HREF=\"b\">two</A><BR>");
@@ -55,7 +51,7 @@ TEST(BuildTodayLinkList, CompressesAsTheClassicList) {
 TEST(BuildTodayLinkList, AQuoteCannotEndTheAddress) {
   TodayRig rig("<A HREF='say\"hi\"' TITLE=x>Hi</A><BR>\r\n");
   ASSERT_EQ(rig.linkList(), (BuildResult{BuildOutcome::built, 0, 1}));
-  EXPECT_EQ(rig.files.text("tarn.htm"), link("say%22hi%22", "Hi"));
+  EXPECT_EQ(rig.files.text("tarn.htm"), linkLine("say%22hi%22", "Hi"));
 }
 
 TEST(BuildTodayLinkList, RefusesBeforeWritingAnything) {
@@ -67,7 +63,7 @@ TEST(BuildTodayLinkList, RefusesBeforeWritingAnything) {
       {"nothing", "", {BuildOutcome::nothingToBuild, 0}},
       {"no link", "just words\r\n\r\n", {BuildOutcome::nothingToBuild, 0}},
       {"a damaged entry",
-       link("a", "a") + "urlsArray[1]=\"x\"\r\nnamesArray[1]\r\n",
+       linkLine("a", "a") + "urlsArray[1]=\"x\"\r\nnamesArray[1]\r\n",
        {BuildOutcome::damagedEntry, 2}},
   };
   for (const auto& c : cases) {
@@ -80,7 +76,7 @@ TEST(BuildTodayLinkList, RefusesBeforeWritingAnything) {
 }
 
 TEST(BuildTodayLinkList, MemoryRefusedLeavesTarnHtmAlone) {
-  const std::string collected = link("b", "Beta") + link("a", "alpha");
+  const std::string collected = linkLine("b", "Beta") + linkLine("a", "alpha");
   for (int refused = 1;; ++refused) {
     TodayRig rig(collected);
     rig.memory.refuseFrom(refused);
@@ -92,7 +88,7 @@ TEST(BuildTodayLinkList, MemoryRefusedLeavesTarnHtmAlone) {
       continue;
     }
     // Past the last request the build completes.
-    EXPECT_EQ(rig.files.text("tarn.htm"), link("a", "alpha") + link("b", "Beta"));
+    EXPECT_EQ(rig.files.text("tarn.htm"), linkLine("a", "alpha") + linkLine("b", "Beta"));
     EXPECT_GT(refused, 3);
     break;
   }

@@ -13,9 +13,12 @@
 #include "shell/extraction_run.h"
 #include "sort/link_lines.h"
 #include "support/extraction_rig.h"
+#include "support/line_forms.h"
 
 namespace tarn {
 namespace {
+
+using test::entryLines;
 
 using test::bytesOf;
 using test::enterName;
@@ -648,12 +651,6 @@ std::string linkLine(const std::string& address, const std::string& text) {
   return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
 }
 
-std::string entry(int n, const std::string& address, const std::string& text) {
-  const std::string number = std::to_string(n);
-  return "urlsArray[" + number + "]=\"" + address + "\"\r\nnamesArray[" + number + "]=\"" + text +
-         "\"\r\n";
-}
-
 TEST(ExtractionRun, TypeFiveReadsThePageAsWritten) {
   struct Case {
     const char* what;
@@ -672,7 +669,7 @@ TEST(ExtractionRun, TypeFiveReadsThePageAsWritten) {
        linkLine("a.htm", "Al pha")},
       {"an inner tag unclosed at the end is no Bad Command",
        kPage + "<a href=\"b\">B<img src=\"x\"\r\n", kYes,
-       entry(1, "./a.htm", "Alpha") + entry(2, "./b", "B")},
+       entryLines(1, "./a.htm", "Alpha") + entryLines(2, "./b", "B")},
       {"an inner tag longer than 1,000 bytes",
        "<a href=b>B<img alt=\"" + std::string(2000, 'x') + "\"> C</a>", kNo, linkLine("b", "B C")},
       {"16,777,215 bytes, read whole",
@@ -778,25 +775,26 @@ INSTANTIATE_TEST_SUITE_P(
                          linkLine("../faq.htm#q", "FAQ &amp; \"more\"") + linkLine("#top", "Top") +
                          linkLine("http://x.example/", "X")},
         WholeRunCase{"EntriesAppended", "docs/guide/page.htm", kYes, kYes, kNo, "tarnapp.htl",
-                     entry(21, "./docs/Guide/intro.htm", kFirstSteps) +
-                         entry(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
-                         entry(23, "./docs/Guide/page.htm#top", "Top") +
-                         entry(24, "http://x.example/", "X")},
+                     entryLines(21, "./docs/Guide/intro.htm", kFirstSteps) +
+                         entryLines(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
+                         entryLines(23, "./docs/Guide/page.htm#top", "Top") +
+                         entryLines(24, "http://x.example/", "X")},
         WholeRunCase{"TaggedEntriesAppended", "docs/guide/page.htm", kYes, kYes, kYes,
                      "tarnapp.htl",
-                     entry(21, "./docs/Guide/intro.htm", kFirstStepsTagged) +
-                         entry(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
-                         entry(23, "./docs/Guide/page.htm#top", "Top") +
-                         entry(24, "http://x.example/", "X")},
+                     entryLines(21, "./docs/Guide/intro.htm", kFirstStepsTagged) +
+                         entryLines(22, "./docs/faq.htm#q", "FAQ &amp; 'more'") +
+                         entryLines(23, "./docs/Guide/page.htm#top", "Top") +
+                         entryLines(24, "http://x.example/", "X")},
         WholeRunCase{"EntriesDirect", "docs/guide/page.htm", kYes, kNo, kNo, "docs/Guide/page.htl",
-                     entry(21, "./intro.htm", kFirstSteps) +
-                         entry(22, "../faq.htm#q", "FAQ &amp; 'more'") +
-                         entry(23, "./#top", "Top") + entry(24, "http://x.example/", "X")},
-        WholeRunCase{"TaggedEntriesDirect", "docs/guide/page.htm", kYes, kNo, kYes,
-                     "docs/Guide/page.htl",
-                     entry(21, "./intro.htm", kFirstStepsTagged) +
-                         entry(22, "../faq.htm#q", "FAQ &amp; 'more'") +
-                         entry(23, "./#top", "Top") + entry(24, "http://x.example/", "X")},
+                     entryLines(21, "./intro.htm", kFirstSteps) +
+                         entryLines(22, "../faq.htm#q", "FAQ &amp; 'more'") +
+                         entryLines(23, "./#top", "Top") +
+                         entryLines(24, "http://x.example/", "X")},
+        WholeRunCase{
+            "TaggedEntriesDirect", "docs/guide/page.htm", kYes, kNo, kYes, "docs/Guide/page.htl",
+            entryLines(21, "./intro.htm", kFirstStepsTagged) +
+                entryLines(22, "../faq.htm#q", "FAQ &amp; 'more'") +
+                entryLines(23, "./#top", "Top") + entryLines(24, "http://x.example/", "X")},
         WholeRunCase{
             "BasedLinesAppended", "docs/based.htm", kNo, kYes, kNo, "tarnapp.htl",
             linkLine("site/a.htm", "A") + linkLine("/r.htm", "R") + linkLine("site/#t", "T")},
@@ -804,11 +802,11 @@ INSTANTIATE_TEST_SUITE_P(
             "BasedLinesDirect", "docs/based.htm", kNo, kNo, kNo, "docs/based.htl",
             linkLine("../site/a.htm", "A") + linkLine("/r.htm", "R") + linkLine("../site/#t", "T")},
         WholeRunCase{"BasedEntriesAppended", "docs/based.htm", kYes, kYes, kNo, "tarnapp.htl",
-                     entry(21, "./site/a.htm", "A") + entry(22, "/r.htm", "R") +
-                         entry(23, "./site/#t", "T")},
+                     entryLines(21, "./site/a.htm", "A") + entryLines(22, "/r.htm", "R") +
+                         entryLines(23, "./site/#t", "T")},
         WholeRunCase{"BasedEntriesDirect", "docs/based.htm", kYes, kNo, kNo, "docs/based.htl",
-                     entry(21, "../site/a.htm", "A") + entry(22, "/r.htm", "R") +
-                         entry(23, "../site/#t", "T")}),
+                     entryLines(21, "../site/a.htm", "A") + entryLines(22, "/r.htm", "R") +
+                         entryLines(23, "../site/#t", "T")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExtractionRun, ADamagedLinkTypeWorksAsTypeOne) {

@@ -8,9 +8,12 @@
 #include "settings/settings_file.h"
 #include "shell/extraction_run.h"
 #include "support/extraction_rig.h"
+#include "support/line_forms.h"
 
 namespace tarn {
 namespace {
+
+using test::linkLine;
 
 using test::bytesOf;
 using test::enterName;
@@ -18,20 +21,16 @@ using test::Rig;
 using test::rowOf;
 using test::snapshot;
 
-std::string line(const std::string& address, const std::string& text) {
-  return "<A HREF=\"" + address + "\">" + text + "</A><BR>\r\n";
-}
-
 std::string anchor(const std::string& address, const std::string& text) {
   return "<a href=\"" + address + "\">" + text + "</a>\r\n";
 }
 
-const std::string kA = line("a.htm", "Alpha");
-const std::string kB = line("b.htm", "Beta");
+const std::string kA = linkLine("a.htm", "Alpha");
+const std::string kB = linkLine("b.htm", "Beta");
 /// Alpha, Beta, Alpha again, and Alpha under another text.
 const std::string kPage = "<p>\r\n" + anchor("a.htm", "Alpha") + anchor("b.htm", "Beta") +
                           anchor("a.htm", "Alpha") + anchor("a.htm", "alpha") + "</p>\r\n";
-const std::string kAlpha = line("a.htm", "alpha");
+const std::string kAlpha = linkLine("a.htm", "alpha");
 
 void setToday(Rig& rig, std::int16_t siteSearch, std::int16_t append) {
   rig.state.settings.urlType = 1;
@@ -115,7 +114,7 @@ TEST(TodayExtraction, ADirectOutputHoldsEachLinkOnce) {
       // drops the tag).
       {"<p>\r\n" + anchor("c.htm", "CMake") + anchor("d.htm", "<b>Box</b>") +
            anchor("a.htm", "alpha") + anchor("a.htm", "Alpha") + "</p>\r\n",
-       kA + kAlpha + line("d.htm", "Box") + line("c.htm", "CMake"),
+       kA + kAlpha + linkLine("d.htm", "Box") + linkLine("c.htm", "CMake"),
        "4 links written, 0 repeats left out."},
   };
   for (const auto& c : cases) {
@@ -142,7 +141,7 @@ TEST(TodayExtraction, TwelveThousandLinksTakeNoNumbers) {
   std::string lines;
   for (int i = 0; i < 12000; ++i) {
     page += anchor("p" + std::to_string(i) + ".htm", "Page " + std::to_string(i));
-    lines += line("p" + std::to_string(i) + ".htm", "Page " + std::to_string(i));
+    lines += linkLine("p" + std::to_string(i) + ".htm", "Page " + std::to_string(i));
   }
   rig.files.put("index.htm", page + "</p>\r\n");
   rig.files.put("tarnapp.htl", "urlsArray[1]=\"x\"\r\nnamesArray[1]=\"X\"\r\n");
