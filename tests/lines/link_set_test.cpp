@@ -34,6 +34,14 @@ const std::string kA = line("a.htm", "Alpha");
 const std::string kB = line("b.htm", "Beta");
 const std::string kC = line("c.htm", "Gamma");
 
+/// `prefix` and the digits of `n`, built by appending, where g++ 12's
+/// optimiser gives a false -Wrestrict for a sum of strings.
+std::string numbered(const char* prefix, int n) {
+  std::string name = prefix;
+  name += std::to_string(n);
+  return name;
+}
+
 TEST(KeepEachLinkOnce, LeavesOutRepeatsOfThePageAndOfWhatIsKnown) {
   const struct {
     const char* what;
@@ -111,9 +119,9 @@ TEST(LeaveOutCollected, AFullFingerprintTableStillFindsOnlyRepeats) {
   std::string lines;
   std::string collected;
   for (int i = 0; i < 300000; ++i) {
-    lines += line("p" + std::to_string(i), "P");
-    if (i % 3 == 0) collected += line("p" + std::to_string(i), "P");
-    collected += line("q" + std::to_string(i), "P");
+    lines += line(numbered("p", i), "P");
+    if (i % 3 == 0) collected += line(numbered("p", i), "P");
+    collected += line(numbered("q", i), "P");
   }
   PageLinks page;
   keepEachLinkOnce(memory, bytesOf(lines), nullptr, {}, page);
@@ -181,7 +189,7 @@ TEST(LeaveOutCollected, AgreesWithTheSetOfTheCollectedLinks) {
 TEST(LinkSet, GrowsAndRefusesThroughTheMemoryGrant) {
   SystemMemory memory;
   std::string collected;
-  for (int i = 0; i < 5000; ++i) collected += line("a" + std::to_string(i % 1000), "A");
+  for (int i = 0; i < 5000; ++i) collected += line(numbered("a", i % 1000), "A");
   const LinkSet set = setOf(memory, bytesOf(collected));
   EXPECT_EQ(set.size(), 1000u);
 

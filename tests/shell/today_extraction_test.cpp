@@ -140,8 +140,15 @@ TEST(TodayExtraction, TwelveThousandLinksTakeNoNumbers) {
   std::string page = "<p>\r\n";
   std::string lines;
   for (int i = 0; i < 12000; ++i) {
-    page += anchor("p" + std::to_string(i) + ".htm", "Page " + std::to_string(i));
-    lines += linkLine("p" + std::to_string(i) + ".htm", "Page " + std::to_string(i));
+    // Built by appending, where g++ 12's optimiser gives a false -Wrestrict
+    // for a sum of strings.
+    std::string address = "p";
+    address += std::to_string(i);
+    address += ".htm";
+    std::string text = "Page ";
+    text += std::to_string(i);
+    page += anchor(address, text);
+    lines += linkLine(address, text);
   }
   rig.files.put("index.htm", page + "</p>\r\n");
   rig.files.put("tarnapp.htl", "urlsArray[1]=\"x\"\r\nnamesArray[1]=\"X\"\r\n");
