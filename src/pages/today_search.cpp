@@ -187,30 +187,41 @@ struct Chains {
   std::unique_ptr<bool[]> first;
 };
 
+/// How many links ahead a pass in the links' order asks for the bytes it is
+/// going to read: they lie all over the collected text.
+constexpr std::size_t kAhead = 8;
+
 Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
   const std::size_t n = links.size();
   std::size_t slots = 16;
   while (slots < 2 * n) slots *= 2;
-  // Each slot holds the index of an address's first link, plus one; 0 when
-  // empty. Beside each first link, the last of its chain so far.
-  auto table = grantedArray<std::uint32_t>(memory, slots);
+  // Each slot holds the upper half of an address's hash above the index of
+  // its first link plus one; 0 when empty. An address is compared whole
+  // only with those whose hashes share that half. Beside each first link,
+  // the last of its chain so far.
+  auto table = grantedArray<std::uint64_t>(memory, slots);
   std::fill(table.get(), table.get() + slots, 0);
   auto last = grantedArray<std::uint32_t>(memory, n);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(links[i + kAhead].address.data());
     chains.next[i] = Chains::kNone;
     chains.first[i] = true;
     const std::string_view address = links[i].address;
     if (address.empty()) continue;
-    std::size_t slot = hashOf(bytesOf(address)) & (slots - 1);
-    while (table[slot] != 0 && links[table[slot] - 1].address != address)
-      slot = (slot + 1) & (slots - 1);
+    const std::uint64_t hash = hashOf(bytesOf(address));
+    const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
+    std::size_t slot = hash & (slots - 1);
+    for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
+      if ((table[slot] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
+      if (links[(table[slot] & UINT32_MAX) - 1].address == address) break;
+    }
     if (table[slot] == 0) {
-      table[slot] = static_cast<std::uint32_t>(i + 1);
+      table[slot] = tag | static_cast<std::uint32_t>(i + 1);
       last[i] = static_cast<std::uint32_t>(i);
       continue;
     }
-    const std::uint32_t head = table[slot] - 1;
+    const auto head = static_cast<std::uint32_t>((table[slot] & UINT32_MAX) - 1);
     chains.next[last[head]] = static_cast<std::uint32_t>(i);
     last[head] = static_cast<std::uint32_t>(i);
     chains.first[i] = false;
@@ -275,14 +286,10 @@ bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains
     // The whole line is known: its bytes are put in place at once.
     const std::string_view open = linkable(address) ? "<a href=\"" : "<a title=\"";
     const std::string_view pieces[] = {open, collected, "\">", viewOf(text), "</a>\n"};
-    std::size_t at = page.size(), size = 0;
+    std::size_t size = 0;
     for (std::string_view piece : pieces) size += piece.size();
-    reserveThrough(memory, page, at + size);
-    page.resize(at + size);
-    for (std::string_view piece : pieces) {
-      std::memcpy(page.data() + at, piece.data(), piece.size());
-      at += piece.size();
-    }
+    reserveThrough(memory, page, page.size() + size);
+    for (std::string_view piece : pieces) page.insert(page.end(), piece.begin(), piece.end());
     return true;
   }
   if (collected.empty()) {
@@ -337,9 +344,14 @@ BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view tit
   const Chains chains = chainByAddress(links.links, memory);
   Scratch scratch;
   std::size_t elements = 0;
-  for (std::uint32_t i = 0; i < links.links.size(); ++i) {
+  const std::vector<CollectedLink>& all = links.links;
+  for (std::uint32_t i = 0; i < all.size(); ++i) {
+    if (i + kAhead < all.size()) {
+      __builtin_prefetch(all[i + kAhead].text.data());
+      __builtin_prefetch(all[i + kAhead].address.data());
+    }
     if (!chains.first[i]) continue;
-    if (appendElement(links.links, chains, i, memory, page, scratch)) ++elements;
+    if (appendElement(all, chains, i, memory, page, scratch)) ++elements;
   }
 
   appendThrough(memory, page, "</template>\n<script>");
