@@ -203,13 +203,19 @@ Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
   std::fill(table.get(), table.get() + slots, 0);
   auto last = grantedArray<std::uint32_t>(memory, n);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
+  // The hashes first, so that each one's slot is asked for some links ahead.
+  auto hashes = grantedArray<std::uint64_t>(memory, n);
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(links[i + kAhead].address.data());
+    hashes[i] = hashOf(bytesOf(links[i].address));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(&table[hashes[i + kAhead] & (slots - 1)]);
     chains.next[i] = Chains::kNone;
     chains.first[i] = true;
     const std::string_view address = links[i].address;
     if (address.empty()) continue;
-    const std::uint64_t hash = hashOf(bytesOf(address));
+    const std::uint64_t hash = hashes[i];
     const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
     std::size_t slot = hash & (slots - 1);
     for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
