@@ -295,7 +295,10 @@ bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains
     std::size_t size = 0;
     for (std::string_view piece : pieces) size += piece.size();
     reserveThrough(memory, page, page.size() + size);
-    for (std::string_view piece : pieces) page.insert(page.end(), piece.begin(), piece.end());
+    for (std::string_view piece : pieces) {
+      const Bytes bytes = bytesOf(piece);
+      page.insert(page.end(), bytes.begin(), bytes.end());
+    }
     return true;
   }
   if (collected.empty()) {
