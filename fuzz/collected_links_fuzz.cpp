@@ -8,6 +8,7 @@
 #include "core/memory.h"
 #include "html/utf8.h"
 #include "pages/collected_links.h"
+#include "pages/link_views.h"
 
 namespace {
 
@@ -23,22 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ExactCopy collected({data, size});
   tarn::SystemMemory memory;
   int sorts = 0;
-  const tarn::CollectedLinks read =
-      tarn::readCollectedLinks(collected.span(), memory, [&sorts] { ++sorts; });
+  const tarn::LinkItems read = tarn::readLinkItems(collected.span(), memory, [&sorts] { ++sorts; });
   if (read.outcome != tarn::BuildOutcome::built) {
-    require(read.links.empty(), "a refusal gives no links");
+    require(read.items.empty(), "a refusal gives no links");
     require(sorts == 0, "a refusal comes before the sort");
     return 0;
   }
   require(sorts == 1, "a read that builds sorts once");
-  require(!read.links.empty(), "a read that builds has links");
-  const tarn::CollectedLink* before = nullptr;
-  for (const tarn::CollectedLink& link : read.links) {
-    for (const std::string_view view : {link.address, link.text, link.key}) {
+  const std::vector<tarn::test::LinkView> links = tarn::test::linkViews(read, collected.span());
+  require(!links.empty(), "a read that builds has links");
+  const tarn::test::LinkView* before = nullptr;
+  for (const tarn::test::LinkView& link : links) {
+    for (const std::string_view view : {link.address, link.text}) {
       require(tarn::html::isUtf8(bytes(view)), "every view is UTF-8");
       require(within(view, collected.span()) || within(view, read.storage),
               "every view lies in the text or the storage");
     }
+    require(tarn::html::isUtf8(bytes(link.key)), "every key is UTF-8");
     for (const char c : link.key) require(c < 'A' || c > 'Z', "a key has no capital A to Z");
     if (before != nullptr) {
       const int key = before->key.compare(link.key);

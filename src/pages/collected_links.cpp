@@ -375,10 +375,6 @@ Ref Reader::markupKeyOf(Ref text) {
   return storageRef(at, key_.size());
 }
 
-std::string_view viewOf(Bytes bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
@@ -390,26 +386,6 @@ LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
   result.items = std::move(reader.items());
   sortingBegins();
   sortLinkItems(result.items, {collected, result.storage}, memory);
-  return result;
-}
-
-CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
-                                  const SortingBegins& sortingBegins) {
-  LinkItems read = readLinkItems(collected, memory, sortingBegins);
-  CollectedLinks result;
-  result.outcome = read.outcome;
-  result.line = read.line;
-  result.storage = std::move(read.storage);
-  if (result.outcome != BuildOutcome::built) return result;
-  const Texts texts{collected, result.storage};
-  std::size_t distinct = 0;
-  for (const LinkItem& item : read.items) distinct += item.chunk == 0 ? 1 : 0;
-  reserveThrough(memory, result.links, distinct);
-  for (const LinkItem& item : read.items) {
-    if (item.chunk != 0) continue;
-    result.links.push_back({viewOf(texts.bytes(item.address)), viewOf(texts.bytes(item.text)),
-                            viewOf(texts.bytes(item.key))});
-  }
   return result;
 }
 

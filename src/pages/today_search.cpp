@@ -179,6 +179,18 @@ std::uint64_t hashOf(Bytes bytes) {
   return hash ^ (hash >> 32);
 }
 
+/// The links in their order, read through the buffers they point into. An
+/// item that repeats the one before it (chunk 1) is left out of every pass.
+struct Links {
+  std::span<const LinkItem> items;
+  const Texts& texts;
+
+  std::size_t size() const { return items.size(); }
+  bool repeat(std::size_t i) const { return items[i].chunk != 0; }
+  std::string_view address(std::size_t i) const { return viewOf(texts.bytes(items[i].address)); }
+  std::string_view text(std::size_t i) const { return viewOf(texts.bytes(items[i].text)); }
+};
+
 /// The links of each address, chained: `first` tells whether a link is the
 /// first of its address, `next` the one after it (none behind the last).
 struct Chains {
@@ -191,7 +203,7 @@ struct Chains {
 /// going to read: they lie all over the collected text.
 constexpr std::size_t kAhead = 8;
 
-Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
+Chains chainByAddress(const Links& links, Memory& memory) {
   const std::size_t n = links.size();
   std::size_t slots = 16;
   while (slots < 2 * n) slots *= 2;
@@ -206,21 +218,21 @@ Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
   // The hashes first, so that each one's slot is asked for some links ahead.
   auto hashes = grantedArray<std::uint64_t>(memory, n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(links[i + kAhead].address.data());
-    hashes[i] = hashOf(bytesOf(links[i].address));
+    if (i + kAhead < n) __builtin_prefetch(links.address(i + kAhead).data());
+    hashes[i] = hashOf(bytesOf(links.address(i)));
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(&table[hashes[i + kAhead] & (slots - 1)]);
     chains.next[i] = Chains::kNone;
-    chains.first[i] = true;
-    const std::string_view address = links[i].address;
-    if (address.empty()) continue;
+    chains.first[i] = !links.repeat(i);
+    const std::string_view address = links.address(i);
+    if (address.empty() || links.repeat(i)) continue;
     const std::uint64_t hash = hashes[i];
     const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
     std::size_t slot = hash & (slots - 1);
     for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
       if ((table[slot] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
-      if (links[(table[slot] & UINT32_MAX) - 1].address == address) break;
+      if (links.address((table[slot] & UINT32_MAX) - 1) == address) break;
     }
     if (table[slot] == 0) {
       table[slot] = tag | static_cast<std::uint32_t>(i + 1);
@@ -246,18 +258,18 @@ struct Scratch {
 
 /// The visible texts of the chain from `head`, each once and none empty,
 /// joined.
-Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains, std::uint32_t head,
-                  Memory& memory, Scratch& scratch) {
+Bytes joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
+                  Scratch& scratch) {
   scratch.texts.clear();
   if (chains.next[head] == Chains::kNone) {
-    const Bytes text = bytesOf(links[head].text);
+    const Bytes text = bytesOf(links.text(head));
     if (visibleAsItStands(text)) return text;
-    appendVisibleText(memory, scratch.texts, links[head].text);
+    appendVisibleText(memory, scratch.texts, links.text(head));
     return scratch.texts;
   }
   scratch.ends.clear();
   for (std::uint32_t i = head; i != Chains::kNone; i = chains.next[i]) {
-    appendVisibleText(memory, scratch.texts, links[i].text);
+    appendVisibleText(memory, scratch.texts, links.text(i));
     reserveThrough(memory, scratch.ends, scratch.ends.size() + 1);
     scratch.ends.push_back(scratch.texts.size());
   }
@@ -281,12 +293,12 @@ Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains,
 
 /// Appends the template's line of the chain from `head`, unless it would
 /// show nothing: no address and no visible text.
-bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains,
-                   std::uint32_t head, Memory& memory, Page& page, Scratch& scratch) {
+bool appendElement(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
+                   Page& page, Scratch& scratch) {
   const Bytes text = joinedTexts(links, chains, head, memory, scratch);
-  const std::string_view collected = links[head].address;
+  const std::string_view collected = links.address(head);
   if (collected.empty() && text.empty()) return false;
-  const bool textAsItStands = text.data() == bytesOf(links[head].text).data();
+  const bool textAsItStands = text.data() == bytesOf(links.text(head)).data();
   const Bytes address = bytesOf(collected);
   if (textAsItStands && !address.empty() && addressAsItStands(address)) {
     // The whole line is known: its bytes are put in place at once.
@@ -327,13 +339,14 @@ void appendTitle(Memory& memory, Page& page, std::string_view title) {
 
 }  // namespace
 
-BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view title,
-                               Memory& memory) {
+BuiltPage buildTodaySearchPage(std::span<const LinkItem> items, const Texts& texts,
+                               std::string_view title, Memory& memory) {
+  const Links links{items, texts};
   BuiltPage built;
   Page& page = built.text;
   std::size_t bytes = 16384 + 2 * title.size();
-  for (const CollectedLink& link : links.links)
-    bytes += link.address.size() + link.text.size() + 16;
+  for (const LinkItem& item : items)
+    if (item.chunk == 0) bytes += item.address.size + item.text.size + 16;
   reserveThrough(memory, page, bytes);
 
   appendThrough(memory, page, kTodayPageStart);
@@ -350,17 +363,16 @@ BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view tit
   appendTitle(memory, page, title);
   appendThrough(memory, page, kTodayPageBody);
 
-  const Chains chains = chainByAddress(links.links, memory);
+  const Chains chains = chainByAddress(links, memory);
   Scratch scratch;
   std::size_t elements = 0;
-  const std::vector<CollectedLink>& all = links.links;
-  for (std::uint32_t i = 0; i < all.size(); ++i) {
-    if (i + kAhead < all.size()) {
-      __builtin_prefetch(all[i + kAhead].text.data());
-      __builtin_prefetch(all[i + kAhead].address.data());
+  for (std::uint32_t i = 0; i < links.size(); ++i) {
+    if (i + kAhead < links.size()) {
+      __builtin_prefetch(texts.bytes(items[i + kAhead].text).data());
+      __builtin_prefetch(texts.bytes(items[i + kAhead].address).data());
     }
     if (!chains.first[i]) continue;
-    if (appendElement(all, chains, i, memory, page, scratch)) ++elements;
+    if (appendElement(links, chains, i, memory, page, scratch)) ++elements;
   }
 
   appendThrough(memory, page, "</template>\n<script>");
