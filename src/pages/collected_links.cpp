@@ -190,8 +190,9 @@ class Reader {
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
-  /// The key of `text`: `text` itself when reading leaves it as it is,
-  /// else a piece of storage.
+  /// The key of `text`: `text` itself, read with A to Z folded, when it
+  /// holds no '<' or '&' (or its key is as it stands), else a piece of
+  /// storage.
   Ref keyOf(Ref text);
   /// The key of a text that holds '<' or '&', in storage.
   Ref markupKeyOf(Ref text);
@@ -223,7 +224,7 @@ BuildOutcome Reader::read(std::size_t& line) {
   // nothing to build, told before its lines are read.
   if (!holdsLinkLines(collected_) && !holdsEntries(collected_)) return BuildOutcome::nothingToBuild;
   reserveThrough(memory_, items_, expected_);
-  // Room for the keys of most texts.
+  // Room for the converted lines and the stored keys of most texts.
   reserveThrough(memory_, storage_, collected_.size() / 4);
   bool anyLink = false;
   const std::size_t end = collected_.size();
@@ -268,11 +269,10 @@ BuildOutcome Reader::read(std::size_t& line) {
   if (!anyLink) return BuildOutcome::nothingToBuild;
   // Keys only for the links that are no repeats, made in the order read.
   filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
-  for (LinkItem& item : items_) {
-    item.key = keyOf(item.text);
-    item.chunk = keyChunk(bytes(item.key), 0);
-  }
+  for (LinkItem& item : items_) item.key = keyOf(item.text);
   storage_.resize(used_);
+  const Texts texts{collected_, storage_};
+  for (LinkItem& item : items_) item.chunk = keyChunk(item, texts, 0);
   return BuildOutcome::built;
 }
 
@@ -341,26 +341,17 @@ Ref Reader::utf8Of(Ref piece) {
 }
 
 Ref Reader::keyOf(Ref text) {
-  // The key is written in place eight bytes at a time, A to Z folded, and
-  // kept only when folding changed a byte; a '<' or a '&' needs the
-  // tokenizer and the references instead.
+  // A text without '<' or '&' is its own key once A to Z are folded, which
+  // the sort does as it reads it; one with either needs the tokenizer and
+  // the references. Eight bytes are looked at a time.
   const std::size_t size = text.size;
-  makeRoom(size + 8);
   const std::uint8_t* from = bytes(text).data();
   const std::uint8_t* limit = limitOf(text);
-  std::uint8_t* to = storage_.data() + used_;
-  std::uint64_t changed = 0;
   for (std::size_t i = 0; i < size; i += 8) {
     const std::uint64_t word = loadWord(from + i, std::min<std::size_t>(8, size - i), limit);
     if (holdsByte(word, '<') || holdsByte(word, '&')) return markupKeyOf(text);
-    const std::uint64_t folded = foldCaseWord(word);
-    changed |= folded ^ word;
-    std::memcpy(to + i, &folded, 8);
   }
-  if (changed == 0) return text;
-  const std::size_t at = used_;
-  used_ += size;
-  return storageRef(at, size);
+  return text;
 }
 
 Ref Reader::markupKeyOf(Ref text) {

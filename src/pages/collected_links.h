@@ -41,7 +41,8 @@ struct LinkItems {
   /// "namesArray[" follows none. `items` is empty unless built.
   BuildOutcome outcome = BuildOutcome::built;
   std::vector<LinkItem> items;
-  /// The bytes of converted lines and of keys that differ from the text.
+  /// The bytes of converted lines and of the keys of texts with '<' or '&'
+  /// that differ from their texts.
   std::vector<std::uint8_t> storage;
   /// For damagedEntry: the line, counted from 1, of the damaged line.
   std::size_t line = 0;

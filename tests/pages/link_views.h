@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text.h"
 #include "pages/collected_links.h"
 
 namespace tarn::test {
 
 /// One link of the items: its address and text where they lie in the
-/// collected text or the storage, and a copy of its key's bytes.
+/// collected text or the storage, and a copy of its key's bytes (folded
+/// where the item reads them folded).
 struct LinkView {
   std::string_view address;
   std::string_view text;
@@ -29,9 +31,13 @@ inline std::vector<LinkView> linkViews(const LinkItems& read,
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   };
   std::vector<LinkView> views;
-  for (const LinkItem& item : read.items)
-    if (item.chunk == 0)
-      views.push_back({view(item.address), view(item.text), std::string(view(item.key))});
+  for (const LinkItem& item : read.items) {
+    if (item.chunk != 0) continue;
+    std::string key(view(item.key));
+    if (keyIsFoldedText(item))
+      for (char& c : key) c = static_cast<char>(foldCase(static_cast<std::uint8_t>(c)));
+    views.push_back({view(item.address), view(item.text), key});
+  }
   return views;
 }
 
