@@ -205,44 +205,47 @@ constexpr std::size_t kAhead = 8;
 
 Chains chainByAddress(const Links& links, Memory& memory) {
   const std::size_t n = links.size();
+  // At most two thirds of the slots are taken.
   std::size_t slots = 16;
-  while (slots < 2 * n) slots *= 2;
+  while (2 * slots < 3 * n) slots *= 2;
   // Each slot holds the upper half of an address's hash above the index of
-  // its first link plus one; 0 when empty. An address is compared whole
-  // only with those whose hashes share that half. Beside each first link,
-  // the last of its chain so far.
+  // the last link of its chain so far plus one; 0 when empty. An address is
+  // compared whole only with those whose hashes share that half.
   auto table = grantedArray<std::uint64_t>(memory, slots);
   std::fill(table.get(), table.get() + slots, 0);
-  auto last = grantedArray<std::uint32_t>(memory, n);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
-  // The hashes first, so that each one's slot is asked for some links ahead.
-  auto hashes = grantedArray<std::uint64_t>(memory, n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(links.address(i + kAhead).data());
+  // Each address is hashed some links ahead, its bytes asked for twice as
+  // far ahead, so that its slot is asked for before it is looked at.
+  std::uint64_t hashes[kAhead];
+  const auto hashAhead = [&](std::size_t i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(links.address(i + 2 * kAhead).data());
+    if (i + kAhead >= n) return;
+    const std::uint64_t hash = hashOf(bytesOf(links.address(i + kAhead)));
+    hashes[(i + kAhead) % kAhead] = hash;
+    __builtin_prefetch(&table[hash & (slots - 1)]);
+  };
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
     hashes[i] = hashOf(bytesOf(links.address(i)));
+    if (i + kAhead < n) __builtin_prefetch(links.address(i + kAhead).data());
   }
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(&table[hashes[i + kAhead] & (slots - 1)]);
+    const std::uint64_t hash = hashes[i % kAhead];
+    hashAhead(i);
     chains.next[i] = Chains::kNone;
     chains.first[i] = !links.repeat(i);
     const std::string_view address = links.address(i);
     if (address.empty() || links.repeat(i)) continue;
-    const std::uint64_t hash = hashes[i];
     const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
     std::size_t slot = hash & (slots - 1);
     for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
       if ((table[slot] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
       if (links.address((table[slot] & UINT32_MAX) - 1) == address) break;
     }
-    if (table[slot] == 0) {
-      table[slot] = tag | static_cast<std::uint32_t>(i + 1);
-      last[i] = static_cast<std::uint32_t>(i);
-      continue;
+    if (table[slot] != 0) {
+      chains.next[(table[slot] & UINT32_MAX) - 1] = static_cast<std::uint32_t>(i);
+      chains.first[i] = false;
     }
-    const auto head = static_cast<std::uint32_t>((table[slot] & UINT32_MAX) - 1);
-    chains.next[last[head]] = static_cast<std::uint32_t>(i);
-    last[head] = static_cast<std::uint32_t>(i);
-    chains.first[i] = false;
+    table[slot] = tag | static_cast<std::uint32_t>(i + 1);
   }
   return chains;
 }
