@@ -66,6 +66,19 @@ std::unique_ptr<T[]> grantedArray(Memory& memory, std::size_t count) {
   }
 }
 
+/// Asks the system to give the bytes from `data` on in large pages where it
+/// can (the 2 MiB blocks that lie wholly within them): a buffer of many
+/// megabytes that is filled once then takes a few page faults instead of
+/// one for every 4 KiB. Advice only: call it before the bytes are first
+/// written; where the system has no large pages to give, nothing changes.
+void adviseLargePages(const void* data, std::size_t bytes);
+
+/// The same for the room of `buffer`, up to its capacity.
+template <typename T>
+void adviseLargePages(const std::vector<T>& buffer) {
+  adviseLargePages(buffer.data(), buffer.capacity() * sizeof(T));
+}
+
 /// Appends `bytes` to `buffer`, growing it through reserveThrough.
 void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
                    std::span<const std::uint8_t> bytes);

@@ -224,8 +224,10 @@ BuildOutcome Reader::read(std::size_t& line) {
   // nothing to build, told before its lines are read.
   if (!holdsLinkLines(collected_) && !holdsEntries(collected_)) return BuildOutcome::nothingToBuild;
   reserveThrough(memory_, items_, expected_);
+  adviseLargePages(items_);
   // Room for the converted lines and the stored keys of most texts.
   reserveThrough(memory_, storage_, collected_.size() / 4);
+  adviseLargePages(storage_);
   bool anyLink = false;
   const std::size_t end = collected_.size();
   for (std::size_t at = 0, number = 1; at < end; ++number) {

@@ -165,6 +165,7 @@ std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t off
 RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
   const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * expected, 1024));
   reserveThrough(memory_, slots_, slots);
+  adviseLargePages(slots_);
   slots_.resize(slots);
 }
 

@@ -212,6 +212,7 @@ Chains chainByAddress(const Links& links, Memory& memory) {
   // the last link of its chain so far plus one; 0 when empty. An address is
   // compared whole only with those whose hashes share that half.
   auto table = grantedArray<std::uint64_t>(memory, slots);
+  adviseLargePages(table.get(), slots * sizeof(std::uint64_t));
   std::fill(table.get(), table.get() + slots, 0);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
   // Each address is hashed some links ahead, its bytes asked for twice as
@@ -351,6 +352,7 @@ BuiltPage buildTodaySearchPage(std::span<const LinkItem> items, const Texts& tex
   for (const LinkItem& item : items)
     if (item.chunk == 0) bytes += item.address.size + item.text.size + 16;
   reserveThrough(memory, page, bytes);
+  adviseLargePages(page);
 
   appendThrough(memory, page, kTodayPageStart);
   appendThrough(memory, page, kTodayPolicyStart);
