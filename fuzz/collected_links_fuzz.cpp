@@ -1,7 +1,8 @@
 // The links of the TODAY builders read from any tarnapp.htl: a read that
 // builds gives links in strictly rising order of key, text and address (so
-// each once), every view UTF-8 and within the text or the storage, every
-// key without a capital A to Z; a refusal gives no links.
+// each once), every address and text UTF-8 and within the text or the
+// storage, every key UTF-8 and without a capital A to Z; a refusal gives no
+// links.
 #include <string_view>
 
 #include "check.h"

@@ -191,8 +191,8 @@ class Reader {
   /// read into storage.
   Ref utf8Of(Ref piece);
   /// The key of `text`: `text` itself, read with A to Z folded, when it
-  /// holds no '<' or '&' (or its key is as it stands), else a piece of
-  /// storage.
+  /// holds no '<' or '&' or when its key is its bytes as they stand; else
+  /// a piece of storage.
   Ref keyOf(Ref text);
   /// The key of a text that holds '<' or '&', in storage.
   Ref markupKeyOf(Ref text);
