@@ -1,13 +1,15 @@
 // The links of the TODAY builders read from any tarnapp.htl: a read that
 // builds gives links in strictly rising order of key, text and address (so
-// each once), every view UTF-8 and within the text or the storage, every
-// key without a capital A to Z; a refusal gives no links.
+// each once), every address and text UTF-8 and within the text or the
+// storage, every key UTF-8 and without a capital A to Z; a refusal gives no
+// links.
 #include <string_view>
 
 #include "check.h"
 #include "core/memory.h"
 #include "html/utf8.h"
 #include "pages/collected_links.h"
+#include "pages/link_views.h"
 
 namespace {
 
@@ -23,22 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ExactCopy collected({data, size});
   tarn::SystemMemory memory;
   int sorts = 0;
-  const tarn::CollectedLinks read =
-      tarn::readCollectedLinks(collected.span(), memory, [&sorts] { ++sorts; });
+  const tarn::LinkItems read = tarn::readLinkItems(collected.span(), memory, [&sorts] { ++sorts; });
   if (read.outcome != tarn::BuildOutcome::built) {
-    require(read.links.empty(), "a refusal gives no links");
+    require(read.items.empty(), "a refusal gives no links");
     require(sorts == 0, "a refusal comes before the sort");
     return 0;
   }
   require(sorts == 1, "a read that builds sorts once");
-  require(!read.links.empty(), "a read that builds has links");
-  const tarn::CollectedLink* before = nullptr;
-  for (const tarn::CollectedLink& link : read.links) {
-    for (const std::string_view view : {link.address, link.text, link.key}) {
+  const std::vector<tarn::test::LinkView> links = tarn::test::linkViews(read, collected.span());
+  require(!links.empty(), "a read that builds has links");
+  const tarn::test::LinkView* before = nullptr;
+  for (const tarn::test::LinkView& link : links) {
+    for (const std::string_view view : {link.address, link.text}) {
       require(tarn::html::isUtf8(bytes(view)), "every view is UTF-8");
       require(within(view, collected.span()) || within(view, read.storage),
               "every view lies in the text or the storage");
     }
+    require(tarn::html::isUtf8(bytes(link.key)), "every key is UTF-8");
     for (const char c : link.key) require(c < 'A' || c > 'Z', "a key has no capital A to Z");
     if (before != nullptr) {
       const int key = before->key.compare(link.key);

@@ -80,6 +80,13 @@ std::unique_ptr<T[]> grantedArray(Memory& memory, std::size_t count) {
   }
 }
 
+/// adviseLargePages for the room of `buffer`, up to its capacity: call it
+/// before the bytes are first written.
+template <typename T>
+void adviseLargePages(const std::vector<T>& buffer) {
+  adviseLargePages(buffer.data(), buffer.capacity() * sizeof(T));
+}
+
 /// Appends `bytes` to `buffer`, growing it through reserveThrough.
 void appendThrough(Memory& memory, std::vector<std::uint8_t>& buffer,
                    std::span<const std::uint8_t> bytes);

@@ -186,8 +186,9 @@ class Reader {
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
-  /// The key of `text`: `text` itself when reading leaves it as it is,
-  /// else a piece of storage.
+  /// The key of `text`: `text` itself, read with A to Z folded, when it
+  /// holds no '<' or '&' or when its key is its bytes as they stand; else
+  /// a piece of storage.
   Ref keyOf(Ref text);
   /// The key of a text that holds '<' or '&', in storage.
   Ref markupKeyOf(Ref text);
@@ -219,8 +220,10 @@ BuildOutcome Reader::read(std::size_t& line) {
   // nothing to build, told before its lines are read.
   if (!holdsLinkLines(collected_) && !holdsEntries(collected_)) return BuildOutcome::nothingToBuild;
   reserveThrough(memory_, items_, expected_);
-  // Room for the keys of most texts.
+  adviseLargePages(items_);
+  // Room for the converted lines and the stored keys of most texts.
   reserveThrough(memory_, storage_, collected_.size() / 4);
+  adviseLargePages(storage_);
   bool anyLink = false;
   const std::size_t end = collected_.size();
   for (std::size_t at = 0, number = 1; at < end; ++number) {
@@ -264,11 +267,10 @@ BuildOutcome Reader::read(std::size_t& line) {
   if (!anyLink) return BuildOutcome::nothingToBuild;
   // Keys only for the links that are no repeats, made in the order read.
   filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
-  for (LinkItem& item : items_) {
-    item.key = keyOf(item.text);
-    item.chunk = keyChunk(bytes(item.key), 0);
-  }
+  for (LinkItem& item : items_) item.key = keyOf(item.text);
   storage_.resize(used_);
+  const Texts texts{collected_, storage_};
+  for (LinkItem& item : items_) item.chunk = keyChunk(item, texts, 0);
   return BuildOutcome::built;
 }
 
@@ -337,26 +339,17 @@ Ref Reader::utf8Of(Ref piece) {
 }
 
 Ref Reader::keyOf(Ref text) {
-  // The key is written in place eight bytes at a time, A to Z folded, and
-  // kept only when folding changed a byte; a '<' or a '&' needs the
-  // tokenizer and the references instead.
+  // A text without '<' or '&' is its own key once A to Z are folded, which
+  // the sort does as it reads it; one with either needs the tokenizer and
+  // the references. Eight bytes are looked at a time.
   const std::size_t size = text.size;
-  makeRoom(size + 8);
   const std::uint8_t* from = bytes(text).data();
   const std::uint8_t* limit = limitOf(text);
-  std::uint8_t* to = storage_.data() + used_;
-  std::uint64_t changed = 0;
   for (std::size_t i = 0; i < size; i += 8) {
     const std::uint64_t word = loadWord(from + i, std::min<std::size_t>(8, size - i), limit);
     if (holdsByte(word, '<') || holdsByte(word, '&')) return markupKeyOf(text);
-    const std::uint64_t folded = foldCaseWord(word);
-    changed |= folded ^ word;
-    std::memcpy(to + i, &folded, 8);
   }
-  if (changed == 0) return text;
-  const std::size_t at = used_;
-  used_ += size;
-  return storageRef(at, size);
+  return text;
 }
 
 Ref Reader::markupKeyOf(Ref text) {
@@ -371,10 +364,6 @@ Ref Reader::markupKeyOf(Ref text) {
   return storageRef(at, key_.size());
 }
 
-std::string_view viewOf(Bytes bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
@@ -386,26 +375,6 @@ LinkItems readLinkItems(std::span<const std::uint8_t> collected, Memory& memory,
   result.items = std::move(reader.items());
   sortingBegins();
   sortLinkItems(result.items, {collected, result.storage}, memory);
-  return result;
-}
-
-CollectedLinks readCollectedLinks(std::span<const std::uint8_t> collected, Memory& memory,
-                                  const SortingBegins& sortingBegins) {
-  LinkItems read = readLinkItems(collected, memory, sortingBegins);
-  CollectedLinks result;
-  result.outcome = read.outcome;
-  result.line = read.line;
-  result.storage = std::move(read.storage);
-  if (result.outcome != BuildOutcome::built) return result;
-  const Texts texts{collected, result.storage};
-  std::size_t distinct = 0;
-  for (const LinkItem& item : read.items) distinct += item.chunk == 0 ? 1 : 0;
-  reserveThrough(memory, result.links, distinct);
-  for (const LinkItem& item : read.items) {
-    if (item.chunk != 0) continue;
-    result.links.push_back({viewOf(texts.bytes(item.address)), viewOf(texts.bytes(item.text)),
-                            viewOf(texts.bytes(item.key))});
-  }
   return result;
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/text.h"
+
 namespace tarn {
 
 namespace {
@@ -105,7 +107,7 @@ class Sorter {
     for (const Group& group : groups) {
       for (std::size_t k = group.begin; k < group.end; ++k) {
         askAhead();
-        items_[k].chunk = keyChunk(texts_.bytes(items_[k].key), offset);
+        items_[k].chunk = keyChunk(items_[k], texts_, offset);
       }
     }
   }
@@ -144,22 +146,26 @@ class Sorter {
 
 }  // namespace
 
-std::uint64_t keyChunk(Bytes key, std::size_t offset) {
+std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t offset) {
+  const Bytes key = texts.bytes(item.key);
   if (offset >= key.size()) return 0;
   std::uint64_t chunk = 0;
   const std::size_t n = key.size() - offset;
   if (n >= 8) {
     std::memcpy(&chunk, key.data() + offset, 8);
     if constexpr (std::endian::native == std::endian::little) chunk = __builtin_bswap64(chunk);
-    return chunk;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{key[offset + i]} << (56 - 8 * i);
   }
-  for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{key[offset + i]} << (56 - 8 * i);
-  return chunk;
+  // Folding turns no byte into zero nor a zero into another, so that a
+  // chunk still ends where its key does.
+  return keyIsFoldedText(item) ? foldCaseWord(chunk) : chunk;
 }
 
 RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
   const std::size_t slots = std::bit_ceil(std::max<std::size_t>(2 * expected, 1024));
   reserveThrough(memory_, slots_, slots);
+  adviseLargePages(slots_);
   slots_.resize(slots);
 }
 

@@ -36,7 +36,8 @@ struct Texts {
 };
 
 /// One link: its key, text and address, and eight bytes of its key that
-/// the sort works with.
+/// the sort works with. A key whose Ref is its text's is that text with A
+/// to Z folded to a to z, which is not stored: folded as it is read.
 struct LinkItem {
   std::uint64_t chunk;
   Ref key;
@@ -44,9 +45,14 @@ struct LinkItem {
   Ref address;
 };
 
-/// The eight bytes of `key` from `offset`, the first the most significant,
-/// zeros past its end.
-std::uint64_t keyChunk(std::span<const std::uint8_t> key, std::size_t offset);
+/// Whether `item`'s key is its text read with A to Z folded.
+inline bool keyIsFoldedText(const LinkItem& item) {
+  return item.key.at == item.text.at && item.key.size == item.text.size;
+}
+
+/// The eight bytes of `item`'s key from `offset`, the first the most
+/// significant, zeros past its end.
+std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t offset);
 
 /// Finds most repeats of a link while the links are read, at little cost:
 /// each item's hash of its address and text is noted, and one whose hash

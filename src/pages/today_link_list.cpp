@@ -66,6 +66,7 @@ BuiltPage buildTodayLinkList(std::span<const std::uint8_t> collected, const Sett
   }
   std::vector<std::uint8_t> page;
   reserveThrough(memory, page, size);
+  adviseLargePages(page);
   page.resize(size);
   std::size_t at = 0;
   const std::vector<LinkItem>& items = read.items;

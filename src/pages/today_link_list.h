@@ -13,7 +13,7 @@
 namespace tarn {
 
 /// The link list page of `collected`, tarnapp.htl up to its first 1Ah: the
-/// links as readCollectedLinks reads, orders and refuses them, each one a
+/// links as readLinkItems reads, orders and refuses them, each one a
 /// line `<A HREF="address">text</A><BR>` CR LF, the text in UTF-8 as
 /// collected, no letter recased, a '"' of the address written %22 so that
 /// it cannot end the attribute; a line that was no link line (an empty

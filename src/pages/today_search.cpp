@@ -179,6 +179,18 @@ std::uint64_t hashOf(Bytes bytes) {
   return hash ^ (hash >> 32);
 }
 
+/// The links in their order, read through the buffers they point into. An
+/// item that repeats the one before it (chunk 1) is left out of every pass.
+struct Links {
+  std::span<const LinkItem> items;
+  const Texts& texts;
+
+  std::size_t size() const { return items.size(); }
+  bool repeat(std::size_t i) const { return items[i].chunk != 0; }
+  std::string_view address(std::size_t i) const { return viewOf(texts.bytes(items[i].address)); }
+  std::string_view text(std::size_t i) const { return viewOf(texts.bytes(items[i].text)); }
+};
+
 /// The links of each address, chained: `first` tells whether a link is the
 /// first of its address, `next` the one after it (none behind the last).
 struct Chains {
@@ -187,33 +199,54 @@ struct Chains {
   std::unique_ptr<bool[]> first;
 };
 
-Chains chainByAddress(const std::vector<CollectedLink>& links, Memory& memory) {
+/// How many links ahead a pass in the links' order asks for the bytes it is
+/// going to read: they lie all over the collected text.
+constexpr std::size_t kAhead = 8;
+
+Chains chainByAddress(const Links& links, Memory& memory) {
   const std::size_t n = links.size();
+  // At most two thirds of the slots are taken.
   std::size_t slots = 16;
-  while (slots < 2 * n) slots *= 2;
-  // Each slot holds the index of an address's first link, plus one; 0 when
-  // empty. Beside each first link, the last of its chain so far.
-  auto table = grantedArray<std::uint32_t>(memory, slots);
+  while (2 * slots < 3 * n) slots *= 2;
+  // Each slot holds the upper half of an address's hash above the index of
+  // the last link of its chain so far plus one; 0 when empty. An address is
+  // compared whole only with those whose hashes share that half.
+  auto table = grantedArray<std::uint64_t>(memory, slots);
+  adviseLargePages(table.get(), slots * sizeof(std::uint64_t));
   std::fill(table.get(), table.get() + slots, 0);
-  auto last = grantedArray<std::uint32_t>(memory, n);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
+  // Each address is hashed some links ahead, its bytes asked for twice as
+  // far ahead, so that its slot is asked for before it is looked at.
+  std::uint64_t hashes[kAhead];
+  const auto hashAhead = [&](std::size_t i) {
+    if (i + 2 * kAhead < n) __builtin_prefetch(links.address(i + 2 * kAhead).data());
+    if (i + kAhead >= n) return;
+    const std::uint64_t hash = hashOf(bytesOf(links.address(i + kAhead)));
+    hashes[(i + kAhead) % kAhead] = hash;
+    __builtin_prefetch(&table[hash & (slots - 1)]);
+  };
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
+    hashes[i] = hashOf(bytesOf(links.address(i)));
+    if (i + kAhead < n) __builtin_prefetch(links.address(i + kAhead).data());
+  }
   for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t hash = hashes[i % kAhead];
+    hashAhead(i);
     chains.next[i] = Chains::kNone;
-    chains.first[i] = true;
-    const std::string_view address = links[i].address;
-    if (address.empty()) continue;
-    std::size_t slot = hashOf(bytesOf(address)) & (slots - 1);
-    while (table[slot] != 0 && links[table[slot] - 1].address != address)
-      slot = (slot + 1) & (slots - 1);
-    if (table[slot] == 0) {
-      table[slot] = static_cast<std::uint32_t>(i + 1);
-      last[i] = static_cast<std::uint32_t>(i);
-      continue;
+    chains.first[i] = !links.repeat(i);
+    const std::string_view address = links.address(i);
+    if (address.empty() || links.repeat(i)) continue;
+    const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
+    std::size_t slot = hash & (slots - 1);
+    for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
+      if ((table[slot] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
+      if (links.address((table[slot] & UINT32_MAX) - 1) == address) break;
     }
-    const std::uint32_t head = table[slot] - 1;
-    chains.next[last[head]] = static_cast<std::uint32_t>(i);
-    last[head] = static_cast<std::uint32_t>(i);
-    chains.first[i] = false;
+    if (table[slot] != 0) {
+      chains.next[(table[slot] & UINT32_MAX) - 1] = static_cast<std::uint32_t>(i);
+      chains.first[i] = false;
+    }
+    table[slot] = tag | static_cast<std::uint32_t>(i + 1);
   }
   return chains;
 }
@@ -229,18 +262,18 @@ struct Scratch {
 
 /// The visible texts of the chain from `head`, each once and none empty,
 /// joined.
-Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains, std::uint32_t head,
-                  Memory& memory, Scratch& scratch) {
+Bytes joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
+                  Scratch& scratch) {
   scratch.texts.clear();
   if (chains.next[head] == Chains::kNone) {
-    const Bytes text = bytesOf(links[head].text);
+    const Bytes text = bytesOf(links.text(head));
     if (visibleAsItStands(text)) return text;
-    appendVisibleText(memory, scratch.texts, links[head].text);
+    appendVisibleText(memory, scratch.texts, links.text(head));
     return scratch.texts;
   }
   scratch.ends.clear();
   for (std::uint32_t i = head; i != Chains::kNone; i = chains.next[i]) {
-    appendVisibleText(memory, scratch.texts, links[i].text);
+    appendVisibleText(memory, scratch.texts, links.text(i));
     reserveThrough(memory, scratch.ends, scratch.ends.size() + 1);
     scratch.ends.push_back(scratch.texts.size());
   }
@@ -264,24 +297,23 @@ Bytes joinedTexts(const std::vector<CollectedLink>& links, const Chains& chains,
 
 /// Appends the template's line of the chain from `head`, unless it would
 /// show nothing: no address and no visible text.
-bool appendElement(const std::vector<CollectedLink>& links, const Chains& chains,
-                   std::uint32_t head, Memory& memory, Page& page, Scratch& scratch) {
+bool appendElement(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
+                   Page& page, Scratch& scratch) {
   const Bytes text = joinedTexts(links, chains, head, memory, scratch);
-  const std::string_view collected = links[head].address;
+  const std::string_view collected = links.address(head);
   if (collected.empty() && text.empty()) return false;
-  const bool textAsItStands = text.data() == bytesOf(links[head].text).data();
+  const bool textAsItStands = text.data() == bytesOf(links.text(head)).data();
   const Bytes address = bytesOf(collected);
   if (textAsItStands && !address.empty() && addressAsItStands(address)) {
     // The whole line is known: its bytes are put in place at once.
     const std::string_view open = linkable(address) ? "<a href=\"" : "<a title=\"";
     const std::string_view pieces[] = {open, collected, "\">", viewOf(text), "</a>\n"};
-    std::size_t at = page.size(), size = 0;
+    std::size_t size = 0;
     for (std::string_view piece : pieces) size += piece.size();
-    reserveThrough(memory, page, at + size);
-    page.resize(at + size);
+    reserveThrough(memory, page, page.size() + size);
     for (std::string_view piece : pieces) {
-      std::memcpy(page.data() + at, piece.data(), piece.size());
-      at += piece.size();
+      const Bytes bytes = bytesOf(piece);
+      page.insert(page.end(), bytes.begin(), bytes.end());
     }
     return true;
   }
@@ -311,14 +343,16 @@ void appendTitle(Memory& memory, Page& page, std::string_view title) {
 
 }  // namespace
 
-BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view title,
-                               Memory& memory) {
+BuiltPage buildTodaySearchPage(std::span<const LinkItem> items, const Texts& texts,
+                               std::string_view title, Memory& memory) {
+  const Links links{items, texts};
   BuiltPage built;
   Page& page = built.text;
   std::size_t bytes = 16384 + 2 * title.size();
-  for (const CollectedLink& link : links.links)
-    bytes += link.address.size() + link.text.size() + 16;
+  for (const LinkItem& item : items)
+    if (item.chunk == 0) bytes += item.address.size + item.text.size + 16;
   reserveThrough(memory, page, bytes);
+  adviseLargePages(page);
 
   appendThrough(memory, page, kTodayPageStart);
   appendThrough(memory, page, kTodayPolicyStart);
@@ -334,12 +368,16 @@ BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view tit
   appendTitle(memory, page, title);
   appendThrough(memory, page, kTodayPageBody);
 
-  const Chains chains = chainByAddress(links.links, memory);
+  const Chains chains = chainByAddress(links, memory);
   Scratch scratch;
   std::size_t elements = 0;
-  for (std::uint32_t i = 0; i < links.links.size(); ++i) {
+  for (std::uint32_t i = 0; i < links.size(); ++i) {
+    if (i + kAhead < links.size()) {
+      __builtin_prefetch(texts.bytes(items[i + kAhead].text).data());
+      __builtin_prefetch(texts.bytes(items[i + kAhead].address).data());
+    }
     if (!chains.first[i]) continue;
-    if (appendElement(links.links, chains, i, memory, page, scratch)) ++elements;
+    if (appendElement(links, chains, i, memory, page, scratch)) ++elements;
   }
 
   appendThrough(memory, page, "</template>\n<script>");

@@ -2,17 +2,20 @@
 // search page that works from disk or any web server, in UTF-8.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "core/memory.h"
 #include "pages/build_outcome.h"
-#include "pages/collected_links.h"
+#include "pages/link_items.h"
 
 namespace tarn {
 
-/// The search page of `links` (whose outcome is built), with `title` (UTF-8
-/// or not: a byte that stands in no character becomes U+FFFD; '&' and '<'
-/// escaped) as its title and heading. Its count is the number of results it can show.
+/// The search page of `links`, in the order readLinkItems gives them (an
+/// item whose chunk is not 0 repeats the one before it and is left out),
+/// their bytes in `texts`, with `title` (UTF-8 or not: a byte that stands in
+/// no character becomes U+FFFD; '&' and '<' escaped) as its title and
+/// heading. Its count is the number of results it can show.
 ///
 /// The links stand in a `template`, one element a line: the links of one
 /// address (equal bytes as collected) are one element, at the place of the
@@ -32,6 +35,7 @@ namespace tarn {
 /// the whole of what runs in it; everything but the template's lines is
 /// fixed text and the title. Every buffer that grows with the links grows
 /// through `memory`, which throws OutOfMemory when refused.
-BuiltPage buildTodaySearchPage(const CollectedLinks& links, std::string_view title, Memory& memory);
+BuiltPage buildTodaySearchPage(std::span<const LinkItem> links, const Texts& texts,
+                               std::string_view title, Memory& memory);
 
 }  // namespace tarn

@@ -20,10 +20,12 @@ namespace {
 BuiltPage todaySearchPage(const RunContext& context, std::string_view title,
                           std::span<const std::uint8_t> collected,
                           const SortingBegins& sortingBegins) {
-  const CollectedLinks links = readCollectedLinks(collected, context.memory, sortingBegins);
+  const LinkItems links = readLinkItems(collected, context.memory, sortingBegins);
   if (links.outcome != BuildOutcome::built) return {{links.outcome, links.line, 0}, {}};
-  if (!title.empty()) return buildTodaySearchPage(links, title, context.memory);
-  return buildTodaySearchPage(links, "Search " + context.files.folderName(), context.memory);
+  const Texts texts{collected, links.storage};
+  if (!title.empty()) return buildTodaySearchPage(links.items, texts, title, context.memory);
+  return buildTodaySearchPage(links.items, texts, "Search " + context.files.folderName(),
+                              context.memory);
 }
 
 /// The page that 'Site Search' and the Output style ask for, made from

@@ -37,7 +37,7 @@ bool pageMayExist(FileSystem& files);
 /// (loadAppendFile) and builds tarn.htm from it: the site search page,
 /// numbered on from settings.lastAppNumber, with siteSearchOption YES, the
 /// link list page otherwise; in the TODAY style the search page is
-/// buildTodaySearchPage's of readCollectedLinks, titled `title`, or
+/// buildTodaySearchPage's of readLinkItems, titled `title`, or
 /// "Search " and the current folder's name when `title` is empty, and the
 /// link list buildTodayLinkList's. tarn.htm is replaced (writePage) while
 /// the lock is held. The settings stay as they are: a build saves none.

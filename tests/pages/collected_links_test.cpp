@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "pages/link_views.h"
 #include "support/line_forms.h"
 #include "support/rig.h"
 
@@ -34,16 +35,18 @@ std::ostream& operator<<(std::ostream& out, const Link& l) {
 }
 
 struct Read {
-  CollectedLinks collected;
+  LinkItems collected;
+  std::vector<test::LinkView> views;
   std::vector<Link> links;
   int sorts = 0;
 };
 
 Read read(const std::string& text, Memory& memory) {
   Read r;
-  r.collected = readCollectedLinks(bytesOf(text), memory, [&r] { ++r.sorts; });
-  for (const CollectedLink& l : r.collected.links)
-    r.links.push_back({std::string(l.address), std::string(l.text), std::string(l.key)});
+  r.collected = readLinkItems(bytesOf(text), memory, [&r] { ++r.sorts; });
+  r.views = test::linkViews(r.collected, bytesOf(text));
+  for (const test::LinkView& l : r.views)
+    r.links.push_back({std::string(l.address), std::string(l.text), l.key});
   return r;
 }
 
@@ -52,7 +55,7 @@ Read read(const std::string& text) {
   return read(text, memory);
 }
 
-TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
+TEST(ReadLinkItems, SortsByTheTextAsAReaderSeesIt) {
   const struct {
     const char* name;
     std::string collected;
@@ -94,7 +97,7 @@ TEST(ReadCollectedLinks, SortsByTheTextAsAReaderSeesIt) {
   }
 }
 
-TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
+TEST(ReadLinkItems, EachAddressAndTextOnce) {
   const Read r = read(linkLine("a", "Home") + linkLine("b", "Home") + linkLine("a", "home") +
                       linkLine("a", "Home") + "\r\n" + linkLine("b", "Home") + linkLine("c", "Cc") +
                       linkLine("c", "Cc") + linkLine("c", "Cc"));
@@ -104,7 +107,7 @@ TEST(ReadCollectedLinks, EachAddressAndTextOnce) {
           {"c", "Cc", "cc"}, {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
 }
 
-TEST(ReadCollectedLinks, LinesOfEveryForm) {
+TEST(ReadLinkItems, LinesOfEveryForm) {
   const struct {
     const char* name;
     std::string collected;
@@ -135,7 +138,7 @@ TEST(ReadCollectedLinks, LinesOfEveryForm) {
   }
 }
 
-TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
+TEST(ReadLinkItems, EntriesAreLinksBesideLinkLines) {
   const Read r = read(entryLines(1, "http://b/", "<B>Beta</B>") + linkLine("http://a/", "alpha") +
                       entryLines(2, "http://a/", "alpha") + entryLines(3, "http://e/", "!!") +
                       "urlsArray[4]=\"http://q/\r\nnamesArray[4]=\"no quotes\r\n");
@@ -146,7 +149,7 @@ TEST(ReadCollectedLinks, EntriesAreLinksBesideLinkLines) {
                                         {"http://q/", "no quotes", "no quotes"}}));
 }
 
-TEST(ReadCollectedLinks, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
+TEST(ReadLinkItems, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
   // Link types 3 and 4 write entries' addresses without their scheme; a
   // link line's address is HTML as the page wrote it, and stays so.
   const Read r = read(entryLines(1, "www.a.example/x", "a") + entryLines(2, "HTTPS://b/", "b") +
@@ -170,7 +173,7 @@ TEST(ReadCollectedLinks, AnEntrysHostNameGetsTheSchemeTheSearchPagesGiveIt) {
                                         {"www.l.example", "l", "l"}}));
 }
 
-TEST(ReadCollectedLinks, AWindows1252LineIsConverted) {
+TEST(ReadLinkItems, AWindows1252LineIsConverted) {
   const std::string utf8 = linkLine("http://x/caf\xC3\xA9", "Caf\xC3\xA9");
   const std::string collected = linkLine("http://w/", "\x93Quoted\x94 caf\xE9") + utf8 +
                                 entryLines(1, "http://v/\xE9", "\x80 5") +
@@ -184,12 +187,12 @@ TEST(ReadCollectedLinks, AWindows1252LineIsConverted) {
                          {"http://v/\xC3\xA9", "\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},
                      }));
   // A line that is UTF-8 is read where it stands.
-  const CollectedLink& kept = r.collected.links[0];
+  const test::LinkView& kept = r.views[0];
   EXPECT_GE(kept.text.data(), collected.data());
   EXPECT_LT(kept.text.data(), collected.data() + collected.size());
 }
 
-TEST(ReadCollectedLinks, RefusesAsTheClassicBuildersDo) {
+TEST(ReadLinkItems, RefusesAsTheClassicBuildersDo) {
   const struct {
     const char* name;
     std::string collected;
@@ -218,7 +221,7 @@ TEST(ReadCollectedLinks, RefusesAsTheClassicBuildersDo) {
   }
 }
 
-TEST(ReadCollectedLinks, ManyLinksOfFewWordsComeInOrderEachOnce) {
+TEST(ReadLinkItems, ManyLinksOfFewWordsComeInOrderEachOnce) {
   // Texts stitched from pieces whose keys are known, over few addresses:
   // long runs of equal keys, of equal texts, and repeats.
   const std::pair<std::string, std::string> pieces[] = {
@@ -263,7 +266,7 @@ TEST(ReadCollectedLinks, ManyLinksOfFewWordsComeInOrderEachOnce) {
   EXPECT_EQ(got, std::vector(expected.begin(), expected.end()));
 }
 
-TEST(ReadCollectedLinks, EveryBufferGrowsThroughTheGrant) {
+TEST(ReadLinkItems, EveryBufferGrowsThroughTheGrant) {
   // Keys that differ from their texts and a converted line fill the
   // storage; every request refused in turn ends the read with OutOfMemory.
   const std::string collected = linkLine("b", "Beta &amp; <I>more</I>") + linkLine("c", "caf\xE9") +

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "pages/build_rig.h"
 #include "pages/sha256.h"
 #include "pages/today_search_script.h"
@@ -17,23 +18,42 @@ namespace {
 using test::Rig;
 using test::TestMemory;
 
-/// Links as the reader gives them, in the order given; the key plays no
-/// part in the page. Their bytes stay for the whole test program.
-CollectedLinks collected(const std::vector<std::pair<std::string, std::string>>& links) {
+/// Links as the reader gives them, in the order given: a link equal to the
+/// one before it is a repeat (chunk 1). The key plays no part in the page.
+/// Their bytes stay for the whole test program.
+struct Links {
+  std::vector<LinkItem> items;
+  Texts texts;
+};
+
+Links collected(const std::vector<std::pair<std::string, std::string>>& links) {
   static std::deque<std::string> kept;
-  CollectedLinks out;
-  for (const auto& [address, text] : links) {
-    kept.push_back(address);
-    const std::string_view a = kept.back();
-    kept.push_back(text);
-    out.links.push_back({a, kept.back(), kept.back()});
+  std::string bytes;
+  Links out;
+  const auto ref = [&bytes](const std::string& piece) {
+    const Ref at{static_cast<std::uint32_t>(bytes.size()),
+                 static_cast<std::uint32_t>(piece.size())};
+    bytes += piece;
+    return at;
+  };
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    const Ref address = ref(links[i].first);
+    const Ref text = ref(links[i].second);
+    const std::uint64_t repeat = i > 0 && links[i] == links[i - 1] ? 1 : 0;
+    out.items.push_back({repeat, text, text, address});
   }
+  kept.push_back(bytes);
+  out.texts = {bytesOf(kept.back()), {}};
   return out;
 }
 
-std::string pageOf(const CollectedLinks& links, std::string_view title = "Search site") {
+BuiltPage build(const Links& links, std::string_view title, Memory& memory) {
+  return buildTodaySearchPage(links.items, links.texts, title, memory);
+}
+
+std::string pageOf(const Links& links, std::string_view title = "Search site") {
   TestMemory memory;
-  const BuiltPage page = buildTodaySearchPage(links, title, memory);
+  const BuiltPage page = build(links, title, memory);
   EXPECT_EQ(page.result.outcome, BuildOutcome::built);
   return {page.text.begin(), page.text.end()};
 }
@@ -126,6 +146,8 @@ TEST(TodaySearchPage, LinksOnlyTheSchemesOfPagesAndMessages) {
   }
 }
 
+// A repeat of the link before it is left out: a link without an address,
+// which is an element of its own, is written once.
 TEST(TodaySearchPage, GivesOneElementForEachAddress) {
   const std::string page = pageOf(collected({
       {"http://a.example/", "One"},
@@ -134,6 +156,7 @@ TEST(TodaySearchPage, GivesOneElementForEachAddress) {
       {"http://a.example/", "<b>One</b>"},
       {"http://c.example/", "<img src=c.gif>"},
       {"http://c.example/", "Cee"},
+      {"", "Plain"},
       {"", "Plain"},
       {"", "<BODY>"},
       {"", "Plain too"},
@@ -149,9 +172,8 @@ TEST(TodaySearchPage, GivesOneElementForEachAddress) {
                             }));
   TestMemory memory;
   EXPECT_EQ(
-      buildTodaySearchPage(
-          collected({{"http://a.example/", "One"}, {"http://a.example/", "Two"}, {"", "Three"}}),
-          "t", memory)
+      build(collected({{"http://a.example/", "One"}, {"http://a.example/", "Two"}, {"", "Three"}}),
+            "t", memory)
           .result,
       (BuildResult{BuildOutcome::built, 0, 2}));
 }
@@ -209,12 +231,12 @@ TEST(TodaySearchPage, FixedTextStaysWithinSixteenKilobytes) {
 }
 
 TEST(TodaySearchPage, MemoryRefusedThrows) {
-  const CollectedLinks links = collected({{"http://a.example/", "A"}, {"http://a.example/", "B"}});
+  const Links links = collected({{"http://a.example/", "A"}, {"http://a.example/", "B"}});
   for (int n = 1;; ++n) {
     TestMemory memory;
     memory.refuseFrom(n);
     try {
-      buildTodaySearchPage(links, "t", memory);
+      build(links, "t", memory);
       break;
     } catch (const OutOfMemory&) {
       EXPECT_GE(memory.requests, n);
