@@ -25,6 +25,26 @@ constexpr std::uint8_t foldCase(std::uint8_t c) {
   return c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c + 0x20) : c;
 }
 
+/// One in each byte of a word: times a byte, that byte in every place.
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+
+/// The high bit of each byte of `word` below `limit` (at most 80h), eight
+/// at once: exact up to the first such byte, which is all a search needs;
+/// a byte behind it may be marked too.
+constexpr std::uint64_t bytesBelow(std::uint64_t word, std::uint8_t limit) {
+  return (word - kEachByte * limit) & ~word & kEachByte * 0x80;
+}
+
+/// The same for each byte of `word` that is `byte`.
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, std::uint8_t byte) {
+  return bytesBelow(word ^ kEachByte * byte, 1);
+}
+
+/// `bytes` as the text they spell: the inverse of bytesOf.
+inline std::string_view textOf(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 /// The eight bytes of `word` each with A to Z turned into a to z, at once:
 /// bit 7 marks a byte from 'A' up that is not above 'Z' and below 80h, and
 /// two places further down it is the bit that folding sets.

@@ -84,15 +84,11 @@ const std::uint8_t* markupIn(const std::uint8_t* begin, const std::uint8_t* at,
   }
 #endif
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kEach = 0x0101010101010101u;
-    // Marks the bytes that are 00h: exact up to the first one, which is
-    // all that is read of it.
-    const auto zeros = [](std::uint64_t word) { return (word - kEach) & ~word & kEach * 0x80; };
     for (; end - at >= 8; at += 8) {
       std::uint64_t word;
       std::memcpy(&word, at, 8);
       const std::uint64_t found =
-          zeros(word ^ kEach * '"') | zeros(word ^ kEach * '<') | zeros(word ^ kEach * '>');
+          bytesEqualTo(word, '"') | bytesEqualTo(word, '<') | bytesEqualTo(word, '>');
       if (found != 0) return at + std::countr_zero(found) / 8;
     }
   }

@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/text.h"
+
 namespace tarn {
 
 namespace {
 
 bool isLineEnd(std::uint8_t byte) { return byte == '\r' || byte == '\n'; }
 
-/// Whether any of the eight bytes of `word` is below 20h. A byte from 20h
-/// up gives no borrow when 20h is taken from it, so only such a byte (or one
-/// above it, behind a borrow) can be marked, and bytes from 80h up never are.
-bool holdsControlByte(std::uint64_t word) {
-  constexpr std::uint64_t kEach = 0x0101010101010101;
-  return ((word - kEach * 0x20) & ~word & kEach * 0x80) != 0;
-}
+/// Whether any of the eight bytes of `word` is below 20h.
+bool holdsControlByte(std::uint64_t word) { return bytesBelow(word, 0x20) != 0; }
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "core/text.h"
-#include "html/character_references.h"
 #include "html/tokenizer.h"
 #include "html/utf8.h"
+#include "html/visible_text.h"
 #include "html/windows1252.h"
 #include "lines/append_text.h"
 #include "lines/entry.h"
@@ -105,23 +105,8 @@ Parts entryParts(Bytes entry) {
 /// Appends to `key` what a reader sees of `text`: its text tokens with their
 /// character references decoded, A to Z folded.
 void appendKey(Bytes text, std::vector<std::uint8_t>& key, Memory& memory) {
-  html::Tokenizer tokenizer(text);
-  for (html::Token token = tokenizer.next(); token.kind != html::TokenKind::endOfFile;
-       token = tokenizer.next()) {
-    if (token.kind != html::TokenKind::characters) continue;
-    html::ReferenceDecoder decoder(token.bytes, html::ReferenceContext::text);
-    for (Bytes piece = decoder.next(); !piece.empty(); piece = decoder.next())
-      appendThrough(memory, key, piece);
-  }
+  html::forEachVisiblePiece(text, [&](Bytes piece) { appendThrough(memory, key, piece); });
   for (std::uint8_t& c : key) c = foldCase(c);
-}
-
-constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-
-/// Whether one of the eight bytes of `word` is `byte`.
-constexpr bool holdsByte(std::uint64_t word, std::uint8_t byte) {
-  const std::uint64_t x = word ^ (kEachByte * byte);
-  return ((x - kEachByte) & ~x & (kEachByte * 0x80)) != 0;
 }
 
 /// The `n` bytes from `p`, at most eight, as a word in the machine's order,
@@ -347,7 +332,7 @@ Ref Reader::keyOf(Ref text) {
   const std::uint8_t* limit = limitOf(text);
   for (std::size_t i = 0; i < size; i += 8) {
     const std::uint64_t word = loadWord(from + i, std::min<std::size_t>(8, size - i), limit);
-    if (holdsByte(word, '<') || holdsByte(word, '&')) return markupKeyOf(text);
+    if ((bytesEqualTo(word, '<') | bytesEqualTo(word, '&')) != 0) return markupKeyOf(text);
   }
   return text;
 }

@@ -43,10 +43,6 @@ std::size_t lineSize(std::size_t text, std::size_t address) {
   return kLinkLineStart.size() + address + kLinkLineTagEnd.size() + text + kLinkLineEnd.size();
 }
 
-std::string_view viewOf(std::span<const std::uint8_t> bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 }  // namespace
 
 BuiltPage buildTodayLinkList(std::span<const std::uint8_t> collected, const Settings& settings,
@@ -76,8 +72,8 @@ BuiltPage buildTodayLinkList(std::span<const std::uint8_t> collected, const Sett
       __builtin_prefetch(texts.bytes(items[k + kAhead].address).data());
     }
     if (items[k].chunk != 0) continue;
-    const std::string_view text = viewOf(texts.bytes(items[k].text));
-    const std::string_view address = viewOf(texts.bytes(items[k].address));
+    const std::string_view text = textOf(texts.bytes(items[k].text));
+    const std::string_view address = textOf(texts.bytes(items[k].address));
     if (address.empty()) {
       std::uint8_t* to = put(page.data() + at, text);
       at = static_cast<std::size_t>(put(to, kTextOnlyEnd) - page.data());

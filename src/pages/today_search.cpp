@@ -9,10 +9,9 @@
 
 #include "core/text.h"
 #include "html/address.h"
-#include "html/character_references.h"
 #include "html/script_address.h"
-#include "html/tokenizer.h"
 #include "html/utf8.h"
+#include "html/visible_text.h"
 #include "pages/sha256.h"
 #include "pages/today_search_script.h"
 #include "pages/today_search_text.h"
@@ -26,19 +25,6 @@ using Page = std::vector<std::uint8_t>;
 
 /// What separates the texts of one address.
 constexpr std::string_view kJoin = " \u00b7 ";
-
-std::string_view viewOf(Bytes bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-
-/// The high bit of each byte of `word` that equals `c`, and perhaps of a
-/// byte that follows one that does.
-constexpr std::uint64_t bytesEqual(std::uint64_t word, std::uint8_t c) {
-  const std::uint64_t x = word ^ (kOnes * c);
-  return (x - kOnes) & ~x & (kOnes * 0x80);
-}
 
 /// Whether `text` is its own visible text: no tag or reference can begin
 /// in it (no '<' or '&'), and it is spaced as visible text is, without a
@@ -54,10 +40,10 @@ bool visibleAsItStands(Bytes text) {
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + at, 8);
-    const std::uint64_t controls = (word - kOnes * ' ') & ~word & (kOnes * 0x80);
-    const std::uint64_t blanks = bytesEqual(word, ' ');
+    const std::uint64_t controls = bytesBelow(word, ' ');
+    const std::uint64_t blanks = bytesEqualTo(word, ' ');
     const std::uint64_t blankBeforeEach = (kLittle ? blanks << 8 : blanks >> 8) | blankBefore;
-    if (controls | bytesEqual(word, '<') | bytesEqual(word, '&') | (blanks & blankBeforeEach))
+    if (controls | bytesEqualTo(word, '<') | bytesEqualTo(word, '&') | (blanks & blankBeforeEach))
       return false;
     blankBefore = kLittle ? blanks >> 56 : blanks << 56;
   }
@@ -79,8 +65,8 @@ bool addressAsItStands(Bytes address) {
   for (; at + 8 <= address.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, address.data() + at, 8);
-    const std::uint64_t blanks = (word - kOnes * 0x21) & ~word & (kOnes * 0x80);
-    if (blanks | bytesEqual(word, '&') | bytesEqual(word, '"')) return false;
+    const std::uint64_t blanks = bytesBelow(word, ' ' + 1);
+    if (blanks | bytesEqualTo(word, '&') | bytesEqualTo(word, '"')) return false;
   }
   for (; at < address.size(); ++at)
     if (address[at] <= ' ' || address[at] == '&' || address[at] == '"') return false;
@@ -113,14 +99,8 @@ void appendVisibleText(Memory& memory, Page& out, std::string_view text) {
     appendSpaced(memory, out, start, bytes, blank);
     return;
   }
-  html::Tokenizer tokens(bytes);
-  for (html::Token token = tokens.next(); token.kind != html::TokenKind::endOfFile;
-       token = tokens.next()) {
-    if (token.kind != html::TokenKind::characters) continue;
-    html::ReferenceDecoder decoder(token.bytes, html::ReferenceContext::text);
-    for (Bytes piece = decoder.next(); !piece.empty(); piece = decoder.next())
-      appendSpaced(memory, out, start, piece, blank);
-  }
+  html::forEachVisiblePiece(bytes,
+                            [&](Bytes piece) { appendSpaced(memory, out, start, piece, blank); });
 }
 
 /// Appends `bytes` with each '&' and each `other` written as references:
@@ -143,7 +123,7 @@ void appendEscaped(Memory& memory, Page& out, Bytes bytes, std::uint8_t other) {
 /// of one of the schemes that lead to a page or a message.
 bool linkable(Bytes address) {
   // Most addresses begin "http:" or "https:" in small letters.
-  const std::string_view start = viewOf(address.first(std::min<std::size_t>(6, address.size())));
+  const std::string_view start = textOf(address.first(std::min<std::size_t>(6, address.size())));
   if (start.starts_with("http:") || start.starts_with("https:")) return true;
   const std::size_t scheme = html::schemeLength(address);
   const Bytes name = address.first(scheme);
@@ -187,8 +167,8 @@ struct Links {
 
   std::size_t size() const { return items.size(); }
   bool repeat(std::size_t i) const { return items[i].chunk != 0; }
-  std::string_view address(std::size_t i) const { return viewOf(texts.bytes(items[i].address)); }
-  std::string_view text(std::size_t i) const { return viewOf(texts.bytes(items[i].text)); }
+  std::string_view address(std::size_t i) const { return textOf(texts.bytes(items[i].address)); }
+  std::string_view text(std::size_t i) const { return textOf(texts.bytes(items[i].text)); }
 };
 
 /// The links of each address, chained: `first` tells whether a link is the
@@ -282,7 +262,7 @@ Bytes joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, 
   scratch.joined.clear();
   std::size_t at = 0;
   for (std::size_t end : scratch.ends) {
-    const std::string_view text = viewOf(Bytes(scratch.texts).subspan(at, end - at));
+    const std::string_view text = textOf(Bytes(scratch.texts).subspan(at, end - at));
     at = end;
     if (text.empty() ||
         std::find(scratch.parts.begin(), scratch.parts.end(), text) != scratch.parts.end())
@@ -307,7 +287,7 @@ bool appendElement(const Links& links, const Chains& chains, std::uint32_t head,
   if (textAsItStands && !address.empty() && addressAsItStands(address)) {
     // The whole line is known: its bytes are put in place at once.
     const std::string_view open = linkable(address) ? "<a href=\"" : "<a title=\"";
-    const std::string_view pieces[] = {open, collected, "\">", viewOf(text), "</a>\n"};
+    const std::string_view pieces[] = {open, collected, "\">", textOf(text), "</a>\n"};
     std::size_t size = 0;
     for (std::string_view piece : pieces) size += piece.size();
     reserveThrough(memory, page, page.size() + size);
