@@ -1,5 +1,6 @@
 #include "lines/link_set.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
