@@ -103,10 +103,9 @@ Parts entryParts(Bytes entry) {
 }
 
 /// Appends to `key` what a reader sees of `text`: its text tokens with their
-/// character references decoded, A to Z folded.
+/// character references decoded.
 void appendKey(Bytes text, std::vector<std::uint8_t>& key, Memory& memory) {
   html::forEachVisiblePiece(text, [&](Bytes piece) { appendThrough(memory, key, piece); });
-  for (std::uint8_t& c : key) c = foldCase(c);
 }
 
 /// The `n` bytes from `p`, at most eight, as a word in the machine's order,
@@ -171,9 +170,8 @@ class Reader {
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
-  /// The key of `text`: `text` itself, read with A to Z folded, when it
-  /// holds no '<' or '&' or when its key is its bytes as they stand; else
-  /// a piece of storage.
+  /// The key of `text`: `text` itself when it holds no '<' or '&' or when
+  /// a reader sees its bytes as they stand; else a piece of storage.
   Ref keyOf(Ref text);
   /// The key of a text that holds '<' or '&', in storage.
   Ref markupKeyOf(Ref text);
@@ -324,9 +322,8 @@ Ref Reader::utf8Of(Ref piece) {
 }
 
 Ref Reader::keyOf(Ref text) {
-  // A text without '<' or '&' is its own key once A to Z are folded, which
-  // the sort does as it reads it; one with either needs the tokenizer and
-  // the references. Eight bytes are looked at a time.
+  // A text without '<' or '&' is its own key; one with either needs the
+  // tokenizer and the references. Eight bytes are looked at a time.
   const std::size_t size = text.size;
   const std::uint8_t* from = bytes(text).data();
   const std::uint8_t* limit = limitOf(text);

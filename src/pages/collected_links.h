@@ -30,8 +30,9 @@ namespace tarn {
 ///   `</A>` (letters in any case); an entry's namesArray string, its
 ///   leading tags included; the whole of any other line;
 /// - key: the text as a reader sees it, tags and comments left out (as the
-///   HTML tokenizer reads them), character references decoded, A to Z
-///   folded to a to z; what the links are sorted by.
+///   HTML tokenizer reads them), character references decoded; what the
+///   links are sorted by, with A to Z folded to a to z (keyChunk); the
+///   text itself when a reader sees it as it stands.
 struct LinkItems {
   /// built, or the refusal, as the classic builders refuse, except that
   /// link lines and entries may stand in one file: nothingToBuild when the

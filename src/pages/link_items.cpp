@@ -121,20 +121,40 @@ class Sorter {
 
   /// Orders a group whose keys agree to their ends: they differ only where
   /// one is the other with zero bytes behind it; equal keys go by text,
-  /// then by address. An item equal to the one before it in all three is a
-  /// repeat (chunk 1), any other in its place (chunk 0).
+  /// then by address. Each item's chunk holds the first eight bytes of its
+  /// text while they are ordered, which tell most texts apart without
+  /// comparing them whole. An item equal to the one before it in all
+  /// three is a repeat (chunk 1), any other in its place (chunk 0).
   void order(const Group& group) {
+    for (std::size_t k = group.begin; k < group.end; ++k)
+      items_[k].chunk = textChunk(items_[k]);
     const auto before = [this](const LinkItem& a, const LinkItem& b) {
       if (a.key.size != b.key.size) return a.key.size < b.key.size;
+      if (a.chunk != b.chunk) return a.chunk < b.chunk;
       if (int order = compareBytes(texts_.bytes(a.text), texts_.bytes(b.text)); order != 0)
         return order < 0;
       return compareBytes(texts_.bytes(a.address), texts_.bytes(b.address)) < 0;
     };
     const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
     std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end), before);
-    items_[group.begin].chunk = 0;
-    for (std::size_t k = group.begin + 1; k < group.end; ++k)
+    for (std::size_t k = group.end - 1; k > group.begin; --k)
       items_[k].chunk = before(items_[k - 1], items_[k]) ? 0 : 1;
+    items_[group.begin].chunk = 0;
+  }
+
+  /// The first eight bytes of `item`'s text, the first the most
+  /// significant, zeros past its end: texts that differ in them are in
+  /// the order of these numbers.
+  std::uint64_t textChunk(const LinkItem& item) const {
+    const Bytes text = texts_.bytes(item.text);
+    std::uint64_t chunk = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), 8);
+    if (n == 8) {
+      std::memcpy(&chunk, text.data(), 8);
+      return std::endian::native == std::endian::little ? __builtin_bswap64(chunk) : chunk;
+    }
+    for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{text[i]} << (56 - 8 * i);
+    return chunk;
   }
 
   std::span<LinkItem> items_;
@@ -159,7 +179,7 @@ std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t off
   }
   // Folding turns no byte into zero nor a zero into another, so that a
   // chunk still ends where its key does.
-  return keyIsFoldedText(item) ? foldCaseWord(chunk) : chunk;
+  return foldCaseWord(chunk);
 }
 
 RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {

@@ -36,8 +36,10 @@ struct Texts {
 };
 
 /// One link: its key, text and address, and eight bytes of its key that
-/// the sort works with. A key whose Ref is its text's is that text with A
-/// to Z folded to a to z, which is not stored: folded as it is read.
+/// the sort works with. The key is the text as a reader sees it, its
+/// letters as they stand (often the text itself, whose Ref it then is);
+/// the links are sorted by it with A to Z folded to a to z, folded as it
+/// is read.
 struct LinkItem {
   std::uint64_t chunk;
   Ref key;
@@ -45,13 +47,8 @@ struct LinkItem {
   Ref address;
 };
 
-/// Whether `item`'s key is its text read with A to Z folded.
-inline bool keyIsFoldedText(const LinkItem& item) {
-  return item.key.at == item.text.at && item.key.size == item.text.size;
-}
-
-/// The eight bytes of `item`'s key from `offset`, the first the most
-/// significant, zeros past its end.
+/// The eight bytes of `item`'s key from `offset` with A to Z folded, the
+/// first the most significant, zeros past its end.
 std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t offset);
 
 /// Finds most repeats of a link while the links are read, at little cost:

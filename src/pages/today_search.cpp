@@ -11,7 +11,6 @@
 #include "html/address.h"
 #include "html/script_address.h"
 #include "html/utf8.h"
-#include "html/visible_text.h"
 #include "pages/sha256.h"
 #include "pages/today_search_script.h"
 #include "pages/today_search_text.h"
@@ -89,18 +88,11 @@ void appendSpaced(Memory& memory, Page& out, std::size_t start, Bytes piece, boo
   }
 }
 
-/// Appends the visible text of `text` to `out`: its tags and comments left
-/// out, its references decoded, its blanks spaced and trimmed.
-void appendVisibleText(Memory& memory, Page& out, std::string_view text) {
-  const Bytes bytes = bytesOf(text);
-  const std::size_t start = out.size();
+/// Appends `seen`, what a reader sees of a link's text, to `out` with its
+/// blanks spaced and trimmed.
+void appendVisibleText(Memory& memory, Page& out, Bytes seen) {
   bool blank = false;
-  if (findByte(bytes, 0, '<') == bytes.size() && findByte(bytes, 0, '&') == bytes.size()) {
-    appendSpaced(memory, out, start, bytes, blank);
-    return;
-  }
-  html::forEachVisiblePiece(bytes,
-                            [&](Bytes piece) { appendSpaced(memory, out, start, piece, blank); });
+  appendSpaced(memory, out, out.size(), seen, blank);
 }
 
 /// Appends `bytes` with each '&' and each `other` written as references:
@@ -168,7 +160,9 @@ struct Links {
   std::size_t size() const { return items.size(); }
   bool repeat(std::size_t i) const { return items[i].chunk != 0; }
   std::string_view address(std::size_t i) const { return textOf(texts.bytes(items[i].address)); }
-  std::string_view text(std::size_t i) const { return textOf(texts.bytes(items[i].text)); }
+  /// What a reader sees of the text: its key's bytes, which hold no tag
+  /// and no reference, the letters as they stand.
+  Bytes seen(std::size_t i) const { return texts.bytes(items[i].key); }
 };
 
 /// The links of each address, chained: `first` tells whether a link is the
@@ -240,20 +234,28 @@ struct Scratch {
   std::vector<std::uint8_t> address;
 };
 
+/// The visible texts of the links of one address, joined, and whether
+/// they are the bytes of a link's text as a reader sees it, which then
+/// hold neither '<' nor '&'.
+struct Joined {
+  Bytes bytes;
+  bool asItStands;
+};
+
 /// The visible texts of the chain from `head`, each once and none empty,
 /// joined.
-Bytes joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
-                  Scratch& scratch) {
+Joined joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
+                   Scratch& scratch) {
   scratch.texts.clear();
   if (chains.next[head] == Chains::kNone) {
-    const Bytes text = bytesOf(links.text(head));
-    if (visibleAsItStands(text)) return text;
-    appendVisibleText(memory, scratch.texts, links.text(head));
-    return scratch.texts;
+    const Bytes seen = links.seen(head);
+    if (visibleAsItStands(seen)) return {seen, true};
+    appendVisibleText(memory, scratch.texts, seen);
+    return {scratch.texts, false};
   }
   scratch.ends.clear();
   for (std::uint32_t i = head; i != Chains::kNone; i = chains.next[i]) {
-    appendVisibleText(memory, scratch.texts, links.text(i));
+    appendVisibleText(memory, scratch.texts, links.seen(i));
     reserveThrough(memory, scratch.ends, scratch.ends.size() + 1);
     scratch.ends.push_back(scratch.texts.size());
   }
@@ -272,17 +274,16 @@ Bytes joinedTexts(const Links& links, const Chains& chains, std::uint32_t head, 
     reserveThrough(memory, scratch.parts, scratch.parts.size() + 1);
     scratch.parts.push_back(text);
   }
-  return scratch.joined;
+  return {scratch.joined, false};
 }
 
 /// Appends the template's line of the chain from `head`, unless it would
 /// show nothing: no address and no visible text.
 bool appendElement(const Links& links, const Chains& chains, std::uint32_t head, Memory& memory,
                    Page& page, Scratch& scratch) {
-  const Bytes text = joinedTexts(links, chains, head, memory, scratch);
+  const auto [text, textAsItStands] = joinedTexts(links, chains, head, memory, scratch);
   const std::string_view collected = links.address(head);
   if (collected.empty() && text.empty()) return false;
-  const bool textAsItStands = text.data() == bytesOf(links.text(head)).data();
   const Bytes address = bytesOf(collected);
   if (textAsItStands && !address.empty() && addressAsItStands(address)) {
     // The whole line is known: its bytes are put in place at once.
@@ -305,7 +306,6 @@ bool appendElement(const Links& links, const Chains& chains, std::uint32_t head,
     appendEscaped(memory, page, decoded, '"');
     appendThrough(memory, page, "\">");
   }
-  // A text that is its own visible text holds neither '&' nor '<'.
   if (textAsItStands)
     appendThrough(memory, page, text);
   else
@@ -353,7 +353,7 @@ BuiltPage buildTodaySearchPage(std::span<const LinkItem> items, const Texts& tex
   std::size_t elements = 0;
   for (std::uint32_t i = 0; i < links.size(); ++i) {
     if (i + kAhead < links.size()) {
-      __builtin_prefetch(texts.bytes(items[i + kAhead].text).data());
+      __builtin_prefetch(texts.bytes(items[i + kAhead].key).data());
       __builtin_prefetch(texts.bytes(items[i + kAhead].address).data());
     }
     if (!chains.first[i]) continue;

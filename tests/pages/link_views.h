@@ -13,8 +13,8 @@
 namespace tarn::test {
 
 /// One link of the items: its address and text where they lie in the
-/// collected text or the storage, and a copy of its key's bytes (folded
-/// where the item reads them folded).
+/// collected text or the storage, and a copy of its key's bytes, folded as
+/// the sort reads them.
 struct LinkView {
   std::string_view address;
   std::string_view text;
@@ -34,8 +34,7 @@ inline std::vector<LinkView> linkViews(const LinkItems& read,
   for (const LinkItem& item : read.items) {
     if (item.chunk != 0) continue;
     std::string key(view(item.key));
-    if (keyIsFoldedText(item))
-      for (char& c : key) c = static_cast<char>(foldCase(static_cast<std::uint8_t>(c)));
+    for (char& c : key) c = static_cast<char>(foldCase(static_cast<std::uint8_t>(c)));
     views.push_back({view(item.address), view(item.text), key});
   }
   return views;

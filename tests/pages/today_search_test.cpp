@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text.h"
+#include "html/visible_text.h"
 #include "pages/build_rig.h"
 #include "pages/sha256.h"
 #include "pages/today_search_script.h"
@@ -19,8 +20,9 @@ using test::Rig;
 using test::TestMemory;
 
 /// Links as the reader gives them, in the order given: a link equal to the
-/// one before it is a repeat (chunk 1). The key plays no part in the page.
-/// Their bytes stay for the whole test program.
+/// one before it is a repeat (chunk 1); each key what a reader sees of the
+/// text, the pieces that the reader's key is made of. Their bytes stay for
+/// the whole test program.
 struct Links {
   std::vector<LinkItem> items;
   Texts texts;
@@ -39,8 +41,12 @@ Links collected(const std::vector<std::pair<std::string, std::string>>& links) {
   for (std::size_t i = 0; i < links.size(); ++i) {
     const Ref address = ref(links[i].first);
     const Ref text = ref(links[i].second);
+    std::string seen;
+    html::forEachVisiblePiece(bytesOf(links[i].second),
+                              [&seen](std::span<const std::uint8_t> piece) { seen += textOf(piece); });
+    const Ref key = ref(seen);
     const std::uint64_t repeat = i > 0 && links[i] == links[i - 1] ? 1 : 0;
-    out.items.push_back({repeat, text, text, address});
+    out.items.push_back({repeat, key, text, address});
   }
   kept.push_back(bytes);
   out.texts = {bytesOf(kept.back()), {}};
