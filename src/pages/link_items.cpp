@@ -126,8 +126,7 @@ class Sorter {
   /// comparing them whole. An item equal to the one before it in all
   /// three is a repeat (chunk 1), any other in its place (chunk 0).
   void order(const Group& group) {
-    for (std::size_t k = group.begin; k < group.end; ++k)
-      items_[k].chunk = textChunk(items_[k]);
+    for (std::size_t k = group.begin; k < group.end; ++k) items_[k].chunk = textChunk(items_[k]);
     const auto before = [this](const LinkItem& a, const LinkItem& b) {
       if (a.key.size != b.key.size) return a.key.size < b.key.size;
       if (a.chunk != b.chunk) return a.chunk < b.chunk;

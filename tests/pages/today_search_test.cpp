@@ -42,8 +42,9 @@ Links collected(const std::vector<std::pair<std::string, std::string>>& links) {
     const Ref address = ref(links[i].first);
     const Ref text = ref(links[i].second);
     std::string seen;
-    html::forEachVisiblePiece(bytesOf(links[i].second),
-                              [&seen](std::span<const std::uint8_t> piece) { seen += textOf(piece); });
+    html::forEachVisiblePiece(
+        bytesOf(links[i].second),
+        [&seen](std::span<const std::uint8_t> piece) { seen += textOf(piece); });
     const Ref key = ref(seen);
     const std::uint64_t repeat = i > 0 && links[i] == links[i - 1] ? 1 : 0;
     out.items.push_back({repeat, key, text, address});
