@@ -253,7 +253,10 @@ BuildOutcome Reader::read(std::size_t& line) {
   for (LinkItem& item : items_) item.key = keyOf(item.text);
   storage_.resize(used_);
   const Texts texts{collected_, storage_};
-  for (LinkItem& item : items_) item.chunk = keyChunk(item, texts, 0);
+  for (LinkItem& item : items_) {
+    item.chunk = keyChunk(item, texts, 0);
+    item.nextChunk = keyChunk(item, texts, 8);
+  }
   return BuildOutcome::built;
 }
 

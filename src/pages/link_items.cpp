@@ -43,10 +43,10 @@ class Sorter {
   void sort() {
     std::vector<Group> groups;
     add(groups, {0, items_.size()});
-    for (std::size_t offset = 0; !groups.empty(); offset += 8) {
+    for (std::size_t offset = 0; !groups.empty(); offset += 16) {
       std::vector<Group> agreeing;
       for (const Group& group : groups) split(group, offset, agreeing);
-      reload(agreeing, offset + 8);
+      reload(agreeing, offset + 16);
       groups = std::move(agreeing);
     }
     // The texts of the groups some items ahead are asked for while one
@@ -70,19 +70,24 @@ class Sorter {
     groups.push_back(group);
   }
 
-  /// Sorts a group by its chunks (its keys' bytes at `offset`). An item
-  /// whose chunk no other shares is in its place (chunk 0); items of one
-  /// chunk whose keys all end there wait in ended_ to be ordered whole;
-  /// the others go on in `agreeing`.
+  /// Sorts a group by its chunks (its keys' sixteen bytes at `offset`). An
+  /// item whose chunks no other shares is in its place (chunk 0); items of
+  /// the same chunks whose keys all end there wait in ended_ to be ordered
+  /// whole; the others go on in `agreeing`.
   void split(const Group& group, std::size_t offset, std::vector<Group>& agreeing) {
     const auto first = items_.begin() + static_cast<std::ptrdiff_t>(group.begin);
     std::sort(first, items_.begin() + static_cast<std::ptrdiff_t>(group.end),
-              [](const LinkItem& a, const LinkItem& b) { return a.chunk < b.chunk; });
+              [](const LinkItem& a, const LinkItem& b) {
+                return a.chunk != b.chunk ? a.chunk < b.chunk : a.nextChunk < b.nextChunk;
+              });
+    const auto same = [](const LinkItem& a, const LinkItem& b) {
+      return a.chunk == b.chunk && a.nextChunk == b.nextChunk;
+    };
     for (std::size_t i = group.begin; i < group.end;) {
       std::size_t j = i + 1;
-      bool ended = items_[i].key.size <= offset + 8;
-      for (; j < group.end && items_[j].chunk == items_[i].chunk; ++j)
-        ended &= items_[j].key.size <= offset + 8;
+      bool ended = items_[i].key.size <= offset + 16;
+      for (; j < group.end && same(items_[j], items_[i]); ++j)
+        ended &= items_[j].key.size <= offset + 16;
       if (j - i == 1)
         items_[i].chunk = 0;
       else
@@ -91,8 +96,8 @@ class Sorter {
     }
   }
 
-  /// Gives the items of `groups` the chunks of their keys at `offset`, each
-  /// key's bytes asked for some items ahead.
+  /// Gives the items of `groups` the chunks of their keys' sixteen bytes
+  /// from `offset`, each key's bytes asked for some items ahead.
   void reload(const std::vector<Group>& groups, std::size_t offset) {
     std::size_t aheadGroup = 0;
     std::size_t ahead = groups.empty() ? 0 : groups[0].begin;
@@ -108,6 +113,7 @@ class Sorter {
       for (std::size_t k = group.begin; k < group.end; ++k) {
         askAhead();
         items_[k].chunk = keyChunk(items_[k], texts_, offset);
+        items_[k].nextChunk = keyChunk(items_[k], texts_, offset + 8);
       }
     }
   }

@@ -35,8 +35,8 @@ struct Texts {
   }
 };
 
-/// One link: its key, text and address, and eight bytes of its key that
-/// the sort works with. The key is the text as a reader sees it, its
+/// One link: its key, text and address, and sixteen bytes of its key that
+/// the sort works with (chunk, then nextChunk). The key is the text as a reader sees it, its
 /// letters as they stand (often the text itself, whose Ref it then is);
 /// the links are sorted by it with A to Z folded to a to z, folded as it
 /// is read.
@@ -45,6 +45,7 @@ struct LinkItem {
   Ref key;
   Ref text;
   Ref address;
+  std::uint64_t nextChunk = 0;
 };
 
 /// The eight bytes of `item`'s key from `offset` with A to Z folded, the
@@ -97,7 +98,8 @@ class RepeatFilter {
   std::vector<Candidate> candidates_;
 };
 
-/// Sorts `items`, each one's chunk keyChunk(its key, 0), by key (compared
+/// Sorts `items`, each one's chunk keyChunk(its key, 0) and its nextChunk
+/// keyChunk(its key, 8), by key (compared
 /// as unsigned bytes, a shorter key before the longer one it begins), ties
 /// by text's bytes, then by address's. Then each item's chunk is 1 when it
 /// equals the item before it in key, text and address, else 0. Beside the
