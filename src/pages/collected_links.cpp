@@ -165,8 +165,6 @@ class Reader {
     return a.size == b.size &&
            (a.size == 0 || std::memcmp(bytes(a).data(), bytes(b).data(), a.size) == 0);
   }
-  /// A hash of the bytes of `piece`, for the repeat filter.
-  std::uint64_t hashOf(Ref piece) const;
   /// `piece` of the collected text in UTF-8: itself, or its windows-1252
   /// read into storage.
   Ref utf8Of(Ref piece);
@@ -249,7 +247,8 @@ BuildOutcome Reader::read(std::size_t& line) {
   if (line != 0) return BuildOutcome::damagedEntry;
   if (!anyLink) return BuildOutcome::nothingToBuild;
   // Keys only for the links that are no repeats, made in the order read.
-  filter_.dropRepeats(items_, {collected_, {storage_.data(), used_}});
+  const Texts read{collected_, {storage_.data(), used_}};
+  if (!filter_.dropRepeats(items_, read)) shareAddressRefs(items_, read, memory_);
   for (LinkItem& item : items_) item.key = keyOf(item.text);
   storage_.resize(used_);
   const Texts texts{collected_, storage_};
@@ -258,20 +257,6 @@ BuildOutcome Reader::read(std::size_t& line) {
     item.nextChunk = keyChunk(item, texts, 8);
   }
   return BuildOutcome::built;
-}
-
-[[gnu::always_inline]] inline std::uint64_t Reader::hashOf(Ref piece) const {
-  // The first and the last eight bytes and the size: a link's texts and
-  // addresses mostly differ in one of them, and those that do not are told
-  // apart when they are compared whole.
-  const std::uint8_t* p = bytes(piece).data();
-  const std::size_t size = piece.size;
-  const std::uint8_t* limit = limitOf(piece);
-  const std::uint64_t head = loadWord(p, std::min<std::size_t>(8, size), limit);
-  const std::uint64_t tail = size > 8 ? loadWord(p + size - 8, 8, limit) : 0;
-  std::uint64_t hash = (head ^ size) * 0x9E3779B97F4A7C15u;
-  hash = (hash ^ (hash >> 29) ^ tail) * 0xBF58476D1CE4E5B9u;
-  return hash ^ (hash >> 32);
 }
 
 Ref Reader::withSchemeAdded(Ref address) {
@@ -299,8 +284,7 @@ void Reader::add(Ref address, Ref text) {
   if (!items_.empty() && same(items_.back().text, item.text) &&
       same(items_.back().address, item.address))
     return;
-  filter_.note(static_cast<std::uint32_t>(items_.size()),
-               hashOf(item.address) * 0x94D049BB133111EBu + hashOf(item.text));
+  filter_.note(static_cast<std::uint32_t>(items_.size()), addressHash(bytes(item.address)));
   reserveThrough(memory_, items_, items_.size() + 1);
   items_.push_back(item);
 }

@@ -24,7 +24,8 @@ namespace tarn {
 ///   `<A HREF="` and its `">` in the form the link types write; an entry's
 ///   urlsArray string, with kEntrySchemeAdded in front unless it links as
 ///   it stands, entryAddressLinksAsItStands); empty for a line that is no
-///   link line, which a page shows as text only;
+///   link line, which a page shows as text only; links whose addresses
+///   hold the same bytes have one Ref, so that an address is told by it;
 /// - text: as collected, tags and character references as they stand: a
 ///   link line's from behind its first tag up to a closing `</A><BR>` or
 ///   `</A>` (letters in any case); an entry's namesArray string, its

@@ -195,32 +195,33 @@ RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memor
 }
 
 void RepeatFilter::note(std::uint32_t item, std::uint64_t hash) {
-  if (item >= kMostNoted) return;
   __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
   if (pendingCount_ == kPending)
     place(pending_[item % kPending]);
   else
     ++pendingCount_;
   pending_[item % kPending] = {item, hash};
-  nextItem_ = item + 1;
 }
 
 void RepeatFilter::place(const Noted& noted) {
-  if (2 * (taken_ + 1) > slots_.size()) return;
-  const auto tag = static_cast<std::uint32_t>(noted.hash >> (64 - (32 - kItemBits)));
+  if (2 * (taken_ + 1) > slots_.size()) {
+    missed_ = true;
+    return;
+  }
+  const std::uint64_t tag = noted.hash & ~std::uint64_t{UINT32_MAX};
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = noted.hash & mask;
   for (; slots_[at] != 0; at = (at + 1) & mask) {
-    if (slots_[at] >> kItemBits != tag) continue;
+    if ((slots_[at] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
     reserveThrough(memory_, candidates_, candidates_.size() + 1);
-    candidates_.push_back({noted.item, (slots_[at] & kMostNoted) - 1});
+    candidates_.push_back({noted.item, static_cast<std::uint32_t>(slots_[at] - 1)});
     return;
   }
-  slots_[at] = tag << kItemBits | (noted.item + 1);
+  slots_[at] = tag | (noted.item + std::uint64_t{1});
   ++taken_;
 }
 
-void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) {
+bool RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts) {
   // The items still pending were noted last, in this order.
   const std::size_t last = pendingCount_;
   for (std::size_t k = 0; k < last; ++k) place(pending_[(items.size() - last + k) % kPending]);
@@ -234,6 +235,7 @@ void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts)
   const auto prefetch = [&](Ref ref) { __builtin_prefetch(texts.bytes(ref).data()); };
   std::vector<std::uint8_t> repeats;
   reserveThrough(memory_, repeats, candidates_.size());
+  bool oneRef = !missed_;
   for (std::size_t c = 0; c < candidates_.size(); ++c) {
     if (c + 2 * kAhead < candidates_.size())
       __builtin_prefetch(&items[candidates_[c + 2 * kAhead].earlier]);
@@ -241,9 +243,12 @@ void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts)
       prefetch(items[candidates_[c + kAhead].earlier].text);
       prefetch(items[candidates_[c + kAhead].earlier].address);
     }
-    const LinkItem& item = items[candidates_[c].item];
+    LinkItem& item = items[candidates_[c].item];
     const LinkItem& earlier = items[candidates_[c].earlier];
-    repeats.push_back(same(item.text, earlier.text) && same(item.address, earlier.address));
+    const bool sameAddress = same(item.address, earlier.address);
+    if (sameAddress) item.address = earlier.address;
+    oneRef &= sameAddress;
+    repeats.push_back(sameAddress && same(item.text, earlier.text));
   }
   std::size_t kept = 0;
   std::size_t next = 0;
@@ -252,6 +257,54 @@ void RepeatFilter::dropRepeats(std::vector<LinkItem>& items, const Texts& texts)
     items[kept++] = items[k];
   }
   items.resize(kept);
+  return oneRef;
+}
+
+std::uint64_t addressHash(std::span<const std::uint8_t> bytes) {
+  // Eight bytes at a time multiplied in, the last eight (which may overlap
+  // those before) as one word, fewer than eight byte by byte.
+  constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = bytes.size();
+  if (bytes.size() < 8) {
+    for (std::uint8_t c : bytes) hash = (hash ^ c) * kFactor;
+    return hash ^ (hash >> 32);
+  }
+  const auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * kFactor;
+    hash ^= hash >> 29;
+  };
+  std::uint64_t word;
+  for (std::size_t at = 0; at + 8 < bytes.size(); at += 8) {
+    std::memcpy(&word, bytes.data() + at, 8);
+    mix(word);
+  }
+  std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
+  mix(word);
+  return hash ^ (hash >> 32);
+}
+
+void shareAddressRefs(std::span<LinkItem> items, const Texts& texts, Memory& memory) {
+  // At most two thirds of the slots are taken; each holds an item's index
+  // plus one, 0 when free.
+  std::size_t slots = 16;
+  while (2 * slots < 3 * items.size()) slots *= 2;
+  auto table = grantedArray<std::uint32_t>(memory, slots);
+  std::fill(table.get(), table.get() + slots, 0);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Bytes address = texts.bytes(items[i].address);
+    if (address.empty()) continue;
+    std::size_t slot = addressHash(address) & (slots - 1);
+    for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
+      const Ref first = items[table[slot] - 1].address;
+      if (first.size == address.size() &&
+          std::memcmp(texts.bytes(first).data(), address.data(), address.size()) == 0)
+        break;
+    }
+    if (table[slot] != 0)
+      items[i].address = items[table[slot] - 1].address;
+    else
+      table[slot] = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory) {

@@ -52,28 +52,28 @@ struct LinkItem {
 /// first the most significant, zeros past its end.
 std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t offset);
 
-/// Finds most repeats of a link while the links are read, at little cost:
-/// each item's hash of its address and text is noted, and one whose hash
-/// shares its slot's tag with an item noted before is a candidate, which
-/// dropRepeats compares whole. What it misses, the sort finds.
+/// Finds the links that share an address while the links are read, and
+/// most repeats of a link, at little cost: each item's hash of its address
+/// is noted, and one whose hash shares its slot's tag with the item noted
+/// first in that slot is a candidate, which dropRepeats compares whole.
+/// What it misses of the repeats, the sort finds.
 class RepeatFilter {
  public:
-  /// Room for `expected` items, granted by `memory`; past that, and past
-  /// kMostNoted, items go unnoted.
+  /// Room for `expected` items, granted by `memory`; past that, items go
+  /// unnoted.
   RepeatFilter(Memory& memory, std::size_t expected);
   /// Notes item number `item`, one more than the item noted before, whose
-  /// address and text have `hash`.
+  /// address has `hash`.
   void note(std::uint32_t item, std::uint64_t hash);
-  /// Drops from `items`, each one numbered as noted, every candidate whose
-  /// address and text are those of the item it was found beside; the rest
-  /// keep their order.
-  void dropRepeats(std::vector<LinkItem>& items, const Texts& texts);
+  /// Gives each candidate whose address is that of the item it was found
+  /// beside the Ref of that item's address, and drops from `items`, each
+  /// one numbered as noted, every such candidate whose text is that item's
+  /// too; the rest keep their order. Returns whether each address that
+  /// items share now stands in one Ref: false when an item went unnoted or
+  /// a candidate's address was another.
+  bool dropRepeats(std::vector<LinkItem>& items, const Texts& texts);
 
  private:
-  /// A slot holds 12 bits of its item's hash above the item's number plus
-  /// one, or 0 when free.
-  static constexpr unsigned kItemBits = 20;
-  static constexpr std::uint32_t kMostNoted = (std::uint32_t{1} << kItemBits) - 1;
   /// The items noted last, whose slots are asked of the memory before
   /// they are looked at.
   static constexpr std::size_t kPending = 16;
@@ -89,14 +89,24 @@ class RepeatFilter {
 
   Memory& memory_;
   /// Open addressing: a power of two of slots, at most half of them taken.
-  std::vector<std::uint32_t> slots_;
+  /// A slot holds the upper half of its item's hash above the item's
+  /// number plus one, or 0 when free.
+  std::vector<std::uint64_t> slots_;
   std::size_t taken_ = 0;
+  bool missed_ = false;
   Noted pending_[kPending] = {};
   std::size_t pendingCount_ = 0;
-  std::uint32_t nextItem_ = 0;
   /// In the order noted.
   std::vector<Candidate> candidates_;
 };
+
+/// A hash of an address's bytes, for RepeatFilter::note: every byte counts.
+std::uint64_t addressHash(std::span<const std::uint8_t> address);
+
+/// Gives every item of `items` whose address (its bytes) is that of an
+/// item before it the Ref of the first such item's address, so that each
+/// address stands in one Ref. Its table is granted by `memory`.
+void shareAddressRefs(std::span<LinkItem> items, const Texts& texts, Memory& memory);
 
 /// Sorts `items`, each one's chunk keyChunk(its key, 0) and its nextChunk
 /// keyChunk(its key, 8), by key (compared

@@ -156,29 +156,6 @@ bool linkable(Bytes address) {
   }
 }
 
-/// A hash of `bytes` for the table of addresses: eight bytes at a time
-/// multiplied in, the last eight (which may overlap those before) as one
-/// word, fewer than eight byte by byte.
-std::uint64_t hashOf(Bytes bytes) {
-  constexpr std::uint64_t kFactor = 0x9E3779B97F4A7C15u;
-  std::uint64_t hash = bytes.size();
-  if (bytes.size() < 8) {
-    for (std::uint8_t c : bytes) hash = (hash ^ c) * kFactor;
-    return hash ^ (hash >> 32);
-  }
-  const auto mix = [&hash](std::uint64_t word) {
-    hash = (hash ^ word) * kFactor;
-    hash ^= hash >> 29;
-  };
-  for (std::size_t at = 0; at + 8 < bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    mix(word);
-  }
-  mix(lastWord(bytes));
-  return hash ^ (hash >> 32);
-}
-
 /// The links in their order, read through the buffers they point into. An
 /// item that repeats the one before it (chunk 1) is left out of every pass.
 struct Links {
@@ -209,46 +186,33 @@ Chains chainByAddress(const Links& links, Memory& memory) {
   const std::size_t n = links.size();
   // At most two thirds of the slots are taken.
   std::size_t slots = 16;
-  while (2 * slots < 3 * n) slots *= 2;
-  // Each slot holds the upper half of an address's hash above the index of
-  // the last link of its chain so far plus one; 0 when empty. An address is
-  // compared whole only with those whose hashes share that half.
+  unsigned bits = 4;
+  while (2 * slots < 3 * n) slots *= 2, ++bits;
+  // An address is told by its Ref, and a Ref by where it begins: no two
+  // addresses begin at one byte. Each slot holds that place above the
+  // index of the last link of its chain so far plus one; 0 when empty.
   auto table = grantedArray<std::uint64_t>(memory, slots);
   adviseLargePages(table.get(), slots * sizeof(std::uint64_t));
   std::fill(table.get(), table.get() + slots, 0);
   Chains chains{grantedArray<std::uint32_t>(memory, n), grantedArray<bool>(memory, n)};
-  // Each address is hashed some links ahead, its bytes asked for twice as
-  // far ahead, so that its slot is asked for before it is looked at.
-  std::uint64_t hashes[kAhead];
-  const auto hashAhead = [&](std::size_t i) {
-    if (i + 2 * kAhead < n) __builtin_prefetch(links.address(i + 2 * kAhead).data());
-    if (i + kAhead >= n) return;
-    const std::uint64_t hash = hashOf(bytesOf(links.address(i + kAhead)));
-    hashes[(i + kAhead) % kAhead] = hash;
-    __builtin_prefetch(&table[hash & (slots - 1)]);
+  const auto slotOf = [bits](std::uint32_t at) {
+    return static_cast<std::size_t>((at * 0x9E3779B97F4A7C15u) >> (64 - bits));
   };
-  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
-    hashes[i] = hashOf(bytesOf(links.address(i)));
-    if (i + kAhead < n) __builtin_prefetch(links.address(i + kAhead).data());
-  }
   for (std::size_t i = 0; i < n; ++i) {
-    const std::uint64_t hash = hashes[i % kAhead];
-    hashAhead(i);
+    if (i + kAhead < n) __builtin_prefetch(&table[slotOf(links.items[i + kAhead].address.at)]);
     chains.next[i] = Chains::kNone;
     chains.first[i] = !links.repeat(i);
-    const std::string_view address = links.address(i);
-    if (address.empty() || links.repeat(i)) continue;
-    const std::uint64_t tag = hash & ~std::uint64_t{UINT32_MAX};
-    std::size_t slot = hash & (slots - 1);
-    for (; table[slot] != 0; slot = (slot + 1) & (slots - 1)) {
-      if ((table[slot] & ~std::uint64_t{UINT32_MAX}) != tag) continue;
-      if (links.address((table[slot] & UINT32_MAX) - 1) == address) break;
-    }
+    const Ref address = links.items[i].address;
+    if (address.size == 0 || links.repeat(i)) continue;
+    const std::uint64_t key = std::uint64_t{address.at} << 32;
+    std::size_t slot = slotOf(address.at);
+    while (table[slot] != 0 && (table[slot] & ~std::uint64_t{UINT32_MAX}) != key)
+      slot = (slot + 1) & (slots - 1);
     if (table[slot] != 0) {
       chains.next[(table[slot] & UINT32_MAX) - 1] = static_cast<std::uint32_t>(i);
       chains.first[i] = false;
     }
-    table[slot] = tag | static_cast<std::uint32_t>(i + 1);
+    table[slot] = key | static_cast<std::uint32_t>(i + 1);
   }
   return chains;
 }

@@ -18,13 +18,13 @@ namespace tarn {
 /// heading. Its count is the number of results it can show.
 ///
 /// The links stand in a `template`, one element a line: the links of one
-/// address (equal bytes as collected) are one element, at the place of the
-/// first in `links`' order, their visible texts joined by " · ", each text
-/// once. A visible text is the text with its tags left out, its character
-/// references decoded and each run of blanks and control bytes as one
-/// blank, trimmed; it is written with '&' and '<' escaped, so that no
-/// markup of a collected page is read as markup. The address is read as a
-/// browser reads an `href` (decodedAddress) and written with '&' and '"'
+/// address (equal bytes as collected, which must have one Ref, as
+/// readLinkItems gives them: the page tells an address by its Ref) are one
+/// element, at the place of the first in `links`' order, their visible
+/// texts joined by " · ", each text once. A visible text is the text with its tags left out, its
+/// character references decoded and each run of blanks and control bytes as one blank, trimmed; it
+/// is written with '&' and '<' escaped, so that no markup of a collected page is read as markup.
+/// The address is read as a browser reads an `href` (decodedAddress) and written with '&' and '"'
 /// escaped: as the `href` of an `a` when it is relative or its scheme is
 /// http, https, ftp or mailto in any case; as the `title` of an `a` without
 /// `href` otherwise, which the page shows as text. A link without an

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -105,6 +106,43 @@ TEST(ReadLinkItems, EachAddressAndTextOnce) {
       r.links,
       (std::vector<Link>{
           {"c", "Cc", "cc"}, {"a", "Home", "home"}, {"b", "Home", "home"}, {"a", "home", "home"}}));
+}
+
+TEST(ReadLinkItems, LinksOfOneAddressShareItsRef) {
+  std::string many;
+  for (int i = 0; i < 3000; ++i) {
+    std::string address = "p";
+    address += std::to_string(i % 2900);
+    many += linkLine(address, std::to_string(i));
+  }
+  const struct {
+    const char* name;
+    std::string collected;
+  } cases[] = {
+      {"a few links, as the repeats are looked for",
+       linkLine("a", "One") + linkLine("b", "Two") + linkLine("a", "Three") +
+           entryLines(1, "http://a", "Four") + linkLine("http://a", "Five") + linkLine("b", "Two") +
+           "A line\r\n" + "Another\r\n"},
+      {"more addresses than the repeats' table takes", many},
+  };
+  for (const auto& c : cases) {
+    const Read r = read(c.collected);
+    ASSERT_EQ(r.collected.outcome, BuildOutcome::built) << c.name;
+    const Texts texts{bytesOf(c.collected), r.collected.storage};
+    std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> refs;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> taken;
+    for (const LinkItem& item : r.collected.items) {
+      const std::string address(textOf(texts.bytes(item.address)));
+      if (address.empty()) continue;
+      const std::pair<std::uint32_t, std::uint32_t> ref{item.address.at, item.address.size};
+      const auto [known, added] = refs.emplace(address, ref);
+      EXPECT_EQ(known->second, ref) << c.name << ": " << address;
+      if (added) {
+        EXPECT_TRUE(taken.insert(ref).second) << c.name << ": " << address;
+      }
+    }
+    EXPECT_EQ(refs.size(), c.name == cases[0].name ? 3u : 2900u) << c.name;
+  }
 }
 
 TEST(ReadLinkItems, LinesOfEveryForm) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ using test::TestMemory;
 
 /// Links as the reader gives them, in the order given: a link equal to the
 /// one before it is a repeat (chunk 1); each key what a reader sees of the
-/// text, the pieces that the reader's key is made of. Their bytes stay for
-/// the whole test program.
+/// text, the pieces that the reader's key is made of; equal addresses in
+/// one Ref. Their bytes stay for the whole test program.
 struct Links {
   std::vector<LinkItem> items;
   Texts texts;
@@ -38,8 +39,9 @@ Links collected(const std::vector<std::pair<std::string, std::string>>& links) {
     bytes += piece;
     return at;
   };
+  std::map<std::string, Ref> addresses;
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const Ref address = ref(links[i].first);
+    const Ref address = addresses.try_emplace(links[i].first, ref(links[i].first)).first->second;
     const Ref text = ref(links[i].second);
     std::string seen;
     html::forEachVisiblePiece(
