@@ -211,7 +211,10 @@ BuildOutcome Reader::read(std::size_t& line) {
     const std::size_t lineFeed = findByte(collected_, at, kLf);
     Bytes content = collected_.subspan(at, lineFeed - at);
     if (!content.empty() && content.back() == '\r') content = content.first(content.size() - 1);
-    if (startsWith(content, kAddressLineStart)) {
+    // Most lines are link lines: one that begins with '<' is no entry's
+    // line and not blank.
+    const bool tagFirst = !content.empty() && content[0] == '<';
+    if (!tagFirst && startsWith(content, kAddressLineStart)) {
       const std::optional<EntryAt> entry = readEntry(collected_, at);
       if (!entry) {
         line = number;
@@ -229,11 +232,11 @@ BuildOutcome Reader::read(std::size_t& line) {
       at = entry->lineFeed + 1;
       continue;
     }
-    if (startsWith(content, kNamesLineStart)) {
+    if (!tagFirst && startsWith(content, kNamesLineStart)) {
       line = number;
       break;
     }
-    if (!isBlankLine(content)) {
+    if (tagFirst || !isBlankLine(content)) {
       const Ref piece =
           utf8Of({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(content.size())});
       const Bytes bytes = this->bytes(piece);
