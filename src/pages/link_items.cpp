@@ -17,6 +17,20 @@ using Bytes = std::span<const std::uint8_t>;
 /// read.
 constexpr std::size_t kAhead = 8;
 
+/// The eight bytes of `bytes` from `offset`, the first the most
+/// significant, zeros past its end.
+std::uint64_t chunkOf(Bytes bytes, std::size_t offset) {
+  if (offset >= bytes.size()) return 0;
+  std::uint64_t chunk = 0;
+  const std::size_t n = bytes.size() - offset;
+  if (n >= 8) {
+    std::memcpy(&chunk, bytes.data() + offset, 8);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(chunk) : chunk;
+  }
+  for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{bytes[offset + i]} << (56 - 8 * i);
+  return chunk;
+}
+
 int compareBytes(Bytes a, Bytes b) {
   // An empty view may have no data at all, which memcmp may not be given.
   const std::size_t common = std::min(a.size(), b.size());
@@ -132,7 +146,8 @@ class Sorter {
   /// comparing them whole. An item equal to the one before it in all
   /// three is a repeat (chunk 1), any other in its place (chunk 0).
   void order(const Group& group) {
-    for (std::size_t k = group.begin; k < group.end; ++k) items_[k].chunk = textChunk(items_[k]);
+    for (std::size_t k = group.begin; k < group.end; ++k)
+      items_[k].chunk = chunkOf(texts_.bytes(items_[k].text), 0);
     const auto before = [this](const LinkItem& a, const LinkItem& b) {
       if (a.key.size != b.key.size) return a.key.size < b.key.size;
       if (a.chunk != b.chunk) return a.chunk < b.chunk;
@@ -147,21 +162,6 @@ class Sorter {
     items_[group.begin].chunk = 0;
   }
 
-  /// The first eight bytes of `item`'s text, the first the most
-  /// significant, zeros past its end: texts that differ in them are in
-  /// the order of these numbers.
-  std::uint64_t textChunk(const LinkItem& item) const {
-    const Bytes text = texts_.bytes(item.text);
-    std::uint64_t chunk = 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    if (n == 8) {
-      std::memcpy(&chunk, text.data(), 8);
-      return std::endian::native == std::endian::little ? __builtin_bswap64(chunk) : chunk;
-    }
-    for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{text[i]} << (56 - 8 * i);
-    return chunk;
-  }
-
   std::span<LinkItem> items_;
   const Texts& texts_;
   Memory& memory_;
@@ -172,19 +172,9 @@ class Sorter {
 }  // namespace
 
 std::uint64_t keyChunk(const LinkItem& item, const Texts& texts, std::size_t offset) {
-  const Bytes key = texts.bytes(item.key);
-  if (offset >= key.size()) return 0;
-  std::uint64_t chunk = 0;
-  const std::size_t n = key.size() - offset;
-  if (n >= 8) {
-    std::memcpy(&chunk, key.data() + offset, 8);
-    if constexpr (std::endian::native == std::endian::little) chunk = __builtin_bswap64(chunk);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) chunk |= std::uint64_t{key[offset + i]} << (56 - 8 * i);
-  }
   // Folding turns no byte into zero nor a zero into another, so that a
   // chunk still ends where its key does.
-  return foldCaseWord(chunk);
+  return foldCaseWord(chunkOf(texts.bytes(item.key), offset));
 }
 
 RepeatFilter::RepeatFilter(Memory& memory, std::size_t expected) : memory_(memory) {
