@@ -1,8 +1,9 @@
 // The links of the TODAY builders read from any tarnapp.htl: a read that
 // builds gives links in strictly rising order of key, text and address (so
 // each once), every address and text UTF-8 and within the text or the
-// storage, every key UTF-8 and without a capital A to Z; a refusal gives no
-// links.
+// storage, every key UTF-8 and without a capital A to Z, the links of one
+// address its one place; a refusal gives no links.
+#include <map>
 #include <string_view>
 
 #include "check.h"
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<tarn::test::LinkView> links = tarn::test::linkViews(read, collected.span());
   require(!links.empty(), "a read that builds has links");
   const tarn::test::LinkView* before = nullptr;
+  std::map<std::string_view, const char*> places;
   for (const tarn::test::LinkView& link : links) {
+    if (!link.address.empty()) {
+      const char* place = places.emplace(link.address, link.address.data()).first->second;
+      require(place == link.address.data(), "the links of one address share its place");
+    }
     for (const std::string_view view : {link.address, link.text}) {
       require(tarn::html::isUtf8(bytes(view)), "every view is UTF-8");
       require(within(view, collected.span()) || within(view, read.storage),
