@@ -160,6 +160,34 @@ inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t 
   return findByte(text, from, byte);
 }
 
+/// Where a line of `text` from `from` ends: at the first line feed at or
+/// after `from`, or at the text's end; and whether a byte from 80h on
+/// stands in it before that. Sixteen bytes at a time, both at once, where
+/// the machine compares 16 bytes at once (SSE2).
+struct LineEnd {
+  std::size_t at;
+  bool high;
+};
+inline LineEnd findLineEnd(std::span<const std::uint8_t> text, std::size_t from) {
+  unsigned high = 0;
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  for (; from <= text.size() && text.size() - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const auto feeds = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+    const auto highs = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    if (feeds != 0) {
+      const int at = std::countr_zero(feeds);
+      high |= highs & ((1u << at) - 1);
+      return {from + static_cast<std::size_t>(at), high != 0};
+    }
+    high |= highs;
+  }
+#endif
+  for (; from < text.size() && text[from] != '\n'; ++from) high |= text[from] & 0x80u;
+  return {std::min(from, text.size()), high != 0};
+}
+
 /// How many times `byte` stands in `text`. Where the machine compares 16
 /// bytes at once (SSE2) they are counted 16 at a time, so that a byte that
 /// stands every few bytes costs no call for each.

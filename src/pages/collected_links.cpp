@@ -208,7 +208,8 @@ BuildOutcome Reader::read(std::size_t& line) {
   bool anyLink = false;
   const std::size_t end = collected_.size();
   for (std::size_t at = 0, number = 1; at < end; ++number) {
-    const std::size_t lineFeed = findByte(collected_, at, kLf);
+    const LineEnd lineEnd = findLineEnd(collected_, at);
+    const std::size_t lineFeed = lineEnd.at;
     Bytes content = collected_.subspan(at, lineFeed - at);
     if (!content.empty() && content.back() == '\r') content = content.first(content.size() - 1);
     // Most lines are link lines: one that begins with '<' is no entry's
@@ -237,8 +238,9 @@ BuildOutcome Reader::read(std::size_t& line) {
       break;
     }
     if (tagFirst || !isBlankLine(content)) {
-      const Ref piece =
-          utf8Of({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(content.size())});
+      // A line of ASCII alone is UTF-8 as it stands.
+      const Ref line{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(content.size())};
+      const Ref piece = lineEnd.high ? utf8Of(line) : line;
       const Bytes bytes = this->bytes(piece);
       std::optional<Parts> parts;
       if (isLinkLine(bytes)) parts = linkLineParts(bytes);

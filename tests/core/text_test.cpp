@@ -51,5 +51,28 @@ TEST(Text, CountByteCountsInEveryPlace) {
     EXPECT_EQ(countByte(std::vector<std::uint8_t>(size, '\n'), '\n'), size) << size;
 }
 
+// A line feed and a byte from 80h on in every place of a text that crosses
+// the 16-byte steps, looked for from every start: the line ends at the
+// first feed from the start, and only the bytes before it count as high.
+TEST(Text, FindLineEndTellsTheLineAndItsHighBytes) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (std::size_t feed = 0; feed <= size; ++feed) {
+      for (std::size_t high = 0; high <= size; ++high) {
+        std::vector<std::uint8_t> text(size, 'x');
+        if (high < size) text[high] = 0xC3;
+        if (feed < size) text[feed] = '\n';
+        for (std::size_t from = 0; from <= size; ++from) {
+          std::size_t end = from;
+          while (end < size && text[end] != '\n') ++end;
+          const bool expectHigh = high >= from && high < end;
+          const LineEnd got = findLineEnd(text, from);
+          EXPECT_EQ(got.at, end) << size << " " << feed << " " << high << " " << from;
+          EXPECT_EQ(got.high, expectHigh) << size << " " << feed << " " << high << " " << from;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarn
