@@ -160,6 +160,86 @@ inline std::size_t findByteSoon(std::span<const std::uint8_t> text, std::size_t 
   return findByte(text, from, byte);
 }
 
+/// What holdsAny looks for: a byte below `below` (at most 80h; 0 for none),
+/// a byte `a` or `b` (neither 0), and with `blankPairs` two blanks side by
+/// side.
+struct ByteTest {
+  std::uint8_t below;
+  std::uint8_t a;
+  std::uint8_t b;
+  bool blankPairs = false;
+};
+
+namespace detail {
+
+/// Whether `word` holds what `test` finds; a pair of blanks counts within
+/// the word.
+constexpr bool wordHolds(std::uint64_t word, const ByteTest& test) {
+  std::uint64_t hits = bytesEqualTo(word, test.a) | bytesEqualTo(word, test.b);
+  if (test.below != 0) hits |= bytesBelow(word, test.below);
+  if (test.blankPairs) {
+    const std::uint64_t blanks = bytesEqualTo(word, ' ');
+    hits |= blanks & (std::endian::native == std::endian::little ? blanks << 8 : blanks >> 8);
+  }
+  return hits != 0;
+}
+
+}  // namespace detail
+
+/// Whether `text` holds what `test` looks for. Sixteen bytes at a time
+/// where the machine compares 16 at once (SSE2), eight elsewhere; the last
+/// sixteen or eight overlap those before, which holds every pair of
+/// neighbours in one piece looked at; a text of fewer than eight bytes is
+/// looked at byte by byte.
+inline bool holdsAny(std::span<const std::uint8_t> text, const ByteTest& test) {
+  const std::size_t size = text.size();
+  const std::uint8_t* const p = text.data();
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const std::uint8_t c = p[i];
+      if (c < test.below || c == test.a || c == test.b) return true;
+      if (test.blankPairs && c == ' ' && i > 0 && p[i - 1] == ' ') return true;
+    }
+    return false;
+  }
+#if defined(__SSE2__)
+  if (size >= 16) {
+    const __m128i a = _mm_set1_epi8(static_cast<char>(test.a));
+    const __m128i b = _mm_set1_epi8(static_cast<char>(test.b));
+    const __m128i blank = _mm_set1_epi8(' ');
+    // x is below `below` when the smaller of x and below - 1 is x.
+    const __m128i highest = _mm_set1_epi8(static_cast<char>(test.below - 1));
+    const auto hits = [&](std::size_t at) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+      __m128i found = _mm_or_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(x, b));
+      if (test.below != 0) found = _mm_or_si128(found, _mm_cmpeq_epi8(_mm_min_epu8(x, highest), x));
+      auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+      if (test.blankPairs) {
+        const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, blank)));
+        mask |= blanks & (blanks >> 1);
+      }
+      return mask;
+    };
+    std::size_t at = 0;
+    for (; at + 16 < size; at += 16) {
+      if (hits(at) != 0) return true;
+      // A pair across the step: the last byte looked at and the next.
+      if (test.blankPairs && p[at + 15] == ' ' && p[at + 16] == ' ') return true;
+    }
+    return hits(size - 16) != 0;
+  }
+#endif
+  std::uint64_t word;
+  std::size_t at = 0;
+  for (; at + 8 < size; at += 8) {
+    std::memcpy(&word, p + at, 8);
+    if (detail::wordHolds(word, test)) return true;
+    if (test.blankPairs && p[at + 7] == ' ' && p[at + 8] == ' ') return true;
+  }
+  std::memcpy(&word, p + size - 8, 8);
+  return detail::wordHolds(word, test);
+}
+
 /// Where a line of `text` from `from` ends: at the first line feed at or
 /// after `from`, or at the text's end; and whether a byte from 80h on
 /// stands in it before that. Sixteen bytes at a time, both at once, where

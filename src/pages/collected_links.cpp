@@ -108,25 +108,6 @@ void appendKey(Bytes text, std::vector<std::uint8_t>& key, Memory& memory) {
   html::forEachVisiblePiece(text, [&](Bytes piece) { appendThrough(memory, key, piece); });
 }
 
-/// The `n` bytes from `p`, at most eight, as a word in the machine's order,
-/// zeros in the bytes past them: read as a whole word when `limit`, the end
-/// of the buffer, lies eight bytes or more behind `p`.
-inline std::uint64_t loadWord(const std::uint8_t* p, std::size_t n, const std::uint8_t* limit) {
-  std::uint64_t word = 0;
-  if (limit - p < 8) {
-    std::memcpy(&word, p, n);
-    return word;
-  }
-  std::memcpy(&word, p, 8);
-  if (n >= 8) return word;
-  if (n == 0) return 0;
-  const unsigned dropped = 64 - 8 * static_cast<unsigned>(n);
-  const std::uint64_t kept = std::endian::native == std::endian::little
-                                 ? ~std::uint64_t{0} >> dropped
-                                 : ~std::uint64_t{0} << dropped;
-  return word & kept;
-}
-
 /// Reads the collected text into items.
 class Reader {
  public:
@@ -141,11 +122,6 @@ class Reader {
   Bytes bytes(Ref ref) const {
     const std::uint8_t* base = (ref.at & kInStorage) != 0 ? storage_.data() : collected_.data();
     return {base + (ref.at & ~kInStorage), ref.size};
-  }
-  /// The end of the buffer that `ref` lies in.
-  const std::uint8_t* limitOf(Ref ref) const {
-    return (ref.at & kInStorage) != 0 ? storage_.data() + storage_.size()
-                                      : collected_.data() + collected_.size();
   }
 
  private:
@@ -315,15 +291,8 @@ Ref Reader::utf8Of(Ref piece) {
 
 Ref Reader::keyOf(Ref text) {
   // A text without '<' or '&' is its own key; one with either needs the
-  // tokenizer and the references. Eight bytes are looked at a time.
-  const std::size_t size = text.size;
-  const std::uint8_t* from = bytes(text).data();
-  const std::uint8_t* limit = limitOf(text);
-  for (std::size_t i = 0; i < size; i += 8) {
-    const std::uint64_t word = loadWord(from + i, std::min<std::size_t>(8, size - i), limit);
-    if ((bytesEqualTo(word, '<') | bytesEqualTo(word, '&')) != 0) return markupKeyOf(text);
-  }
-  return text;
+  // tokenizer and the references.
+  return holdsAny(bytes(text), {0, '<', '&'}) ? markupKeyOf(text) : text;
 }
 
 Ref Reader::markupKeyOf(Ref text) {

@@ -25,73 +25,19 @@ using Page = std::vector<std::uint8_t>;
 /// What separates the texts of one address.
 constexpr std::string_view kJoin = " \u00b7 ";
 
-/// The eight bytes of `bytes` that end it, of at least eight: the words of
-/// a scan eight bytes at a time end with this one, which may overlap the
-/// word before it.
-std::uint64_t lastWord(Bytes bytes) {
-  std::uint64_t word;
-  std::memcpy(&word, bytes.data() + bytes.size() - 8, 8);
-  return word;
-}
-
 /// Whether `text` is its own visible text: no tag or reference can begin
 /// in it (no '<' or '&'), and it is spaced as visible text is, without a
-/// control byte, a blank at either end or two blanks side by side. Eight
-/// bytes at a time; a byte that follows a match may count as one too,
-/// which only sends `text` the longer way.
+/// control byte, a blank at either end or two blanks side by side.
 bool visibleAsItStands(Bytes text) {
   if (text.empty()) return true;
   if (text.front() == ' ' || text.back() == ' ') return false;
-  if (text.size() < 8) {
-    std::uint8_t before = 0;
-    for (std::uint8_t c : text) {
-      if (c < ' ' || c == '<' || c == '&' || (c == ' ' && before == ' ')) return false;
-      before = c;
-    }
-    return true;
-  }
-  constexpr bool kLittle = std::endian::native == std::endian::little;
-  // Two blanks side by side within one word, or a blank at the end of the
-  // word before (`blankBefore`) and one at the start of this one.
-  const auto spoilt = [](std::uint64_t word, std::uint64_t blankBefore) {
-    const std::uint64_t blanks = bytesEqualTo(word, ' ');
-    const std::uint64_t blankBeforeEach = (kLittle ? blanks << 8 : blanks >> 8) | blankBefore;
-    return (bytesBelow(word, ' ') | bytesEqualTo(word, '<') | bytesEqualTo(word, '&') |
-            (blanks & blankBeforeEach)) != 0;
-  };
-  std::uint64_t blankBefore = 0;
-  std::size_t at = 0;
-  for (; at + 8 < text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    if (spoilt(word, blankBefore)) return false;
-    const std::uint64_t blanks = bytesEqualTo(word, ' ');
-    blankBefore = kLittle ? blanks >> 56 : blanks << 56;
-  }
-  // A last word that begins where the one before ended goes on from it;
-  // one that overlaps it holds both bytes of each pair it reaches into.
-  return !spoilt(lastWord(text), at == text.size() - 8 ? blankBefore : 0);
+  return !holdsAny(text, {' ', '<', '&', true});
 }
 
 /// Whether a browser reads the `href` `address` as it stands and the page
 /// writes it so: no '&' (which could begin a reference), no '"', and no
-/// blank or control byte (which a browser drops). Eight bytes at a time,
-/// as visibleAsItStands.
-bool addressAsItStands(Bytes address) {
-  if (address.size() < 8) {
-    return std::none_of(address.begin(), address.end(),
-                        [](std::uint8_t c) { return c <= ' ' || c == '&' || c == '"'; });
-  }
-  const auto spoilt = [](std::uint64_t word) {
-    return (bytesBelow(word, ' ' + 1) | bytesEqualTo(word, '&') | bytesEqualTo(word, '"')) != 0;
-  };
-  for (std::size_t at = 0; at + 8 < address.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, address.data() + at, 8);
-    if (spoilt(word)) return false;
-  }
-  return !spoilt(lastWord(address));
-}
+/// blank or control byte (which a browser drops).
+bool addressAsItStands(Bytes address) { return !holdsAny(address, {' ' + 1, '&', '"'}); }
 
 /// Appends `piece` to `out` with each run of blanks and control bytes as
 /// one blank, `blank` telling whether one is pending from the piece

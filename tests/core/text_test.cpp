@@ -74,5 +74,35 @@ TEST(Text, FindLineEndTellsTheLineAndItsHighBytes) {
   }
 }
 
+// Each thing a test looks for, in every place of texts on either side of
+// the eight- and sixteen-byte steps, between bytes it does not look for
+// (blanks alone among them): found there, and nowhere in the text without it.
+TEST(Text, HoldsAnyFindsWhatItLooksForInEveryPlace) {
+  const ByteTest test{' ', '<', '&', true};
+  for (std::size_t size = 0; size <= 40; ++size) {
+    std::vector<std::uint8_t> plain;
+    for (std::size_t i = 0; i < size; ++i) plain.push_back(i % 3 == 1 ? ' ' : 'x');
+    EXPECT_FALSE(holdsAny(plain, test)) << size;
+    EXPECT_FALSE(holdsAny(plain, {0, '<', '&'})) << size;
+    for (std::size_t place = 0; place < size; ++place) {
+      for (const std::uint8_t byte :
+           {std::uint8_t{'<'}, std::uint8_t{'&'}, std::uint8_t{0x1F}, std::uint8_t{0}}) {
+        std::vector<std::uint8_t> text(size, 'x');
+        text[place] = byte;
+        EXPECT_TRUE(holdsAny(text, test)) << size << " " << place << " " << int{byte};
+      }
+      std::vector<std::uint8_t> high(size, 'x');
+      high[place] = 0x80;
+      EXPECT_FALSE(holdsAny(high, test)) << size << " " << place;
+      if (place + 1 < size) {
+        std::vector<std::uint8_t> pair(size, 'x');
+        pair[place] = pair[place + 1] = ' ';
+        EXPECT_TRUE(holdsAny(pair, test)) << size << " " << place;
+        EXPECT_FALSE(holdsAny(pair, {0, '<', '&'})) << size << " " << place;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarn
