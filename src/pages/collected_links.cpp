@@ -227,7 +227,9 @@ BuildOutcome Reader::read(std::size_t& line) {
   }
   if (line != 0) return BuildOutcome::damagedEntry;
   if (!anyLink) return BuildOutcome::nothingToBuild;
-  // Keys only for the links that are no repeats, made in the order read.
+  // The links of one address are given its one Ref as the repeats go;
+  // the keys are made only for the links that are no repeats, in the
+  // order read.
   const Texts read{collected_, {storage_.data(), used_}};
   if (!filter_.dropRepeats(items_, read)) shareAddressRefs(items_, read, memory_);
   for (LinkItem& item : items_) item.key = keyOf(item.text);

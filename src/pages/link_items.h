@@ -36,10 +36,10 @@ struct Texts {
 };
 
 /// One link: its key, text and address, and sixteen bytes of its key that
-/// the sort works with (chunk, then nextChunk). The key is the text as a reader sees it, its
-/// letters as they stand (often the text itself, whose Ref it then is);
-/// the links are sorted by it with A to Z folded to a to z, folded as it
-/// is read.
+/// the sort works with (chunk, then nextChunk). The key is the text as a
+/// reader sees it, its letters as they stand (often the text itself, whose
+/// Ref it then is); the links are sorted by it with A to Z folded to a to
+/// z, folded as it is read.
 struct LinkItem {
   std::uint64_t chunk;
   Ref key;
@@ -109,12 +109,11 @@ std::uint64_t addressHash(std::span<const std::uint8_t> address);
 void shareAddressRefs(std::span<LinkItem> items, const Texts& texts, Memory& memory);
 
 /// Sorts `items`, each one's chunk keyChunk(its key, 0) and its nextChunk
-/// keyChunk(its key, 8), by key (compared
-/// as unsigned bytes, a shorter key before the longer one it begins), ties
-/// by text's bytes, then by address's. Then each item's chunk is 1 when it
-/// equals the item before it in key, text and address, else 0. Beside the
-/// items it holds lists of the groups of items still to order, granted by
-/// `memory`.
+/// keyChunk(its key, 8), by key (compared as unsigned bytes, a shorter key
+/// before the longer one it begins), ties by text's bytes, then by
+/// address's. Then each item's chunk is 1 when it equals the item before it
+/// in key, text and address, else 0. Beside the items it holds lists of the
+/// groups of items still to order, granted by `memory`.
 void sortLinkItems(std::span<LinkItem> items, const Texts& texts, Memory& memory);
 
 }  // namespace tarn
